@@ -1,0 +1,39 @@
+#pragma once
+
+namespace tessivarne {
+
+enum class Field;
+
+// The controls whose enabled setting the commands switch.
+enum class Control {
+    CommandButton1,
+    CommandButton2,
+    CommandButton3,
+    mnuInitialize,
+    mnuAbout,
+};
+
+// What the long-running commands (the acceleration run, the credits) need
+// from the window they run in. The window provides the real one; tests and
+// the headless runner provide their own.
+class ControlHost {
+public:
+    virtual ~ControlHost() = default;
+
+    // Handles every queued input and repaint, running each handler to
+    // completion, then returns. Returns false once the program is ending
+    // (Exit or the close box was handled): the caller must return at once,
+    // without finishing what it was doing.
+    virtual bool processPendingEvents() = 0;
+
+    // Blocks for the given whole number of milliseconds.
+    virtual void pause(int milliseconds) = 0;
+
+    virtual void setEnabled(Control control, bool enabled) = 0;
+
+    // A locked input field can no longer be edited by the user; the program
+    // still writes it.
+    virtual void setLocked(Field field, bool locked) = 0;
+};
+
+} // namespace tessivarne

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessivarne {
+
+// An exact decimal number of the OLE Automation kind: a 96-bit unsigned
+// integer (the coefficient), a sign and a power-of-ten scale from 0 to 28.
+// The value is (-1)^negative * coefficient / 10^scale, which gives 28 to 29
+// significant digits.
+//
+// Rounding happens only where a value needs more digits than the type holds:
+// the result is rounded to the nearest representable value with as many
+// significant digits as fit (scale reduced as far as needed), ties to even.
+class Decimal {
+public:
+    // Largest coefficient: 2^96 - 1 = 79228162514264337593543950335.
+    static constexpr int maxScale = 28;
+
+    Decimal() = default;
+
+    // Reads a plain or exponent-notation decimal text: optional blanks, an
+    // optional sign ('+', '-'), digits with at most one decimal separator
+    // (digits on at least one side of it), an optional exponent ('E' or 'e',
+    // an optional sign, one or more digits), optional blanks. The separator
+    // is the given text (for example "." or ","). Digits beyond what the type
+    // holds are rounded; a magnitude of 2^96 or more after rounding, or any
+    // other text, gives nullopt.
+    static std::optional<Decimal> parse(std::string_view text, std::string_view decimalSeparator);
+
+    // Exact sum, rounded only when it needs more significant digits than the
+    // type holds. nullopt when the magnitude of the rounded sum does not fit
+    // (2^96 or more at scale 0).
+    static std::optional<Decimal> add(const Decimal& a, const Decimal& b);
+
+    // The largest magnitude the type holds, with the given sign.
+    static Decimal largest(bool negative);
+
+    // Plain notation with every significant digit, no exponent, no trailing
+    // zeros after the separator, no separator when the value is whole,
+    // "-" for negative values, "0" for zero (never "-0").
+    // Writes into out, replacing its contents.
+    void toText(std::string_view decimalSeparator, std::string& out) const;
+    std::string toText(std::string_view decimalSeparator) const;
+
+    bool isNegative() const { return negative_; }
+    int scale() const { return scale_; }
+    // Coefficient as two words: low 64 bits and high 32 bits.
+    std::uint64_t coefficientLow() const { return lo_; }
+    std::uint32_t coefficientHigh() const { return hi_; }
+
+    friend bool operator==(const Decimal&, const Decimal&) = default;  // representation equality
+
+private:
+    std::uint64_t lo_ = 0;
+    std::uint32_t hi_ = 0;
+    std::uint8_t scale_ = 0;
+    bool negative_ = false;
+};
+
+} // namespace tessivarne

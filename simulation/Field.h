@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tessivarne {
+
+// Every named text of the window: the input fields, the hidden fields that
+// serve as the simulation's variables, and the display labels.
+enum class Field : std::uint8_t {
+    Text1,    // force F, N (input)
+    Text2,    // rest mass m0, kg (input)
+    Text3,    // run flag, "0" or "1"
+    Text4,    // precision mask of the acceleration and velocity displays
+    Text5,    // precision mask of the inertial-mass display
+    Text6,    // time fast-forward factor k: 1, 10, 100 or 1000
+    Text7,    // precision mask of the accelerated-system time display
+    Text8,    // proper length L0, m (input)
+    Text9,    // acceleration a of the latest tick, km/s^2
+    Text10,   // velocity v of the latest completed tick, km/s
+    Text11,   // inertial mass m, kg; "0" until a run has computed one
+    Text12,   // length L seen from the stationary system, m
+    Text13,   // elapsed time tau in the accelerated system, s
+    Text14,   // precision mask of the length display
+    Text15,   // velocity accumulator, exact decimal, km/s
+    Label17,  // acceleration display
+    Label18,  // velocity display
+    Label19,  // inertial-mass display; mirrors Text2 until a tick writes it
+    Label20,  // stationary clock, whole seconds (its only store)
+    Label21,  // accelerated-system time display
+    Label24,  // length display; mirrors Text8 until a tick writes it
+};
+
+inline constexpr int fieldCount = static_cast<int>(Field::Label24) + 1;
+
+constexpr int index(Field f) { return static_cast<int>(f); }
+
+// The control name ("Text1", "Label17", ...).
+std::string_view fieldName(Field f);
+std::optional<Field> fieldByName(std::string_view name);
+
+} // namespace tessivarne

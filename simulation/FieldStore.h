@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Field.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessivarne {
+
+// All state of the program: the current text of every named field.
+//
+// The two input mirrors live here, because they hold whoever changes the
+// input: whenever Text2 is written, Label19 gets the same text, and Label24
+// likewise from Text8.
+class FieldStore {
+public:
+    // A store holding the initial texts. The initial length is 0.8 written
+    // in the current locale ("0,8" or "0.8"), so that it reads back as 0.8.
+    FieldStore();
+
+    const std::string& text(Field f) const { return texts_[index(f)]; }
+    void setText(Field f, std::string_view text);
+
+    // The fields written since the last call, one bit per field (bit
+    // index(f)), and clears the record. The window uses it to refresh only
+    // what changed.
+    std::uint32_t takeChanged();
+
+private:
+    void assign(Field f, std::string_view text);
+
+    std::array<std::string, fieldCount> texts_;
+    std::uint32_t changed_ = 0;
+};
+
+} // namespace tessivarne
