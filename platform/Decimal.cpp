@@ -1,1 +1,590 @@
-// stub
+#include "Decimal.h"
+
+#include <algorithm>
+#include <cstring>
+
+// The accumulator adds in exact decimal. Coefficients are handled as
+// unsigned __int128 wherever they fit (the usual case: two coefficients
+// aligned to a common scale and a sum below 2^96); the rare sums whose
+// aligned coefficients need up to ~190 bits take a three-word path.
+
+namespace tessivarne {
+namespace {
+
+using u128 = unsigned __int128;
+using std::int64_t;
+using std::uint64_t;
+
+constexpr int kMaxDigits = 29;                        // 2^96 - 1 has 29 digits
+constexpr u128 kCoefficientEnd = u128(1) << 96;       // first magnitude that does not fit
+
+constexpr uint64_t kPow10[20] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+    10000000000000000000ull,
+};
+
+constexpr u128 pow10Wide(int k)
+{
+    return k <= 19 ? u128(kPow10[k]) : u128(kPow10[19]) * kPow10[k - 19];
+}
+
+// mulLimit[k] is the largest x with x * 10^k < 2^128: the alignment of a
+// coefficient by k digits stays in 128 bits exactly when it is at most this.
+struct MulLimits {
+    u128 limit[Decimal::maxScale + 1];
+    constexpr MulLimits() : limit{}
+    {
+        for (int k = 0; k <= Decimal::maxScale; ++k)
+            limit[k] = ~u128(0) / pow10Wide(k);
+    }
+};
+constexpr MulLimits kMulLimits;
+
+inline u128 coefficientOf(const Decimal& d)
+{
+    return (u128(d.coefficientHigh()) << 64) | d.coefficientLow();
+}
+
+// Divides hi:lo by d, which must be greater than hi so that the quotient
+// fits in 64 bits. One hardware division; no library call.
+inline uint64_t divideWord(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& remainder)
+{
+#if defined(__x86_64__)
+    uint64_t quotient;
+    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+    return quotient;
+#else
+    const u128 n = (u128(hi) << 64) | lo;
+    remainder = uint64_t(n % d);
+    return uint64_t(n / d);
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// Rounding state while digits are removed from the right of a coefficient:
+// the most significant digit removed so far, and whether any digit below it
+// was non-zero. Together they decide round-half-even exactly, however many
+// digits went, so a value is only ever rounded once.
+
+struct Removed {
+    unsigned last = 0;
+    bool sticky = false;
+
+    // Folds in a removed block of `count` digits (1..19) with value `block`,
+    // which lies above every digit removed before it.
+    void push(uint64_t block, int count)
+    {
+        const uint64_t below = kPow10[count - 1];
+        sticky = sticky || last != 0 || block % below != 0;
+        last = unsigned(block / below);
+    }
+
+    bool roundsUp(bool odd) const { return last > 5 || (last == 5 && (sticky || odd)); }
+};
+
+// ---------------------------------------------------------------------------
+// A 192-bit unsigned integer, little-endian words. Enough for any aligned
+// coefficient ((2^96 - 1) * 10^28 < 2^190) and the sum of two of them.
+
+struct Wide {
+    uint64_t w[3] = {0, 0, 0};
+
+    static Wide from(u128 x) { return Wide{{uint64_t(x), uint64_t(x >> 64), 0}}; }
+
+    bool fitsCoefficient() const { return w[2] == 0 && (w[1] >> 32) == 0; }
+    u128 low128() const { return (u128(w[1]) << 64) | w[0]; }
+
+    int bitLength() const
+    {
+        for (int i = 2; i >= 0; --i)
+            if (w[i] != 0)
+                return 64 * i + 64 - __builtin_clzll(w[i]);
+        return 0;
+    }
+
+    // *this *= m; the caller guarantees the product stays below 2^192.
+    void multiply(uint64_t m)
+    {
+        uint64_t carry = 0;
+        for (uint64_t& word : w) {
+            const u128 p = u128(word) * m + carry;
+            word = uint64_t(p);
+            carry = uint64_t(p >> 64);
+        }
+    }
+
+    void multiplyByPow10(int k)
+    {
+        while (k > 0) {
+            const int step = std::min(k, 19);
+            multiply(kPow10[step]);
+            k -= step;
+        }
+    }
+
+    // *this /= d, returning the remainder.
+    uint64_t divide(uint64_t d)
+    {
+        uint64_t remainder = 0;
+        for (int i = 2; i >= 0; --i)
+            w[i] = divideWord(remainder, w[i], d, remainder);
+        return remainder;
+    }
+
+    void add(const Wide& o)
+    {
+        unsigned char carry = 0;
+        for (int i = 0; i < 3; ++i) {
+            const u128 s = u128(w[i]) + o.w[i] + carry;
+            w[i] = uint64_t(s);
+            carry = static_cast<unsigned char>(s >> 64);
+        }
+    }
+
+    // *this -= o, with *this >= o.
+    void subtract(const Wide& o)
+    {
+        uint64_t borrow = 0;
+        for (int i = 0; i < 3; ++i) {
+            const uint64_t a = w[i];
+            const uint64_t d = a - o.w[i] - borrow;
+            borrow = (a < o.w[i] || (a == o.w[i] && borrow)) ? 1 : 0;
+            w[i] = d;
+        }
+    }
+
+    friend bool operator<(const Wide& a, const Wide& b)
+    {
+        for (int i = 2; i >= 0; --i)
+            if (a.w[i] != b.w[i])
+                return a.w[i] < b.w[i];
+        return false;
+    }
+};
+
+// Removes `count` digits (any number) from the right of x, in blocks.
+void removeDigits(Wide& x, int count, Removed& removed)
+{
+    while (count > 0) {
+        const int step = std::min(count, 19);
+        removed.push(x.divide(kPow10[step]), step);
+        count -= step;
+    }
+}
+
+struct Parts {
+    u128 coefficient;
+    int scale;
+};
+
+// Brings an exact magnitude x / 10^scale (scale <= 28) into the type: digits
+// are removed from the right, lowering the scale, until the rounded
+// coefficient is below 2^96. nullopt when that needs a negative scale.
+std::optional<Parts> reduceToFit(Wide x, int scale)
+{
+    Removed removed;
+
+    // Remove at once the digits that must go in any case. With b bits,
+    // x >= 2^(b-1), so x / 10^k stays at or above 2^96 for every
+    // k <= (b - 97) * log10(2); 1233 / 4096 is just below log10(2).
+    const int bits = x.bitLength();
+    if (bits > 97) {
+        const int surelyTooMany = std::min(scale, ((bits - 97) * 1233) >> 12);
+        removeDigits(x, surelyTooMany, removed);
+        scale -= surelyTooMany;
+    }
+
+    for (;;) {
+        while (!x.fitsCoefficient() && scale > 0) {
+            removeDigits(x, 1, removed);
+            --scale;
+        }
+        if (!x.fitsCoefficient())
+            return std::nullopt;
+        const u128 rounded = x.low128() + (removed.roundsUp(x.w[0] & 1) ? 1 : 0);
+        if (rounded < kCoefficientEnd)
+            return Parts{rounded, scale};
+        // Rounding carried to 2^96. Remove one more digit from the truncated
+        // value (not the rounded one), so the value is still rounded once.
+        if (scale == 0)
+            return std::nullopt;
+        removeDigits(x, 1, removed);
+        --scale;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading texts.
+
+constexpr int64_t kExponentLimit = 1'000'000'000'000'000;  // 1E15
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The significant digits of a mantissa (leading zeros skipped) in at most
+// two runs: what is left of the integer digits, then the fraction digits.
+struct DigitRuns {
+    const char* run[2] = {nullptr, nullptr};
+    int64_t length[2] = {0, 0};
+
+    int64_t count() const { return length[0] + length[1]; }
+
+    unsigned at(int64_t i) const
+    {
+        return unsigned(i < length[0] ? run[0][i] - '0' : run[1][i - length[0]] - '0');
+    }
+
+    // The integer formed by the first `count` digits, count <= 29.
+    u128 leading(int64_t count) const
+    {
+        u128 value = 0;
+        uint64_t part = 0;
+        int partLength = 0;
+        for (int r = 0; r < 2 && count > 0; ++r) {
+            const int64_t take = std::min(count, length[r]);
+            for (int64_t i = 0; i < take; ++i) {
+                part = part * 10 + unsigned(run[r][i] - '0');
+                if (++partLength == 19) {
+                    value = value * kPow10[19] + part;
+                    part = 0;
+                    partLength = 0;
+                }
+            }
+            count -= take;
+        }
+        return value * kPow10[partLength] + part;
+    }
+
+    bool anyNonZeroFrom(int64_t i) const
+    {
+        for (int r = 0; r < 2; ++r) {
+            for (int64_t j = std::max<int64_t>(i, 0); j < length[r]; ++j)
+                if (run[r][j] != '0')
+                    return true;
+            i -= length[r];
+        }
+        return false;
+    }
+};
+
+struct Scanned {
+    DigitRuns digits;
+    int64_t fractionLength = 0;  // digits after the separator, leading zeros included
+    int64_t exponent = 0;        // clamped to +-kExponentLimit
+    bool negative = false;
+};
+
+const char* skipZeros(const char* p, const char* end)
+{
+    while (p != end && *p == '0')
+        ++p;
+    return p;
+}
+
+// Checks the form of the text and finds its parts. No arithmetic on the
+// digits happens here.
+bool scan(std::string_view text, std::string_view separator, Scanned& out)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+
+    while (p != end && isBlank(*p))
+        ++p;
+    if (p != end && (*p == '+' || *p == '-')) {
+        out.negative = *p == '-';
+        ++p;
+    }
+
+    const char* const intBegin = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    const char* const intEnd = p;
+
+    const char* fracBegin = p;
+    const char* fracEnd = p;
+    if (!separator.empty() && std::size_t(end - p) >= separator.size()
+        && std::memcmp(p, separator.data(), separator.size()) == 0) {
+        p += separator.size();
+        fracBegin = p;
+        while (p != end && isDigit(*p))
+            ++p;
+        fracEnd = p;
+    }
+    if (intBegin == intEnd && fracBegin == fracEnd)
+        return false;
+
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        if (p == end || !isDigit(*p))
+            return false;
+        // Saturate: beyond 1E15 every result is already decided (zero or
+        // overflow), as no text in memory has that many digits.
+        int64_t exponent = 0;
+        for (; p != end && isDigit(*p); ++p)
+            if (exponent < kExponentLimit)
+                exponent = exponent * 10 + (*p - '0');
+        exponent = std::min(exponent, kExponentLimit);
+        out.exponent = negativeExponent ? -exponent : exponent;
+    }
+
+    while (p != end && isBlank(*p))
+        ++p;
+    if (p != end)
+        return false;
+
+    const char* firstSignificant = skipZeros(intBegin, intEnd);
+    out.digits.run[0] = firstSignificant;
+    out.digits.length[0] = intEnd - firstSignificant;
+    out.digits.run[1] = fracBegin;
+    if (out.digits.length[0] == 0)
+        out.digits.run[1] = skipZeros(fracBegin, fracEnd);
+    out.digits.length[1] = fracEnd - out.digits.run[1];
+    out.fractionLength = fracEnd - fracBegin;
+    return true;
+}
+
+// The value of the digits d[0..n) times 10^-fractionDigits, brought into the
+// type. fractionDigits may be far outside 0..28.
+std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
+{
+    const int64_t n = digits.count();
+    if (n == 0)
+        return Parts{0, int(std::clamp<int64_t>(fractionDigits, 0, Decimal::maxScale))};
+
+    if (fractionDigits < 0) {
+        // A whole number with -fractionDigits zeros appended: exact or overflow.
+        if (n - fractionDigits > kMaxDigits)
+            return std::nullopt;  // at least 10^29
+        const u128 value = digits.leading(n) * pow10Wide(int(-fractionDigits));
+        if (value >= kCoefficientEnd)
+            return std::nullopt;
+        return Parts{value, 0};
+    }
+
+    // Keep the digits down to scale min(fractionDigits, 28), but never more
+    // than 29 of them. `keep` counts significant digits kept; it is zero or
+    // negative for a value that lies wholly below the last place.
+    int64_t scale = std::min<int64_t>(fractionDigits, Decimal::maxScale);
+    int64_t keep = n - (fractionDigits - scale);
+    if (keep > kMaxDigits) {
+        scale -= keep - kMaxDigits;
+        keep = kMaxDigits;
+        if (scale < 0)
+            return std::nullopt;  // more than 29 integer digits
+    }
+
+    for (;;) {
+        u128 value = 0;
+        if (keep > 0)
+            value = digits.leading(std::min(keep, n));
+        if (keep >= 0 && keep < n) {
+            const unsigned next = digits.at(keep);
+            const bool up = next > 5
+                || (next == 5 && (digits.anyNonZeroFrom(keep + 1) || (value & 1) != 0));
+            value += up ? 1 : 0;
+        }
+        if (value < kCoefficientEnd)
+            return Parts{value, int(scale)};
+        // Rounded (or already) at 2^96 or more: keep one digit fewer, rounding
+        // again from the text's exact digits.
+        if (scale == 0)
+            return std::nullopt;
+        --keep;
+        --scale;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writing texts.
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v as decimal digits ending just before `end`, exactly `width`
+// digits when width > 0 (zero-padded), otherwise as many as v needs (at
+// least one). Returns the first digit written.
+char* writeBackwards(uint64_t v, char* end, int width)
+{
+    char* p = end;
+    const char* const stop = end - width;
+    while (v >= 100) {
+        const unsigned pair = unsigned(v % 100);
+        v /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * v, 2);
+    } else {
+        *--p = char('0' + v);
+    }
+    while (p > stop)
+        *--p = '0';
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view decimalSeparator)
+{
+    Scanned scanned;
+    if (!scan(text, decimalSeparator, scanned))
+        return std::nullopt;
+    const auto parts = fitDigits(scanned.digits, scanned.fractionLength - scanned.exponent);
+    if (!parts)
+        return std::nullopt;
+    const bool negative = scanned.negative && parts->coefficient != 0;
+    return Decimal(uint64_t(parts->coefficient), uint32_t(parts->coefficient >> 64), parts->scale,
+                   negative);
+}
+
+std::optional<Decimal> Decimal::add(const Decimal& a, const Decimal& b)
+{
+    // Let `fine` be the operand with the larger scale; the other is aligned
+    // to it by multiplying its coefficient by 10^shift.
+    const bool aIsFine = a.scale_ >= b.scale_;
+    const Decimal& fine = aIsFine ? a : b;
+    const Decimal& coarse = aIsFine ? b : a;
+    const int scale = fine.scale_;
+    const int shift = scale - coarse.scale_;
+    const u128 fineCoefficient = coefficientOf(fine);
+    const u128 coarseCoefficient = coefficientOf(coarse);
+    const bool sameSign = a.negative_ == b.negative_;
+
+    // Usual case: the aligned coefficients and their sum or difference stay
+    // in 128 bits, and the result is below 2^96, so nothing is rounded.
+    if (coarseCoefficient <= kMulLimits.limit[shift]) {
+        const u128 x = fineCoefficient;
+        const u128 y = coarseCoefficient * pow10Wide(shift);
+        u128 magnitude;
+        bool negative;
+        bool inRange;
+        if (sameSign) {
+            magnitude = x + y;
+            inRange = magnitude >= x;  // no wrap-around
+            negative = a.negative_;
+        } else {
+            const bool fineLarger = x >= y;
+            magnitude = fineLarger ? x - y : y - x;
+            inRange = true;
+            negative = fineLarger ? fine.negative_ : coarse.negative_;
+        }
+        if (inRange && magnitude < kCoefficientEnd)
+            return Decimal(uint64_t(magnitude), uint32_t(magnitude >> 64), scale,
+                           negative && magnitude != 0);
+    }
+
+    // General case, in 192 bits, with rounding.
+    Wide x = Wide::from(fineCoefficient);
+    Wide y = Wide::from(coarseCoefficient);
+    y.multiplyByPow10(shift);
+    bool negative;
+    if (sameSign) {
+        x.add(y);
+        negative = a.negative_;
+    } else if (y < x) {
+        x.subtract(y);
+        negative = fine.negative_;
+    } else {
+        y.subtract(x);
+        x = y;
+        negative = coarse.negative_;
+    }
+    const auto parts = reduceToFit(x, scale);
+    if (!parts)
+        return std::nullopt;
+    return Decimal(uint64_t(parts->coefficient), uint32_t(parts->coefficient >> 64), parts->scale,
+                   negative && parts->coefficient != 0);
+}
+
+Decimal Decimal::largest(bool negative)
+{
+    return Decimal(~uint64_t(0), ~uint32_t(0), 0, negative);
+}
+
+void Decimal::toText(std::string_view decimalSeparator, std::string& out) const
+{
+    if (lo_ == 0 && hi_ == 0) {
+        out.assign(1, '0');
+        return;
+    }
+
+    // The coefficient's digits, right-aligned in a buffer: the low 19 digits
+    // from one division by 10^19, then the (at most 10) digits above them.
+    char buffer[kMaxDigits];
+    char* const end = buffer + kMaxDigits;
+    uint64_t low19;
+    const uint64_t high = divideWord(hi_, lo_, kPow10[19], low19);
+    char* first = high != 0 ? writeBackwards(high, writeBackwards(low19, end, 19), 0)
+                            : writeBackwards(low19, end, 0);
+
+    // Trailing zeros after the separator are not written.
+    int scale = scale_;
+    char* last = end;
+    while (scale > 0 && last[-1] == '0') {
+        --last;
+        --scale;
+    }
+
+    const int digitCount = int(last - first);
+    const int integerDigits = digitCount - scale;  // may be zero or negative
+    const std::size_t size = (negative_ ? 1 : 0) + std::size_t(integerDigits > 0 ? integerDigits : 1)
+        + (scale > 0 ? decimalSeparator.size() + std::size_t(scale) : 0);
+    out.resize(size);
+    char* p = out.data();
+    if (negative_)
+        *p++ = '-';
+    if (integerDigits > 0) {
+        std::memcpy(p, first, std::size_t(integerDigits));
+        p += integerDigits;
+        first += integerDigits;
+    } else {
+        *p++ = '0';
+    }
+    if (scale > 0) {
+        std::memcpy(p, decimalSeparator.data(), decimalSeparator.size());
+        p += decimalSeparator.size();
+        if (integerDigits < 0) {
+            std::memset(p, '0', std::size_t(-integerDigits));
+            p += -integerDigits;
+        }
+        std::memcpy(p, first, std::size_t(last - first));
+    }
+}
+
+std::string Decimal::toText(std::string_view decimalSeparator) const
+{
+    std::string out;
+    toText(decimalSeparator, out);
+    return out;
+}
+
+} // namespace tessivarne

@@ -10,30 +10,36 @@ namespace tessivarne {
 // An exact decimal number of the OLE Automation kind: a 96-bit unsigned
 // integer (the coefficient), a sign and a power-of-ten scale from 0 to 28.
 // The value is (-1)^negative * coefficient / 10^scale, which gives 28 to 29
-// significant digits.
+// significant digits. The largest coefficient is 2^96 - 1 =
+// 79228162514264337593543950335.
 //
 // Rounding happens only where a value needs more digits than the type holds:
 // the result is rounded to the nearest representable value with as many
 // significant digits as fit (scale reduced as far as needed), ties to even.
+// A zero, also one reached by rounding or cancellation, is never negative.
 class Decimal {
 public:
-    // Largest coefficient: 2^96 - 1 = 79228162514264337593543950335.
     static constexpr int maxScale = 28;
 
     Decimal() = default;
 
-    // Reads a plain or exponent-notation decimal text: optional blanks, an
-    // optional sign ('+', '-'), digits with at most one decimal separator
-    // (digits on at least one side of it), an optional exponent ('E' or 'e',
-    // an optional sign, one or more digits), optional blanks. The separator
-    // is the given text (for example "." or ","). Digits beyond what the type
-    // holds are rounded; a magnitude of 2^96 or more after rounding, or any
-    // other text, gives nullopt.
+    // Reads a plain or exponent-notation decimal text: optional blanks (space,
+    // tab), an optional sign ('+', '-'), ASCII digits with at most one decimal
+    // separator (digits on at least one side of it), an optional exponent
+    // ('E' or 'e', an optional sign, one or more digits), optional blanks.
+    // The separator is the given text (for example "." or ","). Digits beyond
+    // what the type holds are rounded; a magnitude of 2^96 or more after
+    // rounding, or any other text, gives nullopt.
+    // The scale is the number of digits after the separator, less the
+    // exponent, as far as the type allows: "1.50" has scale 2, "1.5E-07"
+    // scale 8, "1E+20" scale 0; values too small for scale 28 round to a
+    // multiple of 1E-28 (possibly 0). An empty separator is never matched.
     static std::optional<Decimal> parse(std::string_view text, std::string_view decimalSeparator);
 
     // Exact sum, rounded only when it needs more significant digits than the
     // type holds. nullopt when the magnitude of the rounded sum does not fit
-    // (2^96 or more at scale 0).
+    // (2^96 or more at scale 0). The sum has the larger of the two scales,
+    // reduced only as far as rounding needs.
     static std::optional<Decimal> add(const Decimal& a, const Decimal& b);
 
     // The largest magnitude the type holds, with the given sign.
@@ -42,7 +48,8 @@ public:
     // Plain notation with every significant digit, no exponent, no trailing
     // zeros after the separator, no separator when the value is whole,
     // "-" for negative values, "0" for zero (never "-0").
-    // Writes into out, replacing its contents.
+    // Writes into out, replacing its contents; does not allocate when out
+    // already has the capacity (at most 31 characters plus the separator).
     void toText(std::string_view decimalSeparator, std::string& out) const;
     std::string toText(std::string_view decimalSeparator) const;
 
@@ -55,6 +62,9 @@ public:
     friend bool operator==(const Decimal&, const Decimal&) = default;  // representation equality
 
 private:
+    constexpr Decimal(std::uint64_t lo, std::uint32_t hi, int scale, bool negative)
+        : lo_(lo), hi_(hi), scale_(static_cast<std::uint8_t>(scale)), negative_(negative) {}
+
     std::uint64_t lo_ = 0;
     std::uint32_t hi_ = 0;
     std::uint8_t scale_ = 0;

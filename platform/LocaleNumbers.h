@@ -17,9 +17,16 @@ struct NumberLocale {
     static NumberLocale system();
     // A locale by name ("de_DE", "en_US", "de_DE.UTF-8", "C", "POSIX").
     // Returns false, leaving out alone, for a name that names no known locale.
+    // A codeset or modifier (".UTF-8", "@euro") is ignored. A known language
+    // with a territory Qt does not have ("de_XX") gives that language's
+    // default conventions, as QLocale does.
     static bool fromName(std::string_view name, NumberLocale& out);
 
     // The locale every conversion uses. Starts as system() on first use.
+    // Reading it is a plain static access, cheap enough for every tick.
+    // setCurrent() is not synchronised with readers: call it from the thread
+    // that does the conversions (the GUI thread), not while another thread
+    // converts.
     static const NumberLocale& current();
     static void setCurrent(const NumberLocale& locale);
 };
@@ -42,6 +49,12 @@ struct Reading {
 // ('E' or 'e', optional sign, digits), optional blanks. The result is the
 // double nearest to the exact value (ties to even); values too small for a
 // double become 0 or subnormal, as IEEE rounding gives.
+//
+// Blanks are spaces and tabs, and only around the whole number ("- 1" and
+// "1 e5" are not numbers). The locale's minus sign is also accepted without
+// the bidirectional marks some locales wrap it in (fa_IR's "\u200E\u2212"
+// also reads as plain "\u2212"). Any length of text is read exactly, without
+// allocating. A negative zero ("-0") reads as -0.0.
 Reading parseNumber(std::string_view text, const NumberLocale& locale);
 
 // Writes x rounded to `digits` significant digits (1 to 17), ties to even, in
@@ -50,6 +63,12 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale);
 // "d.dddE-XX" (at least two exponent digits); trailing zeros after the
 // separator and a separator with nothing after it are dropped. "0" for zero
 // (never "-0"). x must be finite. Replaces the contents of out.
+//
+// The result is exactly snprintf("%.*G") with the locale's separator in place
+// of '.'. Negative values start with an ASCII '-' (the locale's minus sign is
+// only read, never written). digits outside 1..17 is clamped into that range.
+// A non-finite x gives "INF", "-INF" or "NAN". Does not allocate when out
+// already has room for the result.
 void formatSignificant(double x, int digits, const NumberLocale& locale, std::string& out);
 
 // Writes x rounded to exactly `places` decimal places (0 to 20), ties away
@@ -59,6 +78,13 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
 // mantissa with `places` decimals and an exponent ("2.500000000000E+304"),
 // as no double carries fractional digits there. x must be finite.
 // Replaces the contents of out.
+//
+// Whether the exponent form is used depends on |x| before rounding
+// (999999999999999.9 with 0 places is "1000000000000000."). The exponent form
+// keeps the separator with 0 places too ("3.E+15") and its trailing zeros.
+// Negative values start with an ASCII '-'. places outside 0..20 is clamped
+// into that range. A non-finite x gives "INF", "-INF" or "NAN". Does not
+// allocate when out already has room for the result.
 void formatFixed(double x, int places, const NumberLocale& locale, std::string& out);
 
 } // namespace tessivarne

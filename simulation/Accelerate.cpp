@@ -1,1 +1,207 @@
-// stub
+#include "Accelerate.h"
+
+#include "NumberText.h"
+#include "platform/Decimal.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tessivarne {
+
+namespace {
+
+constexpr double unitFactor = 0.001;  // N/kg (m/s^2) to km/s^2
+constexpr double c = speedLimit;
+
+constexpr Field inputs[] = {Field::Text1, Field::Text2, Field::Text8};
+
+// A stored field read as a number. Stored fields only ever hold texts the
+// conversions wrote; should one not read, NaN makes the tick end the run
+// rather than compute with a guess.
+double number(const FieldStore& store, Field f)
+{
+    const Reading r = ReadNumber(store.text(f));
+    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The first tick after a start or the Initialize operation has no inertial
+// mass yet and divides by the rest mass, which the mass display then mirrors.
+Field divisorField(const FieldStore& store)
+{
+    return number(store, Field::Text11) == 0 ? Field::Label19 : Field::Text11;
+}
+
+int pauseFor(const FieldStore& store)
+{
+    const double k = number(store, Field::Text6);
+    return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
+}
+
+enum class Tick { Completed, ReachedLimit };
+
+// One second of stationary time. Scratch is only a reusable buffer, so the
+// tick's writes do not allocate.
+Tick tick(FieldStore& s, std::string& scratch)
+{
+    // Acceleration, from the force and the current inertial mass.
+    const double a = number(s, Field::Text1) / number(s, divisorField(s)) * unitFactor;
+    if (!std::isfinite(a))
+        return Tick::ReachedLimit;  // nothing of this tick can be written
+    WriteNumber(a, scratch);
+    s.setText(Field::Text9, scratch);
+    if (FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), scratch))
+        s.setText(Field::Label17, scratch);
+
+    // The velocity accumulator adds the acceleration text in exact decimal.
+    // A sum too large for the decimal type is far past the speed limit: it
+    // is kept at the type's largest magnitude, and the run ends.
+    if (AddDecimal(s.text(Field::Text15), s.text(Field::Text9), scratch))
+        s.setText(Field::Text15, scratch);
+    else
+        s.setText(Field::Text15, Decimal::largest(a < 0).toText(NumberLocale::current().decimalSeparator));
+
+    // The speed limit holds in both directions: a negative force drives the
+    // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
+    const double v = number(s, Field::Text15);
+    if (!(std::abs(v) < c))
+        return Tick::ReachedLimit;
+
+    // The factor of the moving body. Text10 is about to get Text15's text, so
+    // v is also what Text10 reads as.
+    const double g = std::sqrt(1.0 - (v * v) / (c * c));
+    const double m = number(s, Field::Text2) / g;
+    if (!(g > 0) || !std::isfinite(m))
+        return Tick::ReachedLimit;  // a mass no double holds: end cleanly
+
+    s.setText(Field::Text10, s.text(Field::Text15));
+    if (FormatDisplay(s.text(Field::Text10), s.text(Field::Text4), scratch))
+        s.setText(Field::Label18, scratch);
+
+    WriteNumber(m, scratch);
+    s.setText(Field::Text11, scratch);
+    if (FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), scratch))
+        s.setText(Field::Label19, scratch);
+
+    WriteNumber(number(s, Field::Text8) * g, scratch);
+    s.setText(Field::Text12, scratch);
+    if (FormatDisplay(s.text(Field::Text12), s.text(Field::Text14), scratch))
+        s.setText(Field::Label24, scratch);
+
+    // The stationary clock's caption is its only store, shown as written.
+    WriteNumber(number(s, Field::Label20) + 1, scratch);
+    s.setText(Field::Label20, scratch);
+
+    WriteNumber(number(s, Field::Text13) + g, scratch);
+    s.setText(Field::Text13, scratch);
+    if (FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), scratch))
+        s.setText(Field::Label21, scratch);
+
+    return Tick::Completed;
+}
+
+void start(FieldStore& s, ControlHost& host)
+{
+    for (Field f : inputs)
+        host.setLocked(f, true);
+    s.setText(Field::Text3, WriteInteger(0));
+    host.setEnabled(Control::CommandButton1, false);
+    host.setEnabled(Control::mnuAbout, false);
+    host.setEnabled(Control::CommandButton3, false);
+    host.setEnabled(Control::mnuInitialize, false);
+    host.setEnabled(Control::CommandButton2, true);
+}
+
+void end(FieldStore& s, ControlHost& host)
+{
+    host.setEnabled(Control::CommandButton3, true);
+    host.setEnabled(Control::mnuInitialize, true);
+    host.setEnabled(Control::CommandButton2, false);
+    s.setText(Field::Text3, WriteInteger(1));
+}
+
+std::string fieldTitle(Field f)
+{
+    switch (f) {
+    case Field::Text1: return "Force";
+    case Field::Text2: return "Rest mass";
+    case Field::Text8: return "Length";
+    default: return std::string(fieldName(f));
+    }
+}
+
+// Valid entries for the message, written in the current locale.
+std::string fieldExamples(Field f)
+{
+    switch (f) {
+    case Field::Text1: return WriteInteger(200) + " or " + WriteNumber(-12.5);
+    case Field::Text2: return WriteInteger(4) + " or " + WriteNumber(0.25);
+    default: return WriteNumber(0.8) + " or " + WriteInteger(12);
+    }
+}
+
+} // namespace
+
+std::string describe(const InputProblem& problem)
+{
+    const std::string title = fieldTitle(problem.field);
+    const std::string examples = "such as " + fieldExamples(problem.field);
+    switch (problem.kind) {
+    case InputProblem::Kind::NotANumber:
+        return title + " must be a number, " + examples + ".";
+    case InputProblem::Kind::TooLarge:
+        return title + " is too large to compute with. Type a number " + examples + ".";
+    case InputProblem::Kind::NotPositive:
+        return title + " must be greater than 0, " + examples + ".";
+    case InputProblem::Kind::AccelerationTooLarge:
+        return title + " is too large for this rest mass: the acceleration cannot be computed. "
+               "Type a smaller force, " + examples + ".";
+    }
+    return title + " cannot be used.";
+}
+
+std::optional<InputProblem> checkInputs(const FieldStore& store)
+{
+    double value[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const Reading r = ReadNumber(store.text(inputs[i]));
+        if (!r.ok()) {
+            const auto kind = r.error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
+                                                               : InputProblem::Kind::NotANumber;
+            return InputProblem{inputs[i], kind};
+        }
+        value[i] = r.value;
+    }
+    if (!(value[1] > 0))
+        return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+
+    // The first tick's acceleration, as the tick computes it. Later ticks
+    // divide by a larger mass, so it is the largest of the run.
+    const double divisor = number(store, divisorField(store));
+    if (!(divisor > 0))
+        return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+    if (!std::isfinite(value[0] / divisor * unitFactor))
+        return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
+    return std::nullopt;
+}
+
+RunResult Accelerate(FieldStore& s, ControlHost& host)
+{
+    if (const auto problem = checkInputs(s))
+        return {RunOutcome::Refused, *problem};
+
+    start(s, host);
+    std::string scratch;
+    for (;;) {
+        if (!host.processPendingEvents())
+            return {RunOutcome::Quit, {}};
+        host.pause(pauseFor(s));
+        if (tick(s, scratch) == Tick::ReachedLimit) {
+            end(s, host);
+            return {RunOutcome::Ended, {}};
+        }
+        if (number(s, Field::Text3) == 1)
+            return {RunOutcome::Paused, {}};
+    }
+}
+
+} // namespace tessivarne

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "FieldStore.h"
+#include "platform/ControlHost.h"
+
+#include <optional>
+#include <string>
+
+namespace tessivarne {
+
+// Why the inputs cannot start a run.
+struct InputProblem {
+    enum class Kind {
+        NotANumber,            // the text is not a number in the user's locale
+        TooLarge,              // a number, but too large for a double
+        NotPositive,           // the rest mass is 0 or negative
+        AccelerationTooLarge,  // force / rest mass overflows a double
+    };
+    Field field = Field::Text1;
+    Kind kind = Kind::NotANumber;
+};
+
+// A sentence for the user that names the field, says what is wrong and shows
+// a valid entry in the current locale.
+std::string describe(const InputProblem& problem);
+
+// Checks the three inputs as a run would read them: each a finite number,
+// the rest mass above 0, and the first acceleration a finite number.
+std::optional<InputProblem> checkInputs(const FieldStore& store);
+
+enum class RunOutcome {
+    Refused,  // the inputs failed checkInputs(); nothing changed
+    Paused,   // Stop was handled; the run can be continued
+    Ended,    // the velocity reached the speed limit
+    Quit,     // the program is ending; the run stopped where it was
+};
+
+struct RunResult {
+    RunOutcome outcome = RunOutcome::Paused;
+    InputProblem problem;  // when outcome is Refused
+};
+
+// The Accelerate command: starts a run, or continues a paused one, from what
+// the store holds, and returns when the run pauses, ends or the program ends.
+// Each tick lets the host handle pending events, pauses 1000 / k ms, then
+// computes one second of stationary time.
+RunResult Accelerate(FieldStore& store, ControlHost& host);
+
+// The speed limit c, km/s.
+inline constexpr double speedLimit = 300000.0;
+
+} // namespace tessivarne

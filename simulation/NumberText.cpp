@@ -1,1 +1,87 @@
-// stub
+#include "NumberText.h"
+
+#include "platform/Decimal.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tessivarne {
+
+namespace {
+
+// Stored numbers carry fifteen significant digits: what a double holds
+// reliably in decimal.
+constexpr int storedDigits = 15;
+// Displays show at most this many decimal places; longer masks are treated
+// as this long.
+constexpr int maxPlaces = 20;
+
+} // namespace
+
+Reading ReadNumber(std::string_view text)
+{
+    return parseNumber(text, NumberLocale::current());
+}
+
+void WriteNumber(double x, std::string& out)
+{
+    formatSignificant(x, storedDigits, NumberLocale::current(), out);
+}
+
+std::string WriteNumber(double x)
+{
+    std::string out;
+    WriteNumber(x, out);
+    return out;
+}
+
+std::string WriteInteger(long long n)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return std::string(buffer, result.ptr);
+}
+
+bool AddDecimal(std::string_view a, std::string_view b, std::string& out)
+{
+    const std::string& separator = NumberLocale::current().decimalSeparator;
+    const auto x = Decimal::parse(a, separator);
+    if (!x)
+        return false;
+    const auto y = Decimal::parse(b, separator);
+    if (!y)
+        return false;
+    const auto sum = Decimal::add(*x, *y);
+    if (!sum)
+        return false;
+    sum->toText(separator, out);
+    return true;
+}
+
+std::optional<std::string> AddDecimal(std::string_view a, std::string_view b)
+{
+    std::string out;
+    if (!AddDecimal(a, b, out))
+        return std::nullopt;
+    return out;
+}
+
+bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out)
+{
+    const Reading value = ReadNumber(text);
+    if (!value.ok())
+        return false;
+    const int places = static_cast<int>(std::min<std::size_t>(mask.size(), maxPlaces));
+    formatFixed(value.value, places, NumberLocale::current(), out);
+    return true;
+}
+
+std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask)
+{
+    std::string out;
+    if (!FormatDisplay(text, mask, out))
+        return std::nullopt;
+    return out;
+}
+
+} // namespace tessivarne

@@ -1,0 +1,401 @@
+// The acceleration run, driven by a fake host: ticks, the run flag, the
+// end at the speed limit, resuming, and inputs that cannot start a run.
+
+#include "simulation/Accelerate.h"
+#include "simulation/FieldStore.h"
+#include "simulation/NumberText.h"
+#include "support/FakeHost.h"
+
+#include <QtTest>
+
+#include <array>
+
+using namespace tessivarne;
+
+Q_DECLARE_METATYPE(tessivarne::Field)
+Q_DECLARE_METATYPE(tessivarne::InputProblem::Kind)
+
+namespace {
+
+void useLocale(const char* name)
+{
+    NumberLocale locale;
+    QVERIFY(NumberLocale::fromName(name, locale));
+    NumberLocale::setCurrent(locale);
+}
+
+double read(const FieldStore& s, Field f)
+{
+    const Reading r = ReadNumber(s.text(f));
+    return r.ok() ? r.value : qQNaN();
+}
+
+QString text(const FieldStore& s, Field f)
+{
+    return QString::fromStdString(s.text(f));
+}
+
+std::array<std::string, fieldCount> snapshot(const FieldStore& s)
+{
+    std::array<std::string, fieldCount> all;
+    for (int i = 0; i < fieldCount; ++i)
+        all[i] = s.text(static_cast<Field>(i));
+    return all;
+}
+
+// Stop as the user gives it during a tick: only the run flag matters here.
+void stop(FieldStore& s)
+{
+    s.setText(Field::Text3, "1");
+}
+
+int significantDigits(const std::string& t)
+{
+    int digits = 0;
+    bool leading = true;
+    for (char ch : t) {
+        if (ch == 'E')
+            break;
+        if (ch < '0' || ch > '9')
+            continue;
+        if (leading && ch == '0')
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
+class TestAccelerate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { useLocale("de_DE"); }
+
+    void firstTwoTicks_data();
+    void firstTwoTicks();
+    void forceZeroKeepsRestValues();
+    void firstAccelerationAtLimitEndsInFirstTick();
+    void stopLetsTheTickComplete();
+    void resumeContinuesTheRun();
+    void endStateAtTheLimit_data();
+    void endStateAtTheLimit();
+    void accelerationBeyondTheDecimalTypeEndsTheRun();
+    void maskChangedDuringRunIsUsedBySameTick();
+    void pauseFollowsTimeFactor_data();
+    void pauseFollowsTimeFactor();
+    void quitStopsAtOnce();
+    void invalidInputsAreRefused_data();
+    void invalidInputsAreRefused();
+    void messagesNameTheFieldAndShowTheLocale();
+};
+
+void TestAccelerate::firstTwoTicks_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sep");
+    QTest::newRow("decimal comma") << "de_DE" << ",";
+    QTest::newRow("decimal point") << "en_US" << ".";
+}
+
+void TestAccelerate::firstTwoTicks()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, sep);
+    useLocale(locale.toLatin1().constData());
+    const QString twelve = QString(12, '0');
+
+    FieldStore s;
+    QCOMPARE(text(s, Field::Text8), "0" + sep + "8");
+    FakeHost host;
+    std::string afterFirst[fieldCount];
+    host.actions[2] = [&] {
+        for (int i = 0; i < fieldCount; ++i)
+            afterFirst[i] = s.text(static_cast<Field>(i));
+        stop(s);
+    };
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Paused);
+    QCOMPARE(host.calls, 2);
+
+    auto first = [&](Field f) { return QString::fromStdString(afterFirst[index(f)]); };
+    QCOMPARE(first(Field::Text9), "0" + sep + "05");
+    QCOMPARE(first(Field::Text15), "0" + sep + "05");
+    QCOMPARE(first(Field::Text10), "0" + sep + "05");
+    QCOMPARE(first(Field::Label17), "0" + sep + "05" + QString(10, '0'));
+    QCOMPARE(first(Field::Label18), "0" + sep + "05" + QString(10, '0'));
+    QCOMPARE(first(Field::Label19), "4" + sep + twelve);
+    QCOMPARE(first(Field::Label24), "0" + sep + "8" + QString(11, '0'));
+    QCOMPARE(first(Field::Label21), "1" + sep + twelve);
+    QCOMPARE(first(Field::Label20), "1");
+    // The inertial mass is a little above 4, rounded to 15 significant digits.
+    const double m1 = ReadNumber(afterFirst[index(Field::Text11)]).value;
+    QVERIFY(m1 > 4.0);
+    QVERIFY(m1 < 4.0 + 1e-9);
+    QCOMPARE(significantDigits(afterFirst[index(Field::Text11)]), 15);
+
+    // The second tick divides by that stored, rounded mass.
+    const std::string a2 = s.text(Field::Text9);
+    QCOMPARE(a2, WriteNumber(200 / m1 * 0.001));
+    QVERIFY(read(s, Field::Text9) < 0.05);
+    QCOMPARE(s.text(Field::Text15), *AddDecimal(afterFirst[index(Field::Text15)], a2));
+    QVERIFY(read(s, Field::Text15) < 0.1);
+    QCOMPARE(s.text(Field::Text10), s.text(Field::Text15));
+    QCOMPARE(text(s, Field::Label20), "2");
+    QCOMPARE(text(s, Field::Text3), "1");
+}
+
+void TestAccelerate::forceZeroKeepsRestValues()
+{
+    FieldStore s;
+    s.setText(Field::Text1, "0");
+    FakeHost host;
+    host.actions[5] = [&] { stop(s); };
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
+    QCOMPARE(text(s, Field::Text15), "0");
+    QCOMPARE(text(s, Field::Text10), "0");
+    QCOMPARE(text(s, Field::Text11), "4");
+    QCOMPARE(text(s, Field::Text12), "0,8");
+    QCOMPARE(text(s, Field::Label20), "5");
+    QCOMPARE(text(s, Field::Text13), "5");
+    QCOMPARE(text(s, Field::Label18), "0," + QString(12, '0'));
+}
+
+void TestAccelerate::firstAccelerationAtLimitEndsInFirstTick()
+{
+    FieldStore s;
+    s.setText(Field::Text1, "1200000000");  // 1.2e9 N / 4 kg * 0.001 = 300000 km/s^2
+    const auto before = snapshot(s);
+    FakeHost host;
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    QCOMPARE(host.calls, 1);
+    QCOMPARE(text(s, Field::Text9), "300000");
+    QCOMPARE(text(s, Field::Label17), "300000," + QString(12, '0'));
+    QCOMPARE(text(s, Field::Text15), "300000");
+    QCOMPARE(text(s, Field::Text3), "1");
+    // Every other display keeps its previous text.
+    for (Field f : {Field::Label18, Field::Label19, Field::Label20, Field::Label21, Field::Label24,
+                    Field::Text10, Field::Text11, Field::Text12, Field::Text13})
+        QCOMPARE(s.text(f), before[index(f)]);
+    // Ended: only Initialize is left.
+    QCOMPARE(host.enabled[Control::CommandButton1], false);
+    QCOMPARE(host.enabled[Control::CommandButton2], false);
+    QCOMPARE(host.enabled[Control::CommandButton3], true);
+    QCOMPARE(host.enabled[Control::mnuInitialize], true);
+    QCOMPARE(host.enabled[Control::mnuAbout], false);
+    for (Field f : {Field::Text1, Field::Text2, Field::Text8})
+        QCOMPARE(host.locked[f], true);
+}
+
+void TestAccelerate::stopLetsTheTickComplete()
+{
+    FieldStore s;
+    FakeHost host;
+    host.actions[3] = [&] {
+        QCOMPARE(text(s, Field::Label20), "2");
+        stop(s);
+    };
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
+    QCOMPARE(host.calls, 3);
+    QCOMPARE(host.pauses.size(), std::size_t(3));
+    // The tick in which Stop was handled still wrote every display.
+    QCOMPARE(text(s, Field::Label20), "3");
+    QCOMPARE(*FormatDisplay(s.text(Field::Text13), s.text(Field::Text7)), s.text(Field::Label21));
+    QCOMPARE(*FormatDisplay(s.text(Field::Text10), s.text(Field::Text4)), s.text(Field::Label18));
+    QCOMPARE(*FormatDisplay(s.text(Field::Text11), s.text(Field::Text5)), s.text(Field::Label19));
+    QCOMPARE(*FormatDisplay(s.text(Field::Text12), s.text(Field::Text14)), s.text(Field::Label24));
+    QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
+    // During the run the controls were those of Running.
+    QCOMPARE(host.enabled[Control::CommandButton2], true);
+    QCOMPARE(host.enabled[Control::CommandButton1], false);
+    QCOMPARE(host.enabled[Control::CommandButton3], false);
+}
+
+void TestAccelerate::resumeContinuesTheRun()
+{
+    FieldStore s;
+    FakeHost first;
+    first.actions[3] = [&] { stop(s); };
+    QCOMPARE(Accelerate(s, first).outcome, RunOutcome::Paused);
+    const double mass = read(s, Field::Text11);
+    const double tau = read(s, Field::Text13);
+    const std::string sum = s.text(Field::Text15);
+
+    FakeHost second;
+    std::string resumedA;
+    second.actions[2] = [&] {
+        resumedA = s.text(Field::Text9);
+        stop(s);
+    };
+    QCOMPARE(Accelerate(s, second).outcome, RunOutcome::Paused);
+    QCOMPARE(text(s, Field::Text3), "1");
+    // The stationary clock goes on from 3, not from 1, and so does tau.
+    QCOMPARE(text(s, Field::Label20), "5");
+    QVERIFY(read(s, Field::Text13) > tau + 1.99);
+    // The first resumed tick divides by the stored inertial mass.
+    QCOMPARE(resumedA, WriteNumber(200 / mass * 0.001));
+    QVERIFY(read(s, Field::Text15) > ReadNumber(sum).value);
+}
+
+void TestAccelerate::endStateAtTheLimit_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("positive force") << "400000000" << 1;   // 100000 km/s^2 at rest
+    QTest::newRow("negative force") << "-400000000" << -1;
+}
+
+void TestAccelerate::endStateAtTheLimit()
+{
+    QFETCH(QString, force);
+    QFETCH(int, direction);
+    FieldStore s;
+    s.setText(Field::Text1, force.toStdString());
+    FakeHost host;
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    QVERIFY(host.calls > 3);
+    QCOMPARE(text(s, Field::Text3), "1");
+
+    // Text15 holds the velocity at or beyond the limit, Text10 the last one
+    // below it, and the velocity display still shows that.
+    QVERIFY(direction * read(s, Field::Text15) >= speedLimit);
+    QVERIFY(direction * read(s, Field::Text10) < speedLimit);
+    QVERIFY(direction * read(s, Field::Text10) > 0);
+    QCOMPARE(*FormatDisplay(s.text(Field::Text10), s.text(Field::Text4)), s.text(Field::Label18));
+    // The acceleration display shows the tick that reached the limit.
+    QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
+    QCOMPARE(*AddDecimal(s.text(Field::Text10), s.text(Field::Text9)), s.text(Field::Text15));
+    QCOMPARE(text(s, Field::Label20), QString::number(host.calls - 1));
+    QCOMPARE(host.enabled[Control::CommandButton1], false);
+    QCOMPARE(host.enabled[Control::CommandButton3], true);
+}
+
+void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
+{
+    FieldStore s;
+    s.setText(Field::Text1, "1E+35");
+    s.setText(Field::Text2, "1");
+    FakeHost host;
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    QCOMPARE(text(s, Field::Text9), "1E+32");
+    QCOMPARE(text(s, Field::Label17), "1,000000000000E+32");
+    QCOMPARE(text(s, Field::Text15), "79228162514264337593543950335");
+    QCOMPARE(text(s, Field::Text10), "0");
+    for (int i = 0; i < fieldCount; ++i) {
+        const QString t = text(s, static_cast<Field>(i)).toLower();
+        QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
+    }
+}
+
+void TestAccelerate::maskChangedDuringRunIsUsedBySameTick()
+{
+    FieldStore s;
+    FakeHost host;
+    host.actions[2] = [&] {
+        s.setText(Field::Text4, "");
+        s.setText(Field::Text7, "0000000000000");
+        stop(s);
+    };
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
+    QCOMPARE(text(s, Field::Label17), "0,");
+    QCOMPARE(text(s, Field::Label18), "0,");
+    QCOMPARE(text(s, Field::Label21).size(), 2 + 13);
+}
+
+void TestAccelerate::pauseFollowsTimeFactor_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("1") << "1" << 1000;
+    QTest::newRow("10") << "10" << 100;
+    QTest::newRow("100") << "100" << 10;
+    QTest::newRow("1000") << "1000" << 1;
+}
+
+void TestAccelerate::pauseFollowsTimeFactor()
+{
+    QFETCH(QString, factor);
+    QFETCH(int, milliseconds);
+    FieldStore s;
+    s.setText(Field::Text6, factor.toStdString());
+    FakeHost host;
+    // A change of the factor during the run takes effect at the next pause.
+    host.actions[2] = [&] { s.setText(Field::Text6, "1000"); };
+    host.actions[3] = [&] { stop(s); };
+    Accelerate(s, host);
+    QCOMPARE(host.pauses, (std::vector<int>{milliseconds, 1, 1}));
+}
+
+void TestAccelerate::quitStopsAtOnce()
+{
+    FieldStore s;
+    FakeHost host;
+    host.quitAt = 3;
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Quit);
+    QCOMPARE(host.calls, 3);
+    QCOMPARE(host.pauses.size(), std::size_t(2));  // no pause, no tick after it
+    QCOMPARE(text(s, Field::Label20), "2");
+}
+
+void TestAccelerate::invalidInputsAreRefused_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<InputProblem::Kind>("kind");
+    using K = InputProblem::Kind;
+    QTest::newRow("force empty") << "" << "4" << "0,8" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force letters") << "abc" << "4" << "0,8" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force inf") << "inf" << "4" << "0,8" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force too large") << "1e400" << "4" << "0,8" << Field::Text1 << K::TooLarge;
+    QTest::newRow("mass zero") << "200" << "0" << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("mass negative") << "200" << "-4" << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("mass nan") << "200" << "nan" << "0,8" << Field::Text2 << K::NotANumber;
+    QTest::newRow("mass underflows to 0") << "200" << "1e-400" << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("length other separator") << "200" << "4" << "0.8" << Field::Text8 << K::NotANumber;
+    QTest::newRow("length grouped") << "200" << "4" << "1.000,5" << Field::Text8 << K::NotANumber;
+    QTest::newRow("acceleration overflows") << "1e308" << "1e-300" << "0,8" << Field::Text1
+                                            << K::AccelerationTooLarge;
+    QTest::newRow("force checked first") << "x" << "0" << "y" << Field::Text1 << K::NotANumber;
+}
+
+void TestAccelerate::invalidInputsAreRefused()
+{
+    QFETCH(QString, force);
+    QFETCH(QString, mass);
+    QFETCH(QString, length);
+    QFETCH(Field, field);
+    QFETCH(InputProblem::Kind, kind);
+    FieldStore s;
+    s.setText(Field::Text1, force.toStdString());
+    s.setText(Field::Text2, mass.toStdString());
+    s.setText(Field::Text8, length.toStdString());
+    const auto before = snapshot(s);
+    FakeHost host;
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Refused);
+    QCOMPARE(result.problem.field, field);
+    QCOMPARE(result.problem.kind, kind);
+    QCOMPARE(snapshot(s), before);
+    QCOMPARE(host.calls, 0);
+    QVERIFY(host.enabled.empty());
+    QVERIFY(host.locked.empty());
+}
+
+void TestAccelerate::messagesNameTheFieldAndShowTheLocale()
+{
+    const InputProblem mass{Field::Text2, InputProblem::Kind::NotPositive};
+    const QString comma = QString::fromStdString(describe(mass));
+    QVERIFY2(comma.startsWith("Rest mass"), qPrintable(comma));
+    QVERIFY2(comma.contains("0,25"), qPrintable(comma));
+    useLocale("en_US");
+    const QString point = QString::fromStdString(describe({Field::Text8, InputProblem::Kind::NotANumber}));
+    QVERIFY2(point.startsWith("Length"), qPrintable(point));
+    QVERIFY2(point.contains("0.8"), qPrintable(point));
+}
+
+QTEST_APPLESS_MAIN(TestAccelerate)
+#include "tst_accelerate.moc"

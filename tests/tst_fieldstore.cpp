@@ -1,0 +1,97 @@
+// The field store: initial texts, the input mirrors and change tracking.
+
+#include "simulation/FieldStore.h"
+#include "platform/LocaleNumbers.h"
+
+#include <QtTest>
+
+using namespace tessivarne;
+
+class TestFieldStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialTexts_data();
+    void initialTexts();
+    void namesRoundTrip();
+    void mirrorsFollowTheirInputs();
+    void changesAreRecorded();
+};
+
+void TestFieldStore::initialTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("initial");
+    const QString twelve(12, '0');
+    for (const char* locale : {"de_DE", "en_US"}) {
+        const QString length = QString(locale) == "de_DE" ? "0,8" : "0.8";
+        const QList<QPair<QString, QString>> rows = {
+            {"Text1", "200"},    {"Text2", "4"},      {"Text8", length},   {"Text6", "1000"},
+            {"Text3", "0"},      {"Text9", "0"},      {"Text15", "0"},     {"Text10", "0"},
+            {"Text11", "0"},     {"Text12", "0"},     {"Text13", "0"},     {"Text4", twelve},
+            {"Text5", twelve},   {"Text14", twelve},  {"Text7", twelve},   {"Label17", "0"},
+            {"Label18", "0"},    {"Label19", "4"},    {"Label24", length}, {"Label20", "0"},
+            {"Label21", "0"},
+        };
+        for (const auto& [name, initial] : rows)
+            QTest::addRow("%s %s", locale, qPrintable(name)) << locale << name << initial;
+    }
+}
+
+void TestFieldStore::initialTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QFETCH(QString, initial);
+    NumberLocale numbers;
+    QVERIFY(NumberLocale::fromName(locale.toStdString(), numbers));
+    NumberLocale::setCurrent(numbers);
+    const auto field = fieldByName(name.toStdString());
+    QVERIFY(field);
+    QCOMPARE(QString::fromStdString(FieldStore().text(*field)), initial);
+}
+
+void TestFieldStore::namesRoundTrip()
+{
+    for (int i = 0; i < fieldCount; ++i) {
+        const auto f = static_cast<Field>(i);
+        QCOMPARE(fieldByName(fieldName(f)), std::optional<Field>(f));
+    }
+    QCOMPARE(fieldByName("Text16"), std::nullopt);
+    QCOMPARE(fieldByName("text1"), std::nullopt);
+}
+
+void TestFieldStore::mirrorsFollowTheirInputs()
+{
+    FieldStore s;
+    std::string typed;
+    for (char ch : std::string("12,5")) {
+        typed.push_back(ch);
+        s.setText(Field::Text2, typed);
+        QCOMPARE(s.text(Field::Label19), typed);
+    }
+    s.setText(Field::Text8, "");
+    QCOMPARE(s.text(Field::Label24), "");
+    // The mirror runs one way only.
+    s.setText(Field::Label19, "");
+    QCOMPARE(s.text(Field::Text2), "12,5");
+    s.setText(Field::Label24, "7");
+    QCOMPARE(s.text(Field::Text8), "");
+}
+
+void TestFieldStore::changesAreRecorded()
+{
+    FieldStore s;
+    QCOMPARE(s.takeChanged(), 0u);
+    s.setText(Field::Text9, "0,05");
+    s.setText(Field::Text2, "5");
+    const std::uint32_t changed = s.takeChanged();
+    const std::uint32_t expected = (1u << index(Field::Text9)) | (1u << index(Field::Text2))
+                                   | (1u << index(Field::Label19));
+    QCOMPARE(changed, expected);
+    QCOMPARE(s.takeChanged(), 0u);
+}
+
+QTEST_APPLESS_MAIN(TestFieldStore)
+#include "tst_fieldstore.moc"

@@ -1,0 +1,274 @@
+// The five conversions between field texts and numbers, in both kinds of
+// locale, with the cases the run depends on.
+
+#include "simulation/NumberText.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace tessivarne;
+
+namespace {
+
+void useLocale(const QString& name)
+{
+    NumberLocale locale;
+    QVERIFY(NumberLocale::fromName(name.toStdString(), locale));
+    NumberLocale::setCurrent(locale);
+}
+
+// Writes a text with '.' in the form of the current locale.
+std::string local(std::string text)
+{
+    const std::string& sep = NumberLocale::current().decimalSeparator;
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, sep);
+    return text;
+}
+
+} // namespace
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void locales_data();
+
+    void writeNumber_data();
+    void writeNumber();
+    void formatDisplay_data();
+    void formatDisplay();
+    void readNumberRejects_data();
+    void readNumberRejects();
+    void twentySmallStepsMakeExactlyOne_data() { locales_data(); }
+    void twentySmallStepsMakeExactlyOne();
+    void addDecimalRoundsOnlyWhatDoesNotFit_data();
+    void addDecimalRoundsOnlyWhatDoesNotFit();
+    void addDecimalReadsEveryWrittenNumber_data() { locales_data(); }
+    void addDecimalReadsEveryWrittenNumber();
+    void writtenNumbersReadBack_data() { locales_data(); }
+    void writtenNumbersReadBack();
+    void writeInteger();
+};
+
+void TestNumberText::locales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("en_US") << "en_US";
+}
+
+void TestNumberText::writeNumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    for (const QString locale : {"de_DE", "en_US"}) {
+        const QString sep = locale == "de_DE" ? "," : ".";
+        auto row = [&](const char* name, double value, QString text) {
+            QTest::addRow("%s %s", qPrintable(locale), name) << locale << value << text.replace('.', sep);
+        };
+        row("acceleration of the first tick", 200.0 / 4 * 0.001, "0.05");
+        row("length", 0.8, "0.8");
+        row("whole", 1.0, "1");
+        row("time factor", 1000.0, "1000");
+        row("fifteen digits", 1.0 / 3, "0.333333333333333");
+        row("rounded to fifteen", 4.0000000012345678, "4.00000000123457");
+        row("negative", -12.5, "-12.5");
+        row("negative zero", -0.0, "0");
+        row("large", 1e15, "1E+15");
+        row("small", 1.5e-7, "1.5E-07");
+        row("smallest plain", 0.0001, "0.0001");
+        row("largest plain", 999999999999999.0, "999999999999999");
+        row("subnormal", 4.9406564584124654e-324, "4.94065645841247E-324");
+    }
+}
+
+void TestNumberText::writeNumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    useLocale(locale);
+    QCOMPARE(QString::fromStdString(WriteNumber(value)), text);
+}
+
+void TestNumberText::formatDisplay_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("shown");
+    for (const QString locale : {"de_DE", "en_US"}) {
+        const QString sep = locale == "de_DE" ? "," : ".";
+        auto row = [&](const char* name, QString text, int places, QString shown) {
+            QTest::addRow("%s %s", qPrintable(locale), name)
+                << locale << text.replace('.', sep) << places << shown.replace('.', sep);
+        };
+        row("twelve places", "0.05", 12, "0.050000000000");
+        row("empty mask rounds to whole", "2.71", 0, "3.");
+        row("one place", "2.71", 1, "2.7");
+        row("thirteen places", "0.05", 13, "0.0500000000000");
+        row("whole number", "4", 12, "4.000000000000");
+        row("clock", "9424778", 13, "9424778.0000000000000");
+        row("velocity near the limit", "299999.99999999999999", 12, "300000.000000000000");
+        row("velocity with thirteen", "299999.9999999", 13, "299999.9999999000000");
+        row("negative", "-0.05", 2, "-0.05");
+        row("negative rounding to zero", "-0.0001", 2, "0.00");
+        row("exponent text", "1.5E-07", 12, "0.000000150000");
+        row("half away from zero", "0.125", 2, "0.13");
+        row("huge", "2.5E+304", 12, "2.500000000000E+304");
+    }
+}
+
+void TestNumberText::formatDisplay()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(int, places);
+    QFETCH(QString, shown);
+    useLocale(locale);
+    const auto result = FormatDisplay(text.toStdString(), std::string(places, '0'));
+    QVERIFY(result);
+    QCOMPARE(QString::fromStdString(*result), shown);
+}
+
+void TestNumberText::readNumberRejects_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    auto row = [](const char* name, const char* locale, const char* text, bool ok, double v) {
+        QTest::newRow(name) << locale << QString::fromUtf8(text) << ok << v;
+    };
+    row("comma in comma locale", "de_DE", "0,8", true, 0.8);
+    row("point in comma locale", "de_DE", "0.8", false, 0);
+    row("point in point locale", "en_US", "0.8", true, 0.8);
+    row("comma in point locale", "en_US", "0,8", false, 0);
+    row("grouping", "en_US", "1,000.5", false, 0);
+    row("surrounding blanks", "en_US", "  12.5 ", true, 12.5);
+    row("exponent", "de_DE", "1,5E-07", true, 1.5e-7);
+    row("empty", "de_DE", "", false, 0);
+    row("letters", "de_DE", "vier", false, 0);
+    row("trailing junk", "de_DE", "4kg", false, 0);
+    row("inf", "en_US", "inf", false, 0);
+    row("nan", "en_US", "nan", false, 0);
+    row("non-ASCII digits", "en_US", "\u0664", false, 0);
+    row("display text with empty mask", "de_DE", "3,", true, 3);
+}
+
+void TestNumberText::readNumberRejects()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    useLocale(locale);
+    const Reading r = ReadNumber(text.toStdString());
+    QCOMPARE(r.ok(), accepted);
+    if (accepted)
+        QCOMPARE(r.value, value);
+    else
+        QCOMPARE(r.value, 0.0);
+}
+
+void TestNumberText::twentySmallStepsMakeExactlyOne()
+{
+    QFETCH(QString, locale);
+    useLocale(locale);
+    std::string sum = "0";
+    const std::string step = local("0.05");
+    for (int i = 0; i < 20; ++i)
+        sum = AddDecimal(sum, step).value();
+    QCOMPARE(sum, "1");
+    QCOMPARE(ReadNumber(sum).value, 1.0);
+}
+
+void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("sum");
+    // 29 significant digits fit while the coefficient stays below 2^96.
+    QTest::newRow("exact at 28 places")
+        << "0.0000000000000000000000000001" << "0.0000000000000000000000000002"
+        << "0.0000000000000000000000000003";
+    QTest::newRow("below scale 28 rounds away")
+        << "0.05" << "4E-30" << "0.05";
+    QTest::newRow("29 digits kept")
+        << "1.2345678901234567890123456789" << "1" << "2.2345678901234567890123456789";
+    QTest::newRow("30 digits rounded to 29")
+        << "12345.678901234567890123456789" << "0.0000000000000000000000006"
+        << "12345.678901234567890123456790";
+    QTest::newRow("a step too small for the sum is lost")
+        << "299999.99999999999999999999" << "0.0000000000000000000000001"
+        << "299999.99999999999999999999";
+    QTest::newRow("negative step")
+        << "0.05" << "-0.0499999999999999" << "0.0000000000000001";
+}
+
+void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, sum);
+    useLocale("en_US");
+    const auto result = AddDecimal(a.toStdString(), b.toStdString());
+    QVERIFY(result);
+    // Trailing zeros do not matter: compare as numbers written in full.
+    QCOMPARE(AddDecimal(*result, "0").value(), AddDecimal(sum.toStdString(), "0").value());
+}
+
+void TestNumberText::addDecimalReadsEveryWrittenNumber()
+{
+    QFETCH(QString, locale);
+    useLocale(locale);
+    std::mt19937_64 random(20131101);
+    std::uniform_real_distribution<double> exponent(-40, 28);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = (i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+        const std::string written = WriteNumber(x);
+        const auto sum = AddDecimal("0", written);
+        QVERIFY2(sum, written.c_str());
+        // Exact for everything with at most 28 places; below that the decimal
+        // type keeps what fits.
+        if (std::abs(x) >= 1e-13)
+            QCOMPARE(ReadNumber(*sum).value, ReadNumber(written).value);
+    }
+    QVERIFY(!AddDecimal("0", WriteNumber(1e30)));
+    QVERIFY(!AddDecimal("79228162514264337593543950335", "1"));
+}
+
+void TestNumberText::writtenNumbersReadBack()
+{
+    QFETCH(QString, locale);
+    useLocale(locale);
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        double x;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+        } while (!std::isfinite(x));
+        const std::string written = WriteNumber(x);
+        const Reading back = ReadNumber(written);
+        QVERIFY2(back.ok(), written.c_str());
+        // The text is the value rounded to fifteen digits: written again, it
+        // gives itself.
+        QCOMPARE(WriteNumber(back.value), written);
+    }
+}
+
+void TestNumberText::writeInteger()
+{
+    QCOMPARE(WriteInteger(0), "0");
+    QCOMPARE(WriteInteger(1), "1");
+    QCOMPARE(WriteInteger(200), "200");
+    QCOMPARE(WriteInteger(-4), "-4");
+}
+
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

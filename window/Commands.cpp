@@ -1,0 +1,136 @@
+#include "Commands.h"
+
+#include "simulation/NumberText.h"
+
+#include <string>
+
+namespace tessivarne {
+
+namespace {
+
+constexpr Field inputs[] = {Field::Text1, Field::Text2, Field::Text8};
+constexpr std::size_t maxPlaces = 13;
+// The first credit word; the credits leave it in the force field.
+constexpr std::string_view creditsMark = "Tessivarne";
+
+double number(const FieldStore& store, Field f)
+{
+    const Reading r = ReadNumber(store.text(f));
+    return r.ok() ? r.value : 0.0;
+}
+
+struct MaskedDisplay {
+    Field value;
+    Field display;
+};
+
+struct SpinTarget {
+    Field mask;
+    MaskedDisplay redraw[2];
+    int redraws;
+};
+
+SpinTarget target(Spinner spinner)
+{
+    switch (spinner) {
+    case Spinner::SpinButton2:
+        return {Field::Text4, {{Field::Text9, Field::Label17}, {Field::Text10, Field::Label18}}, 2};
+    case Spinner::SpinButton3:
+        return {Field::Text5, {{Field::Text11, Field::Label19}, {}}, 1};
+    case Spinner::SpinButton4:
+        return {Field::Text14, {{Field::Text12, Field::Label24}, {}}, 1};
+    default:
+        return {Field::Text7, {{Field::Text13, Field::Label21}, {}}, 1};
+    }
+}
+
+// A paused or ended run shows its displays again with the new mask; during
+// a run the tick in progress already uses it.
+void redrawIfStopped(FieldStore& store, const SpinTarget& t)
+{
+    if (number(store, Field::Text3) != 1)
+        return;
+    for (int i = 0; i < t.redraws; ++i) {
+        if (const auto shown = FormatDisplay(store.text(t.redraw[i].value), store.text(t.mask)))
+            store.setText(t.redraw[i].display, *shown);
+    }
+}
+
+void stepTimeFactor(FieldStore& store, bool up)
+{
+    const double k = number(store, Field::Text6);
+    if (up && k != 1000)
+        store.setText(Field::Text6, WriteNumber(k * 10));
+    else if (!up && k != 1)
+        store.setText(Field::Text6, WriteNumber(k / 10));
+}
+
+} // namespace
+
+void Stop(FieldStore& store, ControlHost& host)
+{
+    store.setText(Field::Text3, WriteInteger(1));
+    host.setEnabled(Control::CommandButton1, true);
+    host.setEnabled(Control::CommandButton2, false);
+    host.setEnabled(Control::CommandButton3, true);
+    host.setEnabled(Control::mnuInitialize, true);
+}
+
+void Initialize(FieldStore& store, ControlHost& host)
+{
+    const std::string zero = WriteInteger(0);
+    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13,
+                    Field::Text15, Field::Text3})
+        store.setText(f, zero);
+
+    host.setEnabled(Control::CommandButton1, true);
+    host.setEnabled(Control::mnuAbout, true);
+    host.setEnabled(Control::CommandButton2, false);
+    host.setEnabled(Control::CommandButton3, false);
+    host.setEnabled(Control::mnuInitialize, false);
+
+    for (Field f : {Field::Label17, Field::Label18, Field::Label20, Field::Label21})
+        store.setText(f, zero);
+
+    if (store.text(Field::Text1) == creditsMark) {
+        store.setText(Field::Text1, WriteInteger(200));
+        store.setText(Field::Text2, WriteInteger(4));
+        store.setText(Field::Text8, WriteNumber(0.8));
+    }
+
+    // Copies, not conversions: the displays show the inputs as typed.
+    store.setText(Field::Label19, store.text(Field::Text2));
+    store.setText(Field::Label24, store.text(Field::Text8));
+
+    for (Field f : inputs)
+        host.setLocked(f, false);
+}
+
+void SpinUp(FieldStore& store, Spinner spinner)
+{
+    if (spinner == Spinner::SpinButton1) {
+        stepTimeFactor(store, true);
+        return;
+    }
+    const SpinTarget t = target(spinner);
+    if (store.text(t.mask).size() >= maxPlaces)
+        return;
+    store.setText(t.mask, store.text(t.mask) + '0');
+    redrawIfStopped(store, t);
+}
+
+void SpinDown(FieldStore& store, Spinner spinner)
+{
+    if (spinner == Spinner::SpinButton1) {
+        stepTimeFactor(store, false);
+        return;
+    }
+    const SpinTarget t = target(spinner);
+    const std::string& mask = store.text(t.mask);
+    if (mask.empty())
+        return;
+    store.setText(t.mask, mask.substr(0, mask.size() - 1));
+    redrawIfStopped(store, t);
+}
+
+} // namespace tessivarne
