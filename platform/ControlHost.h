@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tessivarne {
 
-enum class Field;
+enum class Field : std::uint8_t;
 
 // The controls whose enabled setting the commands switch.
 enum class Control {

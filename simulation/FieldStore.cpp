@@ -21,7 +21,6 @@ FieldStore::FieldStore()
         assign(f, twelvePlaces);
     assign(Field::Label19, "4");
     assign(Field::Label24, length);
-    changed_ = 0;
 }
 
 void FieldStore::setText(Field f, std::string_view text)

@@ -23,9 +23,9 @@ public:
     const std::string& text(Field f) const { return texts_[index(f)]; }
     void setText(Field f, std::string_view text);
 
-    // The fields written since the last call, one bit per field (bit
-    // index(f)), and clears the record. The window uses it to refresh only
-    // what changed.
+    // The fields written since the last call (or since the store was made,
+    // which writes them all), one bit per field (bit index(f)), and clears
+    // the record. The window uses it to show only what changed.
     std::uint32_t takeChanged();
 
 private:

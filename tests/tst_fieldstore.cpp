@@ -83,6 +83,7 @@ void TestFieldStore::mirrorsFollowTheirInputs()
 void TestFieldStore::changesAreRecorded()
 {
     FieldStore s;
+    QCOMPARE(s.takeChanged(), (1u << fieldCount) - 1);  // a new store is all new
     QCOMPARE(s.takeChanged(), 0u);
     s.setText(Field::Text9, "0,05");
     s.setText(Field::Text2, "5");

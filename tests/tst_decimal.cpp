@@ -1,0 +1,704 @@
+#include "platform/Decimal.h"
+
+#include <QtTest>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+using tessivarne::Decimal;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// A slow, obviously correct reference: decimal digit strings and schoolbook
+// arithmetic. A value is digits / 10^scale; it is fitted into the type by
+// trying every scale from the finest allowed downwards and rounding the exact
+// digits half-even at each, keeping the first whose coefficient is < 2^96.
+
+namespace reference {
+
+const std::string kCoefficientEnd = "79228162514264337593543950336";  // 2^96
+
+std::string trimmed(std::string s)
+{
+    const auto first = s.find_first_not_of('0');
+    return first == std::string::npos ? "0" : s.substr(first);
+}
+
+int compare(const std::string& a, const std::string& b)  // both trimmed
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+std::string sum(const std::string& a, const std::string& b)
+{
+    std::string r;
+    int carry = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
+        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
+        const int d = da + db + carry;
+        r.insert(r.begin(), char('0' + d % 10));
+        carry = d / 10;
+    }
+    return trimmed(r);
+}
+
+std::string difference(const std::string& a, const std::string& b)  // a >= b
+{
+    std::string r;
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        borrow = d < 0;
+        if (d < 0)
+            d += 10;
+        r.insert(r.begin(), char('0' + d));
+    }
+    return trimmed(r);
+}
+
+// digits (trimmed) with the last `drop` digits removed, rounded half-even.
+std::string roundOff(const std::string& digits, std::size_t drop)
+{
+    if (drop == 0)
+        return digits;
+    if (drop > digits.size())
+        return "0";
+    const std::string kept = drop == digits.size() ? "0" : digits.substr(0, digits.size() - drop);
+    const int next = digits[digits.size() - drop] - '0';
+    const bool sticky = digits.find_first_not_of('0', digits.size() - drop + 1) != std::string::npos;
+    const bool odd = (kept.back() - '0') % 2 == 1;
+    const bool up = next > 5 || (next == 5 && (sticky || odd));
+    return up ? sum(kept, "1") : kept;
+}
+
+struct Fitted {
+    std::string coefficient;
+    int scale;
+    bool negative;
+    bool operator==(const Fitted&) const = default;
+};
+
+std::optional<Fitted> fit(std::string digits, long fractionDigits, bool negative)
+{
+    digits = trimmed(digits);
+    if (fractionDigits < 0) {
+        if (digits != "0")
+            digits.append(std::size_t(-fractionDigits), '0');
+        fractionDigits = 0;
+    }
+    for (long s = std::min(fractionDigits, 28L); s >= 0; --s) {
+        const std::string c = roundOff(digits, std::size_t(fractionDigits - s));
+        if (compare(c, kCoefficientEnd) < 0)
+            return Fitted{c, int(s), negative && c != "0"};
+    }
+    return std::nullopt;
+}
+
+std::optional<Fitted> add(const Fitted& a, const Fitted& b)
+{
+    const int scale = std::max(a.scale, b.scale);
+    const std::string x = trimmed(a.coefficient + std::string(std::size_t(scale - a.scale), '0'));
+    const std::string y = trimmed(b.coefficient + std::string(std::size_t(scale - b.scale), '0'));
+    if (a.negative == b.negative)
+        return fit(sum(x, y), scale, a.negative);
+    if (compare(x, y) >= 0)
+        return fit(difference(x, y), scale, a.negative);
+    return fit(difference(y, x), scale, b.negative);
+}
+
+Fitted of(const Decimal& d)
+{
+    unsigned __int128 c = (static_cast<unsigned __int128>(d.coefficientHigh()) << 64) | d.coefficientLow();
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(c % 10)));
+        c /= 10;
+    } while (c != 0);
+    return Fitted{digits, d.scale(), d.isNegative()};
+}
+
+// The text of a fitted value with '.' as separator, as toText writes it.
+std::string text(const Fitted& f)
+{
+    std::string digits = f.coefficient;
+    int scale = f.scale;
+    if (digits.size() <= std::size_t(scale))
+        digits.insert(0, std::size_t(scale) + 1 - digits.size(), '0');
+    std::string s = digits.substr(0, digits.size() - std::size_t(scale));
+    std::string fraction = digits.substr(digits.size() - std::size_t(scale));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        s += "." + fraction;
+    return (f.negative && s != "0" ? "-" : "") + s;
+}
+
+} // namespace reference
+
+std::optional<Decimal> parse(const QByteArray& text, const QByteArray& separator = ".")
+{
+    return Decimal::parse(std::string_view(text.constData(), std::size_t(text.size())),
+                          std::string_view(separator.constData(), std::size_t(separator.size())));
+}
+
+QByteArray textOf(const Decimal& d, std::string_view separator = ".")
+{
+    return QByteArray::fromStdString(d.toText(separator));
+}
+
+QByteArray zeros(int n) { return QByteArray(n, '0'); }
+
+const QByteArray kLargest = "79228162514264337593543950335";
+
+} // namespace
+
+class tst_Decimal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void parseRejects_data();
+    void parseRejects();
+    void parseRounds_data();
+    void parseRounds();
+    void parseLongInputs_data();
+    void parseLongInputs();
+
+    void add_data();
+    void add();
+    void accumulates_data();
+    void accumulates();
+
+    void toText_data();
+    void toText();
+    void toTextReusesTheBuffer();
+    void largest();
+
+    void matchesReference();
+};
+
+// Well-formed texts whose value fits exactly: the text read back, and the
+// scale, which follows the digits written after the separator and the exponent.
+void tst_Decimal::parse_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("scale");
+
+    QTest::newRow("zero") << QByteArray("0") << QByteArray(".") << QByteArray("0") << 0;
+    QTest::newRow("integer") << QByteArray("123") << QByteArray(".") << QByteArray("123") << 0;
+    QTest::newRow("fraction") << QByteArray("-123.45") << QByteArray(".") << QByteArray("-123.45") << 2;
+    QTest::newRow("plus sign") << QByteArray("+7") << QByteArray(".") << QByteArray("7") << 0;
+    QTest::newRow("no integer digits") << QByteArray(".5") << QByteArray(".") << QByteArray("0.5") << 1;
+    QTest::newRow("no fraction digits") << QByteArray("5.") << QByteArray(".") << QByteArray("5") << 0;
+    QTest::newRow("trailing zeros keep the scale") << QByteArray("000123.4500") << QByteArray(".")
+                                                   << QByteArray("123.45") << 4;
+    QTest::newRow("minus zero") << QByteArray("-0") << QByteArray(".") << QByteArray("0") << 0;
+    QTest::newRow("minus zero with places") << QByteArray("-0.000") << QByteArray(".") << QByteArray("0") << 3;
+    QTest::newRow("accumulator") << QByteArray("149999.123456789012345678901") << QByteArray(".")
+                                 << QByteArray("149999.123456789012345678901") << 21;
+    QTest::newRow("smallest step") << QByteArray("0.0000000000000000000000000001") << QByteArray(".")
+                                   << QByteArray("0.0000000000000000000000000001") << 28;
+    QTest::newRow("largest") << kLargest << QByteArray(".") << kLargest << 0;
+    QTest::newRow("largest negative") << "-" + kLargest << QByteArray(".") << "-" + kLargest << 0;
+
+    QTest::newRow("E+20") << QByteArray("1E+20") << QByteArray(".") << QByteArray("100000000000000000000") << 0;
+    QTest::newRow("E-07") << QByteArray("1.5E-07") << QByteArray(".") << QByteArray("0.00000015") << 8;
+    QTest::newRow("E-06 increment") << QByteArray("5.12345678901234E-06") << QByteArray(".")
+                                    << QByteArray("0.00000512345678901234") << 20;
+    QTest::newRow("lower-case e") << QByteArray("2.5e3") << QByteArray(".") << QByteArray("2500") << 0;
+    QTest::newRow("exponent without sign") << QByteArray("1.25E1") << QByteArray(".") << QByteArray("12.5") << 1;
+    QTest::newRow("exponent keeps places") << QByteArray("12.50E-1") << QByteArray(".") << QByteArray("1.25") << 3;
+    QTest::newRow("E-28") << QByteArray("1E-28") << QByteArray(".") << QByteArray("0.0000000000000000000000000001")
+                          << 28;
+    QTest::newRow("largest as E+28") << QByteArray("7.9228162514264337593543950335E+28") << QByteArray(".")
+                                     << kLargest << 0;
+    QTest::newRow("zero with exponent") << QByteArray("0E+5") << QByteArray(".") << QByteArray("0") << 0;
+    QTest::newRow("after separator then exponent") << QByteArray("5.E2") << QByteArray(".") << QByteArray("500")
+                                                   << 0;
+    QTest::newRow(".5E1") << QByteArray(".5E1") << QByteArray(".") << QByteArray("5") << 0;
+
+    QTest::newRow("comma") << QByteArray("3,25") << QByteArray(",") << QByteArray("3.25") << 2;
+    QTest::newRow("comma with exponent") << QByteArray("-1,5E-07") << QByteArray(",")
+                                         << QByteArray("-0.00000015") << 8;
+    QTest::newRow("two-byte separator") << QByteArray("3\xd9\xab" "25") << QByteArray("\xd9\xab")
+                                        << QByteArray("3.25") << 2;
+    QTest::newRow("word separator") << QByteArray("3dot25") << QByteArray("dot") << QByteArray("3.25") << 2;
+
+    QTest::newRow("leading blanks") << QByteArray("  1.5") << QByteArray(".") << QByteArray("1.5") << 1;
+    QTest::newRow("tabs and spaces") << QByteArray("\t 1.5 \t") << QByteArray(".") << QByteArray("1.5") << 1;
+    QTest::newRow("blanks around a sign") << QByteArray("  -2  ") << QByteArray(".") << QByteArray("-2") << 0;
+}
+
+void tst_Decimal::parse()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, separator);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, scale);
+
+    const auto d = ::parse(text, separator);
+    QVERIFY(d);
+    QCOMPARE(textOf(*d), expected);
+    QCOMPARE(d->scale(), scale);
+    QCOMPARE(d->isNegative(), expected.startsWith('-'));
+}
+
+void tst_Decimal::parseRejects_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("separator");
+
+    QTest::newRow("empty") << QByteArray() << QByteArray(".");
+    QTest::newRow("blanks only") << QByteArray(" \t ") << QByteArray(".");
+    QTest::newRow("sign only") << QByteArray("-") << QByteArray(".");
+    QTest::newRow("separator only") << QByteArray(".") << QByteArray(".");
+    QTest::newRow("sign and separator") << QByteArray("+.") << QByteArray(".");
+    QTest::newRow("letters") << QByteArray("abc") << QByteArray(".");
+    QTest::newRow("trailing letter") << QByteArray("1a") << QByteArray(".");
+    QTest::newRow("inf") << QByteArray("inf") << QByteArray(".");
+    QTest::newRow("-Infinity") << QByteArray("-Infinity") << QByteArray(".");
+    QTest::newRow("nan") << QByteArray("nan") << QByteArray(".");
+    QTest::newRow("hex") << QByteArray("0x10") << QByteArray(".");
+    QTest::newRow("two separators") << QByteArray("1.2.3") << QByteArray(".");
+    QTest::newRow("comma when point") << QByteArray("1,5") << QByteArray(".");
+    QTest::newRow("point when comma") << QByteArray("1.5") << QByteArray(",");
+    QTest::newRow("grouping") << QByteArray("1,000.5") << QByteArray(".");
+    QTest::newRow("grouping with point") << QByteArray("1.000,5") << QByteArray(",");
+    QTest::newRow("space grouping") << QByteArray("1 000") << QByteArray(".");
+    QTest::newRow("apostrophe grouping") << QByteArray("1'000") << QByteArray(".");
+    QTest::newRow("exponent without digits") << QByteArray("1e") << QByteArray(".");
+    QTest::newRow("exponent sign only") << QByteArray("1E+") << QByteArray(".");
+    QTest::newRow("exponent only") << QByteArray("E5") << QByteArray(".");
+    QTest::newRow("separator and exponent") << QByteArray(".E5") << QByteArray(".");
+    QTest::newRow("fractional exponent") << QByteArray("1E5.5") << QByteArray(".");
+    QTest::newRow("two exponents") << QByteArray("1E5E5") << QByteArray(".");
+    QTest::newRow("two signs") << QByteArray("+-1") << QByteArray(".");
+    QTest::newRow("double minus") << QByteArray("--1") << QByteArray(".");
+    QTest::newRow("blank after sign") << QByteArray("- 1") << QByteArray(".");
+    QTest::newRow("trailing sign") << QByteArray("1-") << QByteArray(".");
+    QTest::newRow("newline") << QByteArray("1\n") << QByteArray(".");
+    QTest::newRow("no-break space") << QByteArray("\xc2\xa0" "1") << QByteArray(".");
+    QTest::newRow("arabic-indic digits") << QByteArray("\xd9\xa3") << QByteArray(".");
+    QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x91") << QByteArray(".");
+    QTest::newRow("unicode minus") << QByteArray("\xe2\x88\x92" "1") << QByteArray(".");
+    QTest::newRow("half a two-byte separator") << QByteArray("1\xd9" "5") << QByteArray("\xd9\xab");
+    QTest::newRow("two-byte separator cut short") << QByteArray("1\xd9") << QByteArray("\xd9\xab");
+    QTest::newRow("embedded nul") << QByteArray("1\0" "5", 3) << QByteArray(".");
+    QTest::newRow("no separator to match") << QByteArray("1.5") << QByteArray();
+}
+
+void tst_Decimal::parseRejects()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, separator);
+
+    const auto d = ::parse(text, separator);
+    QVERIFY2(!d, d ? d->toText(".").c_str() : "");
+}
+
+// Texts with more digits than fit: one correct rounding, half-even, keeping
+// as many digits as fit. An empty expectation means the magnitude does not fit.
+void tst_Decimal::parseRounds_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("scale");
+
+    // Below the 28th place.
+    QTest::newRow("29 places") << QByteArray("0.12345678901234567890123456789")
+                               << QByteArray("0.1234567890123456789012345679") << 28;
+    QTest::newRow("half of 1E-28 to even zero") << "0." + zeros(28) + "5" << QByteArray("0") << 28;
+    QTest::newRow("1.5E-28 to even 2E-28") << "0." + zeros(27) + "15"
+                                           << "0." + zeros(27) + "2" << 28;
+    QTest::newRow("2.5E-28 to even 2E-28") << "0." + zeros(27) + "25"
+                                           << "0." + zeros(27) + "2" << 28;
+    QTest::newRow("a little above a tie") << "0." + zeros(27) + "25" + zeros(20) + "1"
+                                          << "0." + zeros(27) + "3" << 28;
+    QTest::newRow("a little below a tie") << "0." + zeros(28) + "4999999999"
+                                          << QByteArray("0") << 28;
+    QTest::newRow("0.6E-28 up") << QByteArray("0.6E-28") << "0." + zeros(27) + "1" << 28;
+    QTest::newRow("negative tiny is zero") << QByteArray("-4E-29") << QByteArray("0") << 28;
+    QTest::newRow("smallest double") << QByteArray("4.94065645841247E-324") << QByteArray("0") << 28;
+    QTest::newRow("1.0 with 40 places") << "1." + zeros(40) << QByteArray("1") << 28;
+
+    // At 29 significant digits.
+    QTest::newRow("largest + 0.4") << kLargest + ".4" << kLargest << 0;
+    QTest::newRow("largest + 0.5 overflows") << kLargest + ".5" << QByteArray() << 0;
+    QTest::newRow("tie below largest to even") << QByteArray("79228162514264337593543950334.5")
+                                               << QByteArray("79228162514264337593543950334") << 0;
+    QTest::newRow("just above the tie") << QByteArray("79228162514264337593543950334.500000001") << kLargest
+                                        << 0;
+    QTest::newRow("tie up to even") << QByteArray("79228162514264337593543950333.5")
+                                    << QByteArray("79228162514264337593543950334") << 0;
+    QTest::newRow("7.92..5 + 4E-29 stays") << QByteArray("7.92281625142643375935439503354")
+                                           << QByteArray("7.9228162514264337593543950335") << 28;
+    // Rounds to 2^96 at scale 28, so one place fewer, rounded from the text.
+    QTest::newRow("carry to 2^96") << QByteArray("7.92281625142643375935439503355")
+                                   << QByteArray("7.922816251426433759354395034") << 27;
+    QTest::newRow("carry to 2^96 twice") << QByteArray("7922816251426433759354395033.55")
+                                         << QByteArray("7922816251426433759354395034") << 0;
+    QTest::newRow("nines carry to a new digit") << "9." + QByteArray(29, '9') << QByteArray("10") << 27;
+    QTest::newRow("8.5 needs 28 digits") << QByteArray("8.50000000000000000000000000049")
+                                         << QByteArray("8.5") << 27;
+
+    // Too large.
+    QTest::newRow("2^96") << QByteArray("79228162514264337593543950336") << QByteArray() << 0;
+    QTest::newRow("-2^96") << QByteArray("-79228162514264337593543950336") << QByteArray() << 0;
+    QTest::newRow("1E+29") << QByteArray("1E+29") << QByteArray() << 0;
+    QTest::newRow("8E+28") << QByteArray("8E+28") << QByteArray() << 0;
+    QTest::newRow("rounds to 2^96 at scale 0") << QByteArray("7.92281625142643375935439503355E+28")
+                                               << QByteArray() << 0;
+    QTest::newRow("largest double") << QByteArray("1.79769313486232E+308") << QByteArray() << 0;
+}
+
+void tst_Decimal::parseRounds()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, scale);
+
+    const auto d = ::parse(text);
+    if (expected.isEmpty()) {
+        QVERIFY2(!d, d ? d->toText(".").c_str() : "");
+        return;
+    }
+    QVERIFY(d);
+    QCOMPARE(textOf(*d), expected);
+    QCOMPARE(d->scale(), scale);
+    QCOMPARE(d->isNegative(), expected.startsWith('-'));
+}
+
+void tst_Decimal::parseLongInputs_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");  // empty: does not fit
+
+    QTest::newRow("10000 leading zeros") << zeros(10000) + "1.5" << QByteArray("1.5");
+    QTest::newRow("10000 places of 1/3") << "0." + QByteArray(10000, '3') << "0." + QByteArray(28, '3');
+    QTest::newRow("1E-10000 written out") << "0." + zeros(9999) + "1" << QByteArray("0");
+    QTest::newRow("tie decided 9000 digits later")
+        << "0." + zeros(28) + "5" + zeros(9000) + "1" << "0." + zeros(27) + "1";
+    QTest::newRow("exact tie with 9000 zeros") << "0." + zeros(28) + "5" + zeros(9000) << QByteArray("0");
+    QTest::newRow("long integer brought down") << "1" + zeros(9999) + "E-9999" << QByteArray("1");
+    QTest::newRow("long fraction brought up") << "0." + zeros(9999) + "1E+10000" << QByteArray("1");
+    QTest::newRow("long integer") << QByteArray(10000, '9') << QByteArray();
+    QTest::newRow("long exponent digits") << "1E+" + zeros(10000) + "2" << QByteArray("100");
+    QTest::newRow("E+99999999999") << QByteArray("1E+99999999999") << QByteArray();
+    QTest::newRow("E-99999999999") << QByteArray("1E-99999999999") << QByteArray("0");
+    QTest::newRow("zero E+99999999999") << QByteArray("0E+99999999999") << QByteArray("0");
+    QTest::newRow("zero E-99999999999") << QByteArray("0E-99999999999") << QByteArray("0");
+    QTest::newRow("exponent past 64 bits") << QByteArray("1E+9223372036854775808") << QByteArray();
+    QTest::newRow("negative exponent past 64 bits") << QByteArray("1E-99999999999999999999999999999")
+                                                    << QByteArray("0");
+    QTest::newRow("huge exponent on long fraction") << "0." + zeros(9999) + "1E+99999999999" << QByteArray();
+}
+
+void tst_Decimal::parseLongInputs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+
+    const auto d = ::parse(text);
+    if (expected.isEmpty()) {
+        QVERIFY2(!d, d ? d->toText(".").c_str() : "");
+        return;
+    }
+    QVERIFY(d);
+    QCOMPARE(textOf(*d), expected);
+}
+
+// Sums, read from and written as texts. An empty expectation means the sum
+// does not fit. Each case also runs with the operands swapped.
+void tst_Decimal::add_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Exact.
+    QTest::newRow("0.1 + 0.2") << QByteArray("0.1") << QByteArray("0.2") << QByteArray("0.3");
+    QTest::newRow("tick") << QByteArray("149999.123456789012345678901") << QByteArray("0.0499999999999999")
+                          << QByteArray("149999.173456789012345578901");
+    QTest::newRow("tick with exponent increment") << QByteArray("0.99999") << QByteArray("5.12345678901234E-06")
+                                                  << QByteArray("0.99999512345678901234");
+    QTest::newRow("29 digits exactly") << QByteArray("1") << "0." + zeros(27) + "1"
+                                       << "1." + zeros(27) + "1";
+    QTest::newRow("largest by parts") << QByteArray("79228162514264337593543950000") << QByteArray("335")
+                                      << kLargest;
+    QTest::newRow("up to largest at scale 28") << QByteArray("7.9228162514264337593543950334")
+                                               << "0." + zeros(27) + "1"
+                                               << QByteArray("7.9228162514264337593543950335");
+    QTest::newRow("coefficients past 64 bits") << QByteArray("18446744073709551615") << QByteArray("1")
+                                               << QByteArray("18446744073709551616");
+
+    // Mixed signs.
+    QTest::newRow("1 - 1") << QByteArray("1") << QByteArray("-1") << QByteArray("0");
+    QTest::newRow("0.05 cancels") << QByteArray("-0.05") << QByteArray("0.05") << QByteArray("0");
+    QTest::newRow("1E-28 cancels") << QByteArray("1E-28") << QByteArray("-1E-28") << QByteArray("0");
+    QTest::newRow("largest cancels") << kLargest << "-" + kLargest << QByteArray("0");
+    QTest::newRow("negative wins") << QByteArray("-1.5") << QByteArray("0.25") << QByteArray("-1.25");
+    QTest::newRow("positive wins") << QByteArray("1.5") << QByteArray("-0.25") << QByteArray("1.25");
+    QTest::newRow("both negative") << QByteArray("-1.5") << QByteArray("-0.25") << QByteArray("-1.75");
+    QTest::newRow("borrow past 64 bits") << QByteArray("18446744073709551616") << QByteArray("-0.5")
+                                         << QByteArray("18446744073709551615.5");
+
+    // Rounded at 29 significant digits.
+    QTest::newRow("largest + 0.4") << kLargest << QByteArray("0.4") << kLargest;
+    QTest::newRow("largest + 0.499..") << kLargest << "0.4" + QByteArray(27, '9') << kLargest;
+    QTest::newRow("largest - 0.5 to even") << kLargest << QByteArray("-0.5")
+                                           << QByteArray("79228162514264337593543950334");
+    QTest::newRow("tie down to even") << QByteArray("79228162514264337593543950334") << QByteArray("0.5")
+                                      << QByteArray("79228162514264337593543950334");
+    QTest::newRow("tie up to even") << QByteArray("79228162514264337593543950333") << QByteArray("0.5")
+                                    << QByteArray("79228162514264337593543950334");
+    QTest::newRow("short of the tie by 1E-28") << QByteArray("79228162514264337593543950334")
+                                               << "0.4" + QByteArray(27, '9')
+                                               << QByteArray("79228162514264337593543950334");
+    QTest::newRow("1E28 + 0.5 to even") << "1" + zeros(28) << QByteArray("0.5") << "1" + zeros(28);
+    QTest::newRow("1E28 + 1.5 to even") << "1" + zeros(28) << QByteArray("1.5") << "1" + zeros(27) + "2";
+    QTest::newRow("1E28 - 0.5 carries") << "1" + zeros(28) << QByteArray("-0.5") << "1" + zeros(28);
+    QTest::newRow("1E28 - 0.6") << "1" + zeros(28) << QByteArray("-0.6") << QByteArray(28, '9');
+    QTest::newRow("1E-28 lost against 8") << QByteArray("8") << "0." + zeros(27) + "1" << QByteArray("8");
+    QTest::newRow("5E-28 tie against 8") << QByteArray("8") << "0." + zeros(27) + "5" << QByteArray("8");
+    QTest::newRow("1.5E-27 tie against 8") << QByteArray("8") << "0." + zeros(26) + "15"
+                                           << "8." + zeros(26) + "2";
+    QTest::newRow("scale 28 against largest") << kLargest << "0." + zeros(27) + "1" << kLargest;
+    QTest::newRow("sticky 27 places down") << QByteArray("79228162514264337593543950334")
+                                           << QByteArray("0.5000000000000000000000000001") << kLargest;
+    // The sum rounds to 2^96 at scale 28: one place fewer, still one rounding.
+    QTest::newRow("carry to 2^96") << QByteArray("7.9228162514264337593543950335") << "0." + zeros(27) + "1"
+                                   << QByteArray("7.922816251426433759354395034");
+    QTest::newRow("carry to 2^96 from below") << QByteArray("7.9228162514264337593543950335")
+                                              << QByteArray("-0.0000000000000000000000000001")
+                                              << QByteArray("7.9228162514264337593543950334");
+    QTest::newRow("carry to 2^96 then round again") << QByteArray("7922816251426433759354395033.5")
+                                                    << QByteArray("0.05")
+                                                    << QByteArray("7922816251426433759354395034");
+
+    // Too large.
+    QTest::newRow("largest + 0.5") << kLargest << QByteArray("0.5") << QByteArray();
+    QTest::newRow("largest + 1") << kLargest << QByteArray("1") << QByteArray();
+    QTest::newRow("largest + largest") << kLargest << kLargest << QByteArray();
+    QTest::newRow("negative largest - 0.5") << "-" + kLargest << QByteArray("-0.5") << QByteArray();
+    QTest::newRow("largest + tiny still fits") << kLargest << QByteArray("0.0000000000000000000000000001")
+                                               << kLargest;
+}
+
+void tst_Decimal::add()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(QByteArray, expected);
+
+    const auto x = ::parse(a);
+    const auto y = ::parse(b);
+    QVERIFY(x && y);
+    const auto sum = Decimal::add(*x, *y);
+    const auto swapped = Decimal::add(*y, *x);
+    QVERIFY(swapped == sum);
+    if (expected.isEmpty()) {
+        QVERIFY2(!sum, sum ? sum->toText(".").c_str() : "");
+        return;
+    }
+    QVERIFY(sum);
+    QCOMPARE(textOf(*sum), expected);
+    QCOMPARE(sum->isNegative(), expected.startsWith('-'));
+}
+
+// The accumulator as the program runs it: text in, add, text out, repeated.
+void tst_Decimal::accumulates_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("twenty times 0.05") << QByteArray("0") << QByteArray("0.05") << 20 << QByteArray("1");
+    QTest::newRow("ten times 0.1") << QByteArray("0") << QByteArray("0.1") << 10 << QByteArray("1");
+    QTest::newRow("twenty times -0.05") << QByteArray("0") << QByteArray("-0.05") << 20 << QByteArray("-1");
+    QTest::newRow("back to zero") << QByteArray("1") << QByteArray("-0.05") << 20 << QByteArray("0");
+    QTest::newRow("exponent steps") << QByteArray("0") << QByteArray("1.5E-07") << 1000 << QByteArray("0.00015");
+    QTest::newRow("steps of 1E-28 on 1") << QByteArray("1") << QByteArray("1E-28") << 100
+                                         << "1." + zeros(25) + "1";
+}
+
+void tst_Decimal::accumulates()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, step);
+    QFETCH(int, count);
+    QFETCH(QByteArray, expected);
+
+    std::string text = start.toStdString();
+    for (int i = 0; i < count; ++i) {
+        const auto x = Decimal::parse(text, ".");
+        const auto y = ::parse(step);
+        QVERIFY(x && y);
+        const auto sum = Decimal::add(*x, *y);
+        QVERIFY(sum);
+        sum->toText(".", text);
+    }
+    QCOMPARE(QByteArray::fromStdString(text), expected);
+}
+
+void tst_Decimal::toText_data()
+{
+    QTest::addColumn<QByteArray>("text");  // read with '.'
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("zero") << QByteArray("0") << QByteArray(".") << QByteArray("0");
+    QTest::newRow("zero with places") << QByteArray("0.000") << QByteArray(",") << QByteArray("0");
+    QTest::newRow("1E-28") << QByteArray("1E-28") << QByteArray(".") << QByteArray("0.0000000000000000000000000001");
+    QTest::newRow("-1E-28") << QByteArray("-1E-28") << QByteArray(".")
+                            << QByteArray("-0.0000000000000000000000000001");
+    QTest::newRow("trailing zeros dropped") << QByteArray("1.500") << QByteArray(".") << QByteArray("1.5");
+    QTest::newRow("separator dropped") << QByteArray("100.000") << QByteArray(".") << QByteArray("100");
+    QTest::newRow("integer zeros kept") << QByteArray("100") << QByteArray(".") << QByteArray("100");
+    QTest::newRow("1E+28") << QByteArray("1E+28") << QByteArray(".") << "1" + zeros(28);
+    QTest::newRow("zeros inside the low 19 digits") << QByteArray("10000000000000000000.5") << QByteArray(".")
+                                                    << QByteArray("10000000000000000000.5");
+    QTest::newRow("2^64") << QByteArray("18446744073709551616") << QByteArray(".")
+                          << QByteArray("18446744073709551616");
+    QTest::newRow("largest at scale 28") << QByteArray("7.9228162514264337593543950335") << QByteArray(".")
+                                         << QByteArray("7.9228162514264337593543950335");
+    QTest::newRow("rounded at scale 28, negative") << QByteArray("-0.79228162514264337593543950335")
+                                                  << QByteArray(".")
+                                                  << QByteArray("-0.7922816251426433759354395034");
+    QTest::newRow("comma") << QByteArray("-0.5") << QByteArray(",") << QByteArray("-0,5");
+    QTest::newRow("two-byte separator") << QByteArray("12.34") << QByteArray("\xd9\xab")
+                                        << QByteArray("12\xd9\xab" "34");
+}
+
+void tst_Decimal::toText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, separator);
+    QFETCH(QByteArray, expected);
+
+    const auto d = ::parse(text);
+    QVERIFY(d);
+    QCOMPARE(textOf(*d, separator.toStdString()), expected);
+}
+
+// The writer into an existing string replaces its contents and, when the
+// string already has room, writes in place.
+void tst_Decimal::toTextReusesTheBuffer()
+{
+    std::string out(100, 'x');
+    out.assign("junk that is longer than any number the type writes, by far");
+    const auto* const data = out.data();
+    const auto capacity = out.capacity();
+    for (const char* text : {"-0.0000000000000000000000000001", "79228162514264337593543950335", "0", "-1.25",
+                             "149999.123456789012345678901"}) {
+        const auto d = Decimal::parse(text, ".");
+        QVERIFY(d);
+        d->toText(".", out);
+        QCOMPARE(QByteArray::fromStdString(out), QByteArray(text));
+        QCOMPARE(static_cast<const void*>(out.data()), static_cast<const void*>(data));
+        QCOMPARE(out.capacity(), capacity);
+    }
+}
+
+void tst_Decimal::largest()
+{
+    const Decimal positive = Decimal::largest(false);
+    QCOMPARE(textOf(positive), kLargest);
+    QCOMPARE(positive.scale(), 0);
+    QCOMPARE(positive.coefficientLow(), ~std::uint64_t(0));
+    QCOMPARE(positive.coefficientHigh(), ~std::uint32_t(0));
+    QVERIFY(Decimal::parse(kLargest.toStdString(), ".") == positive);
+
+    const Decimal negative = Decimal::largest(true);
+    QVERIFY(negative.isNegative());
+    QCOMPARE(textOf(negative), "-" + kLargest);
+    QVERIFY(!Decimal::add(negative, *Decimal::parse("-1", ".")));
+    QCOMPARE(Decimal::add(negative, positive)->toText("."), std::string("0"));
+}
+
+// Random texts and sums, checked against the digit-string reference: the
+// whole representation (coefficient, scale, sign) and the text written.
+void tst_Decimal::matchesReference()
+{
+    std::mt19937_64 random(20240611);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    auto digitText = [&](int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i)
+            s += char('0' + (below(4) == 0 ? 0 : below(10)));
+        return s;
+    };
+
+    // Reading: up to 45 digits anywhere around the separator, optional exponent.
+    for (int i = 0; i < 20000; ++i) {
+        const std::string digits = (below(5) == 0 ? std::string(std::size_t(below(30)), '0') : "")
+            + digitText(1 + below(45));
+        const int integerDigits = below(int(digits.size()) + 1);
+        const bool negative = below(2) == 0;
+        std::string text = (negative ? "-" : "") + digits.substr(0, std::size_t(integerDigits));
+        if (integerDigits < int(digits.size()) || below(2) == 0)
+            text += "." + digits.substr(std::size_t(integerDigits));
+        long exponent = 0;
+        if (below(2) == 0) {
+            exponent = below(81) - 40;
+            text += (below(2) == 0 ? "E" : "e") + std::to_string(exponent);
+        }
+        const long fractionDigits = long(digits.size()) - integerDigits - exponent;
+
+        const auto expected = reference::fit(digits, fractionDigits, negative);
+        const auto actual = Decimal::parse(text, ".");
+        QVERIFY2(bool(actual) == bool(expected), text.c_str());
+        if (actual) {
+            QVERIFY2(reference::of(*actual) == *expected, text.c_str());
+            QCOMPARE(actual->toText("."), reference::text(*expected));
+        }
+    }
+
+    // Adding: random coefficients at random scales, often near the largest
+    // coefficient or at equal scales, so that rounding and overflow are common.
+    auto randomValue = [&]() {
+        for (;;) {
+            std::string digits = below(4) == 0 ? kLargest.left(20 + below(10)).toStdString() : "";
+            digits += digitText(1 + below(29));
+            digits = reference::trimmed(digits.substr(0, std::min<std::size_t>(digits.size(), 29)));
+            if (reference::compare(digits, reference::kCoefficientEnd) < 0)
+                return reference::Fitted{digits, below(29), digits != "0" && below(2) == 0};
+        }
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const reference::Fitted a = randomValue();
+        reference::Fitted b = randomValue();
+        if (below(3) == 0)
+            b.scale = a.scale;
+        const auto x = Decimal::parse(std::string(a.negative ? "-" : "") + a.coefficient + "E-"
+                                          + std::to_string(a.scale),
+                                      ".");
+        const auto y = Decimal::parse(std::string(b.negative ? "-" : "") + b.coefficient + "E-"
+                                          + std::to_string(b.scale),
+                                      ".");
+        QVERIFY(x && y);
+        QVERIFY(reference::of(*x) == a);
+        QVERIFY(reference::of(*y) == b);
+
+        const auto expected = reference::add(a, b);
+        const auto actual = Decimal::add(*x, *y);
+        const std::string what = reference::text(a) + " + " + reference::text(b);
+        QVERIFY2(bool(actual) == bool(expected), what.c_str());
+        if (actual) {
+            QVERIFY2(reference::of(*actual) == *expected, (what + " = " + actual->toText(".")).c_str());
+            QCOMPARE(actual->toText("."), reference::text(*expected));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_Decimal)
+#include "tst_decimal.moc"

@@ -1,0 +1,229 @@
+// The spin buttons' steps and the credits animation, on a store and a fake
+// host.
+
+#include "simulation/Accelerate.h"
+#include "simulation/NumberText.h"
+#include "window/Commands.h"
+#include "window/Credits.h"
+#include "support/FakeHost.h"
+
+#include <QtTest>
+
+using namespace tessivarne;
+
+Q_DECLARE_METATYPE(tessivarne::Spinner)
+Q_DECLARE_METATYPE(tessivarne::Field)
+
+namespace {
+
+QString text(const FieldStore& s, Field f)
+{
+    return QString::fromStdString(s.text(f));
+}
+
+void runAndStop(FieldStore& s, int ticks)
+{
+    FakeHost host;
+    host.actions[ticks] = [&] { Stop(s, host); };
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
+}
+
+} // namespace
+
+class TestSpinCredits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        NumberLocale locale;
+        QVERIFY(NumberLocale::fromName("de_DE", locale));
+        NumberLocale::setCurrent(locale);
+    }
+
+    void maskBounds_data();
+    void maskBounds();
+    void emptyMaskShowsWholeNumbersOnAPausedRun();
+    void accelerationSpinnerRedrawsBothDisplays();
+    void redrawAfterTheEndShowsTheLastVelocityBelowTheLimit();
+    void noRedrawWhileTheRunFlagIsZero();
+    void timeFactorBounds();
+    void initializeLeavesMasksAndFactor();
+
+    void creditsTypeEveryWord();
+    void mirrorsStayEmptyWhileWordsTwoAndThreeAreTyped();
+    void exitDuringCreditsStopsAtOnce();
+};
+
+void TestSpinCredits::maskBounds_data()
+{
+    QTest::addColumn<Spinner>("spinner");
+    QTest::addColumn<Field>("mask");
+    QTest::newRow("SpinButton2") << Spinner::SpinButton2 << Field::Text4;
+    QTest::newRow("SpinButton3") << Spinner::SpinButton3 << Field::Text5;
+    QTest::newRow("SpinButton4") << Spinner::SpinButton4 << Field::Text14;
+    QTest::newRow("SpinButton5") << Spinner::SpinButton5 << Field::Text7;
+}
+
+void TestSpinCredits::maskBounds()
+{
+    QFETCH(Spinner, spinner);
+    QFETCH(Field, mask);
+    FieldStore s;
+    SpinUp(s, spinner);
+    QCOMPARE(text(s, mask), QString(13, '0'));
+    SpinUp(s, spinner);
+    QCOMPARE(text(s, mask), QString(13, '0'));
+    for (int i = 0; i < 13; ++i)
+        SpinDown(s, spinner);
+    QCOMPARE(text(s, mask), "");
+    SpinDown(s, spinner);
+    QCOMPARE(text(s, mask), "");
+    SpinUp(s, spinner);
+    QCOMPARE(text(s, mask), "0");
+}
+
+void TestSpinCredits::emptyMaskShowsWholeNumbersOnAPausedRun()
+{
+    FieldStore s;
+    s.setText(Field::Text1, "1000");  // 0,25 km/s^2
+    runAndStop(s, 7);
+    for (Spinner spinner : {Spinner::SpinButton2, Spinner::SpinButton3, Spinner::SpinButton4,
+                            Spinner::SpinButton5})
+        for (int i = 0; i < 12; ++i)
+            SpinDown(s, spinner);
+    QCOMPARE(text(s, Field::Label17), "0,");
+    QCOMPARE(text(s, Field::Label18), "2,");   // a little below 1,75 km/s
+    QCOMPARE(text(s, Field::Label19), "4,");
+    QCOMPARE(text(s, Field::Label24), "1,");
+    QCOMPARE(text(s, Field::Label21), "7,");
+    QCOMPARE(text(s, Field::Label20), "7");    // the stationary clock has no mask
+}
+
+void TestSpinCredits::accelerationSpinnerRedrawsBothDisplays()
+{
+    FieldStore s;
+    runAndStop(s, 2);
+    SpinUp(s, Spinner::SpinButton2);
+    QCOMPARE(text(s, Field::Label17), QString::fromStdString(*FormatDisplay(s.text(Field::Text9), std::string(13, '0'))));
+    QCOMPARE(text(s, Field::Label18), QString::fromStdString(*FormatDisplay(s.text(Field::Text10), std::string(13, '0'))));
+    QCOMPARE(text(s, Field::Label18).size(), 2 + 13);
+    SpinDown(s, Spinner::SpinButton2);
+    QCOMPARE(text(s, Field::Label17).size(), 2 + 12);
+    QCOMPARE(text(s, Field::Label18).size(), 2 + 12);
+}
+
+void TestSpinCredits::redrawAfterTheEndShowsTheLastVelocityBelowTheLimit()
+{
+    FieldStore s;
+    s.setText(Field::Text1, "400000000");
+    FakeHost host;
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    for (int i = 0; i < 12; ++i)
+        SpinDown(s, Spinner::SpinButton2);
+    const double shownVelocity = ReadNumber(s.text(Field::Label18)).value;
+    QVERIFY(shownVelocity < speedLimit);
+    QCOMPARE(text(s, Field::Label18), QString::fromStdString(*FormatDisplay(s.text(Field::Text10), "")));
+    QCOMPARE(text(s, Field::Label17), QString::fromStdString(*FormatDisplay(s.text(Field::Text9), "")));
+}
+
+void TestSpinCredits::noRedrawWhileTheRunFlagIsZero()
+{
+    FieldStore s;
+    runAndStop(s, 2);
+    s.setText(Field::Text3, "0");  // as during a run or after the credits
+    const std::string shown17 = s.text(Field::Label17), shown21 = s.text(Field::Label21);
+    SpinUp(s, Spinner::SpinButton2);
+    SpinDown(s, Spinner::SpinButton5);
+    QCOMPARE(s.text(Field::Label17), shown17);
+    QCOMPARE(s.text(Field::Label21), shown21);
+    QCOMPARE(text(s, Field::Text4).size(), 13);
+}
+
+void TestSpinCredits::timeFactorBounds()
+{
+    FieldStore s;
+    SpinUp(s, Spinner::SpinButton1);
+    QCOMPARE(text(s, Field::Text6), "1000");
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        SpinDown(s, Spinner::SpinButton1);
+        seen << text(s, Field::Text6);
+    }
+    QCOMPARE(seen, QStringList({"100", "10", "1", "1"}));
+    SpinUp(s, Spinner::SpinButton1);
+    QCOMPARE(text(s, Field::Text6), "10");
+}
+
+void TestSpinCredits::initializeLeavesMasksAndFactor()
+{
+    FieldStore s;
+    SpinDown(s, Spinner::SpinButton1);
+    SpinDown(s, Spinner::SpinButton3);
+    runAndStop(s, 1);
+    FakeHost host;
+    Initialize(s, host);
+    QCOMPARE(text(s, Field::Text6), "100");
+    QCOMPARE(text(s, Field::Text5), QString(11, '0'));
+    QCOMPARE(text(s, Field::Text4), QString(12, '0'));
+}
+
+void TestSpinCredits::creditsTypeEveryWord()
+{
+    FieldStore s;
+    const std::string hidden[] = {s.text(Field::Text3), s.text(Field::Text4), s.text(Field::Text6),
+                                  s.text(Field::Text9), s.text(Field::Text15)};
+    FakeHost host;
+    QVERIFY(Credits(s, host));
+    QCOMPARE(host.calls, 64);
+    QCOMPARE(host.pauses, std::vector<int>(64, creditsStepMilliseconds));
+    const QList<QPair<Field, QString>> words = {
+        {Field::Text1, "Tessivarne"}, {Field::Text2, "Brondimaxel"}, {Field::Text8, "v.1.2"},
+        {Field::Label17, "Compiled"}, {Field::Label18, "by"},        {Field::Label19, "Korvandule"},
+        {Field::Label24, "November"}, {Field::Label20, "2013"},      {Field::Label21, "Vesmor"}};
+    for (const auto& [field, word] : words)
+        QCOMPARE(text(s, field), word);
+    const std::string after[] = {s.text(Field::Text3), s.text(Field::Text4), s.text(Field::Text6),
+                                 s.text(Field::Text9), s.text(Field::Text15)};
+    QVERIFY(std::equal(std::begin(hidden), std::end(hidden), std::begin(after)));
+    // CreditsShown: only Initialize is left.
+    const std::map<Control, bool> shown = {
+        {Control::CommandButton1, false}, {Control::mnuAbout, false},
+        {Control::CommandButton3, true}, {Control::mnuInitialize, true}};
+    QCOMPARE(host.enabled, shown);
+    for (Field f : {Field::Text1, Field::Text2, Field::Text8})
+        QCOMPARE(host.locked[f], true);
+}
+
+void TestSpinCredits::mirrorsStayEmptyWhileWordsTwoAndThreeAreTyped()
+{
+    FieldStore s;
+    FakeHost host;
+    // Steps 12 to 26 follow the characters of "Brondimaxel" and "v.1.2".
+    int checked = 0;
+    for (int step = 12; step <= 27; ++step) {
+        host.actions[step] = [&, step] {
+            QCOMPARE(text(s, Field::Label19), "");
+            if (step > 22)
+                QCOMPARE(text(s, Field::Label24), "");
+            ++checked;
+        };
+    }
+    QVERIFY(Credits(s, host));
+    QCOMPARE(checked, 16);
+    QCOMPARE(text(s, Field::Text2), "Brondimaxel");
+}
+
+void TestSpinCredits::exitDuringCreditsStopsAtOnce()
+{
+    FieldStore s;
+    FakeHost host;
+    host.quitAt = 5;
+    QVERIFY(!Credits(s, host));
+    QCOMPARE(text(s, Field::Text1), "Tess");
+    QCOMPARE(host.pauses.size(), std::size_t(4));
+    QVERIFY(!host.enabled.count(Control::CommandButton3));
+}
+
+QTEST_APPLESS_MAIN(TestSpinCredits)
+#include "tst_spincredits.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/ControlHost.h"
+#include "simulation/Accelerate.h"
+#include "simulation/FieldStore.h"
+#include "window/Commands.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QLineEdit;
+class QWidget;
+
+namespace tessivarne {
+
+class Form1;
+class SpinButton;
+
+// Binds the window's controls to the commands. It owns the field store, the
+// program's only state, and shows the store's texts in the controls: input
+// fields at once, displays at the screen's pace while a run goes on, and all
+// of them whenever a command returns.
+class Controller : public QObject, public ControlHost {
+    Q_OBJECT
+
+public:
+    explicit Controller(Form1& form, QObject* parent = nullptr);
+
+    FieldStore& store() { return store_; }
+    // True once Exit or the close box was handled.
+    bool ending() const { return ending_; }
+
+    bool processPendingEvents() override;
+    void pause(int milliseconds) override;
+    void setEnabled(Control control, bool enabled) override;
+    void setLocked(Field field, bool locked) override;
+
+    // Shows every text the store changed since the last refresh.
+    void refresh();
+
+public slots:
+    void accelerate();
+    void stop();
+    void initialize();
+    void about();
+    void endProgram();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bindInput(QLineEdit* edit, Field field);
+    void bindSpinner(SpinButton* spin, Spinner spinner);
+    void showProblem(const InputProblem& problem);
+    QWidget* widgetFor(Field field) const;
+
+    Form1& form_;
+    FieldStore store_;
+    bool ending_ = false;
+    QElapsedTimer sinceRefresh_;
+    QElapsedTimer sinceEvents_;
+    qint64 cycle_ = 0;  // ns between the last two event passes of a run
+};
+
+} // namespace tessivarne
