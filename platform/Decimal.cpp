@@ -11,6 +11,10 @@
 namespace tessivarne {
 namespace {
 
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the digit conversions read and write eight characters as one little-endian word"
+#endif
+
 using u128 = unsigned __int128;
 using std::int64_t;
 using std::uint64_t;
@@ -236,14 +240,63 @@ std::optional<Parts> reduceToFit(Wide x, int scale)
 
 constexpr int64_t kExponentLimit = 1'000'000'000'000'000;  // 1E15
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return unsigned(c - '0') < 10; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads eight ASCII digits at p (at least eight bytes must be readable) as
+// a number; false when any of the eight bytes is not a digit.
+[[gnu::always_inline]] inline bool eightDigits(const char* p, uint64_t& value)
+{
+    constexpr uint64_t ones = 0x0101010101010101;
+    uint64_t v;
+    std::memcpy(&v, p, 8);  // p[0], the most significant digit, in the low byte
+    // A byte is a digit (0x30..0x39) when its high nibble is 3 and stays 3
+    // after adding 6. A byte that carries into its neighbour fails itself.
+    if (((v & (0xF0 * ones)) | (((v + 6 * ones) & (0xF0 * ones)) >> 4)) != 0x33 * ones)
+        return false;
+    v -= 0x30 * ones;
+    // Combine neighbours: digit pairs in 16-bit lanes, then groups of four
+    // in 32-bit lanes, then all eight. No lane overflows into the next.
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+    value = (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+    return true;
+}
+
+// Appends the digits at p to word, up to `capacity` digits in all, and
+// returns where it stopped. (Works on copies: stores through references
+// would have to be assumed to change the text.)
+template <int capacity>
+[[gnu::always_inline]] inline const char* gatherInto(const char* p, const char* end, uint64_t& wordOut,
+                                                     int& lengthOut)
+{
+    uint64_t word = wordOut;
+    int length = lengthOut;
+    uint64_t block;
+    while (length + 8 <= capacity && end - p >= 8 && eightDigits(p, block)) {
+        word = word * kPow10[8] + block;
+        length += 8;
+        p += 8;
+    }
+    for (; p != end && isDigit(*p) && length < capacity; ++p, ++length)
+        word = word * 10 + unsigned(*p - '0');
+    wordOut = word;
+    lengthOut = length;
+    return p;
+}
 
 // The significant digits of a mantissa (leading zeros skipped) in at most
 // two runs: what is left of the integer digits, then the fraction digits.
+// While the text is scanned, the first 29 of them are also gathered as
+// numbers (19 in `head`, up to 10 more in `tail`), which is all the usual
+// texts need.
 struct DigitRuns {
     const char* run[2] = {nullptr, nullptr};
     int64_t length[2] = {0, 0};
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    int headLength = 0;
+    int tailLength = 0;
 
     int64_t count() const { return length[0] + length[1]; }
 
@@ -252,9 +305,24 @@ struct DigitRuns {
         return unsigned(i < length[0] ? run[0][i] - '0' : run[1][i - length[0]] - '0');
     }
 
+    // Reads the run of digits starting at p, gathering them; returns its end.
+    [[gnu::always_inline]] const char* gather(const char* p, const char* end)
+    {
+        p = gatherInto<19>(p, end, head, headLength);
+        p = gatherInto<10>(p, end, tail, tailLength);
+        uint64_t ignored;
+        while (end - p >= 8 && eightDigits(p, ignored))
+            p += 8;
+        while (p != end && isDigit(*p))
+            ++p;
+        return p;
+    }
+
     // The integer formed by the first `count` digits, count <= 29.
     u128 leading(int64_t count) const
     {
+        if (count == headLength + tailLength)
+            return u128(head) * kPow10[tailLength] + tail;
         u128 value = 0;
         uint64_t part = 0;
         int partLength = 0;
@@ -299,12 +367,20 @@ const char* skipZeros(const char* p, const char* end)
     return p;
 }
 
-// Checks the form of the text and finds its parts. No arithmetic on the
-// digits happens here.
+bool startsWith(const char* p, const char* end, std::string_view prefix)
+{
+    if (prefix.size() == 1)
+        return p != end && *p == prefix[0];
+    return !prefix.empty() && std::size_t(end - p) >= prefix.size()
+        && std::memcmp(p, prefix.data(), prefix.size()) == 0;
+}
+
+// Checks the form of the text, finds its parts and gathers the leading digits.
 bool scan(std::string_view text, std::string_view separator, Scanned& out)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
+    DigitRuns& digits = out.digits;
 
     while (p != end && isBlank(*p))
         ++p;
@@ -314,21 +390,21 @@ bool scan(std::string_view text, std::string_view separator, Scanned& out)
     }
 
     const char* const intBegin = p;
-    while (p != end && isDigit(*p))
-        ++p;
-    const char* const intEnd = p;
+    digits.run[0] = skipZeros(p, end);
+    p = digits.gather(digits.run[0], end);
+    digits.length[0] = p - digits.run[0];
+    bool anyDigit = p != intBegin;
 
-    const char* fracBegin = p;
-    const char* fracEnd = p;
-    if (!separator.empty() && std::size_t(end - p) >= separator.size()
-        && std::memcmp(p, separator.data(), separator.size()) == 0) {
+    if (startsWith(p, end, separator)) {
         p += separator.size();
-        fracBegin = p;
-        while (p != end && isDigit(*p))
-            ++p;
-        fracEnd = p;
+        const char* const fracBegin = p;
+        digits.run[1] = digits.length[0] == 0 ? skipZeros(p, end) : p;
+        p = digits.gather(digits.run[1], end);
+        digits.length[1] = p - digits.run[1];
+        out.fractionLength = p - fracBegin;
+        anyDigit = anyDigit || p != fracBegin;
     }
-    if (intBegin == intEnd && fracBegin == fracEnd)
+    if (!anyDigit)
         return false;
 
     if (p != end && (*p == 'E' || *p == 'e')) {
@@ -341,7 +417,8 @@ bool scan(std::string_view text, std::string_view separator, Scanned& out)
         if (p == end || !isDigit(*p))
             return false;
         // Saturate: beyond 1E15 every result is already decided (zero or
-        // overflow), as no text in memory has that many digits.
+        // overflow), as no text in memory has that many digits. This also
+        // keeps fractionLength - exponent far from the int64_t limits.
         int64_t exponent = 0;
         for (; p != end && isDigit(*p); ++p)
             if (exponent < kExponentLimit)
@@ -352,18 +429,7 @@ bool scan(std::string_view text, std::string_view separator, Scanned& out)
 
     while (p != end && isBlank(*p))
         ++p;
-    if (p != end)
-        return false;
-
-    const char* firstSignificant = skipZeros(intBegin, intEnd);
-    out.digits.run[0] = firstSignificant;
-    out.digits.length[0] = intEnd - firstSignificant;
-    out.digits.run[1] = fracBegin;
-    if (out.digits.length[0] == 0)
-        out.digits.run[1] = skipZeros(fracBegin, fracEnd);
-    out.digits.length[1] = fracEnd - out.digits.run[1];
-    out.fractionLength = fracEnd - fracBegin;
-    return true;
+    return p == end;
 }
 
 // The value of the digits d[0..n) times 10^-fractionDigits, brought into the
@@ -399,7 +465,7 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
     for (;;) {
         u128 value = 0;
         if (keep > 0)
-            value = digits.leading(std::min(keep, n));
+            value = digits.leading(keep);  // keep <= n, as scale <= fractionDigits
         if (keep >= 0 && keep < n) {
             const unsigned next = digits.at(keep);
             const bool up = next > 5
@@ -420,34 +486,68 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
 // ---------------------------------------------------------------------------
 // Writing texts.
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes v as decimal digits ending just before `end`, exactly `width`
-// digits when width > 0 (zero-padded), otherwise as many as v needs (at
-// least one). Returns the first digit written.
-char* writeBackwards(uint64_t v, char* end, int width)
+// Splits c < 2^96 into c / 10^16 and c % 10^16 without a division: the
+// quotient (< 2^43) is estimated from the top bits of c times a reciprocal,
+// which can only come out low, by at most 1, and is then corrected.
+void splitAt16(u128 c, uint64_t& quotient, uint64_t& remainder)
 {
-    char* p = end;
-    const char* const stop = end - width;
-    while (v >= 100) {
-        const unsigned pair = unsigned(v % 100);
-        v /= 100;
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * pair, 2);
-    }
-    if (v >= 10) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * v, 2);
-    } else {
-        *--p = char('0' + v);
-    }
-    while (p > stop)
-        *--p = '0';
-    return p;
+    constexpr uint64_t ten16 = kPow10[16];
+    constexpr uint64_t reciprocal = uint64_t((u128(1) << 116) / ten16);  // < 2^64
+    const uint64_t top = uint64_t(c >> 52);                               // < 2^44
+    const uint64_t estimate = uint64_t((u128(top) * reciprocal) >> 64);
+    const u128 rest = c - u128(estimate) * ten16;                        // < 2 * 10^16
+    const bool low = rest >= ten16;
+    quotient = estimate + (low ? 1 : 0);
+    remainder = uint64_t(rest) - (low ? ten16 : 0);
 }
+
+// The eight decimal digits of v < 10^8 as byte values 0..9, one per byte,
+// the most significant in the low byte (the order they have in memory on a
+// little-endian machine). The value is split into halves of four digits,
+// each half into pairs, each pair into digits, all lanes at once; the
+// quotients by 100 and 10 are multiplications that are exact in range.
+uint64_t eightDigitValues(uint64_t v)
+{
+    const uint64_t quads = (v / 10000) | ((v % 10000) << 32);
+    const uint64_t hundreds = ((quads * 5243) >> 19) & 0x0000007F0000007F;
+    const uint64_t pairs = hundreds | ((quads - 100 * hundreds) << 16);
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+    return tens | ((pairs - 10 * tens) << 8);
+}
+
+// The digits of a coefficient c < 2^96 as 32 zero-padded characters, with
+// the position of the first significant digit and the number of trailing
+// zero digits. c must not be zero.
+struct CoefficientDigits {
+    char text[32];
+    int first;
+    int trailingZeros;
+
+    explicit CoefficientDigits(u128 c)
+    {
+        uint64_t high, low;
+        splitAt16(c, high, low);
+        const uint64_t values[4] = {
+            eightDigitValues(high / kPow10[8]),
+            eightDigitValues(high % kPow10[8]),
+            eightDigitValues(low / kPow10[8]),
+            eightDigitValues(low % kPow10[8]),
+        };
+        constexpr uint64_t zeros = 0x3030303030303030;
+        const uint64_t ascii[4] = {values[0] | zeros, values[1] | zeros, values[2] | zeros,
+                                   values[3] | zeros};
+        std::memcpy(text, ascii, sizeof text);
+        // Zero digits are zero bytes: count them from either end.
+        int i = 0;
+        while (values[i] == 0)
+            ++i;
+        first = 8 * i + __builtin_ctzll(values[i]) / 8;
+        int j = 3;
+        while (values[j] == 0)
+            --j;
+        trailingZeros = 8 * (3 - j) + __builtin_clzll(values[j]) / 8;
+    }
+};
 
 } // namespace
 
@@ -458,7 +558,20 @@ std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view de
     Scanned scanned;
     if (!scan(text, decimalSeparator, scanned))
         return std::nullopt;
-    const auto parts = fitDigits(scanned.digits, scanned.fractionLength - scanned.exponent);
+    const DigitRuns& digits = scanned.digits;
+    const int64_t fractionDigits = scanned.fractionLength - scanned.exponent;
+
+    // Usual case: all significant digits were gathered and the scale is in
+    // range, so the text is exact as it stands.
+    if (digits.count() == digits.headLength + digits.tailLength && fractionDigits >= 0
+        && fractionDigits <= maxScale) {
+        const u128 coefficient = digits.leading(digits.count());
+        if (coefficient < kCoefficientEnd)
+            return Decimal(uint64_t(coefficient), uint32_t(coefficient >> 64), int(fractionDigits),
+                           scanned.negative && coefficient != 0);
+    }
+
+    const auto parts = fitDigits(digits, fractionDigits);
     if (!parts)
         return std::nullopt;
     const bool negative = scanned.negative && parts->coefficient != 0;
@@ -537,22 +650,13 @@ void Decimal::toText(std::string_view decimalSeparator, std::string& out) const
         return;
     }
 
-    // The coefficient's digits, right-aligned in a buffer: the low 19 digits
-    // from one division by 10^19, then the (at most 10) digits above them.
-    char buffer[kMaxDigits];
-    char* const end = buffer + kMaxDigits;
-    uint64_t low19;
-    const uint64_t high = divideWord(hi_, lo_, kPow10[19], low19);
-    char* first = high != 0 ? writeBackwards(high, writeBackwards(low19, end, 19), 0)
-                            : writeBackwards(low19, end, 0);
+    const CoefficientDigits digits(coefficientOf(*this));
+    const char* first = digits.text + digits.first;
 
     // Trailing zeros after the separator are not written.
-    int scale = scale_;
-    char* last = end;
-    while (scale > 0 && last[-1] == '0') {
-        --last;
-        --scale;
-    }
+    const int droppedZeros = std::min<int>(digits.trailingZeros, scale_);
+    const int scale = scale_ - droppedZeros;
+    const char* const last = digits.text + 32 - droppedZeros;
 
     const int digitCount = int(last - first);
     const int integerDigits = digitCount - scale;  // may be zero or negative

@@ -49,7 +49,7 @@ public:
     // zeros after the separator, no separator when the value is whole,
     // "-" for negative values, "0" for zero (never "-0").
     // Writes into out, replacing its contents; does not allocate when out
-    // already has the capacity (at most 31 characters plus the separator).
+    // already has the capacity (at most 30 characters plus the separator).
     void toText(std::string_view decimalSeparator, std::string& out) const;
     std::string toText(std::string_view decimalSeparator) const;
 

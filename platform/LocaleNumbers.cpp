@@ -31,6 +31,10 @@ namespace tessivarne {
 namespace {
 
 __extension__ typedef unsigned __int128 u128;
+
+// The small helpers on the formatting paths are marked always_inline: at -O2
+// GCC keeps several of them out of line, and the calls cost a third of the
+// time of a formatted number.
 using std::int64_t;
 using std::uint64_t;
 
@@ -72,7 +76,7 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-int bitLength(u128 v)
+[[gnu::always_inline]] inline int bitLength(u128 v)
 {
     const auto hi = static_cast<uint64_t>(v >> 64);
     const auto lo = static_cast<uint64_t>(v);
@@ -80,54 +84,130 @@ int bitLength(u128 v)
 }
 
 // floor(b·log10(2)) for |b| <= 1650; 78913 / 2^18 is log10(2) to enough bits.
-int floorLog10Pow2(int b)
+[[gnu::always_inline]] inline int floorLog10Pow2(int b)
 {
     return (b * 78913) >> 18;
 }
 
 // ---------------------------------------------------------------------------
 // Decimal digits
+//
+// Digits are written in fixed-width fields, zero-padded, with independent
+// divisions by constants (which the compiler turns into multiplications), so
+// no loop runs per digit.
 
-// Writes v as exactly n digits (zero-padded on the left) at first.
-void writeDigits(uint64_t v, char* first, int n)
+void write4(uint32_t v, char* out)  // v < 10^4
 {
-    char* p = first + n;
-    // Peel off groups of eight so the pair loops below are independent.
-    while (p - first > 8) {
-        uint64_t low = v % 100000000u;
-        v /= 100000000u;
-        for (int i = 0; i < 4; ++i) {
-            p -= 2;
-            std::memcpy(p, kDigitPairs + 2 * (low % 100), 2);
-            low /= 100;
-        }
-    }
-    while (p - first >= 2) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
-        v /= 100;
-    }
-    if (p > first)
-        *first = static_cast<char>('0' + v % 10);
+    std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
 }
 
-// The same for values below 10^38.
-void writeDigits(u128 v, char* first, int n)
+u128 digits16(uint64_t v);
+
+// Writes v as 20 digits (2^64 < 10^20).
+void write20(uint64_t v, char* out)
+{
+    constexpr uint64_t tenTo16 = 10000000000000000u;
+    write4(static_cast<uint32_t>(v / tenTo16), out);
+    const u128 rest = digits16(v % tenTo16);
+    std::memcpy(out + 4, &rest, 16);
+}
+
+// Writes v < 10^38 as 40 digits.
+void write40(u128 v, char* out)
 {
     if ((v >> 64) == 0) {
-        writeDigits(static_cast<uint64_t>(v), first, n);
+        std::memset(out, '0', 20);
+        write20(static_cast<uint64_t>(v), out + 20);
         return;
     }
+    // v = high·10^19 + low with both below 10^19: the 20-digit field of low
+    // starts with a zero, which the last digit of high's field replaces.
     constexpr uint64_t tenTo19 = 10000000000000000000u;
-    writeDigits(static_cast<uint64_t>(v % tenTo19), first + n - 19, 19);
-    writeDigits(static_cast<uint64_t>(v / tenTo19), first, n - 19);
+    write20(static_cast<uint64_t>(v % tenTo19), out + 20);
+    write20(static_cast<uint64_t>(v / tenTo19), out + 1);
+    out[0] = '0';
 }
 
 // The number of decimal digits of v (1 for 0).
-int decimalLength(u128 v)
+[[gnu::always_inline]] inline int decimalLength(u128 v)
 {
-    const int t = (bitLength(v) * 1233) >> 12;  // floor or one below the true count
+    const int t = (bitLength(v) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
     return t + (v >= kPow10[t] ? 1 : 0) + (v == 0 ? 1 : 0);
+}
+
+// Eight ASCII digits of v < 10^8 in one word, in memory order on this
+// little-endian machine (the first digit in the lowest byte). The value is
+// split into lanes, 2 x 16 bits, then 4 x 16, then 8 x 8, each step dividing
+// every lane at once by a multiplication that no lane overflows:
+// (v·10486) >> 20 is v/100 for v < 10^4, (v·103) >> 10 is v/10 for v < 100.
+[[gnu::always_inline]] inline uint64_t digits8(uint32_t v)
+{
+    const uint64_t x = (v / 10000) | (uint64_t(v % 10000) << 32);
+    const uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Fu;
+    const uint64_t y = hundreds | ((x - hundreds * 100) << 16);
+    const uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000Fu;
+    const uint64_t z = tens | ((y - tens * 10) << 8);
+    return z | 0x3030303030303030u;
+}
+
+// Sixteen ASCII digits of v < 10^16, in memory order.
+[[gnu::always_inline]] inline u128 digits16(uint64_t v)
+{
+    return digits8(static_cast<uint32_t>(v / 100000000u))
+        | (u128(digits8(static_cast<uint32_t>(v % 100000000u))) << 64);
+}
+
+constexpr u128 kSixteenZeros = (u128(0x3030303030303030u) << 64) | 0x3030303030303030u;
+
+// Up to 17 significant digits as a byte string held in registers: the first
+// 16 in `first` (memory order), the 17th in `last`, '0' where there are fewer.
+struct DigitString {
+    u128 first;
+    char last;
+};
+
+// The n (1..17) digits of q, left-aligned.
+[[gnu::always_inline]] inline DigitString leftAligned(uint64_t q, int n)
+{
+    if (n == 17)
+        return {digits16(q / 10), static_cast<char>('0' + q % 10)};
+    return {digits16(q * static_cast<uint64_t>(kPow10[16 - n])), '0'};
+}
+
+// The number of digits before the trailing zeros (at least 1, as the first
+// digit is not zero).
+[[gnu::always_inline]] inline int significantLength(const DigitString& d)
+{
+    if (d.last != '0')
+        return 17;
+    const u128 nonzero = d.first ^ kSixteenZeros;  // zero bytes where the digits are '0'
+    const auto high = static_cast<uint64_t>(nonzero >> 64);
+    const int zeroBits = high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(nonzero));
+    return 16 - zeroBits / 8;
+}
+
+// Stores the 17 digits at out.
+[[gnu::always_inline]] inline void store(char* out, const DigitString& d)
+{
+    std::memcpy(out, &d.first, 16);
+    out[16] = d.last;
+}
+
+// Stores the 17 digits at out with a '.' after the first k (1..16).
+[[gnu::always_inline]] inline void storeWithPoint(char* out, const DigitString& d, int k)
+{
+    if (k == 16) {
+        store(out, d);
+        out[17] = d.last;
+        out[16] = '.';
+        return;
+    }
+    const u128 low = (u128(1) << (8 * k)) - 1;
+    const u128 withPoint = (d.first & low) | (u128('.') << (8 * k)) | ((d.first & ~low) << 8);
+    std::memcpy(out, &withPoint, 16);
+    out[16] = static_cast<char>(d.first >> 120);  // the digit moved out of the word
+    out[17] = d.last;
 }
 
 // ---------------------------------------------------------------------------
@@ -139,7 +219,7 @@ struct Binary {
     int e;
 };
 
-Binary decompose(double x)
+[[gnu::always_inline]] inline Binary decompose(double x)
 {
     const auto bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -158,7 +238,7 @@ struct Scaled {
 };
 
 // The class of r / d, for 0 <= r < d.
-Rest classify(u128 r, u128 d)
+[[gnu::always_inline]] inline Rest classify(u128 r, u128 d)
 {
     if (r == 0)
         return Rest::Zero;
@@ -181,7 +261,7 @@ u128 divide(u128 a, u128 d, u128& r)
 // 5^p·2^p, that is m·5^p·2^t with t = e + p: a product and a shift for
 // p >= 0, a division by 5^-p (times 2^-t when t < 0) for p < 0. Returns
 // false when an operand would not fit in 128 bits.
-bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
+[[gnu::always_inline]] inline bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
 {
     const int t = e + p;
     if (p >= 0) {
@@ -235,7 +315,7 @@ bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
 }
 
 // The same value with one decimal digit less in the integer part.
-Scaled divideByTen(const Scaled& s)
+[[gnu::always_inline]] inline Scaled divideByTen(const Scaled& s)
 {
     unsigned digit;
     u128 q;
@@ -262,7 +342,7 @@ Scaled divideByTen(const Scaled& s)
 
 enum class Ties { ToEven, AwayFromZero };
 
-u128 roundScaled(const Scaled& s, Ties ties)
+[[gnu::always_inline]] inline u128 roundScaled(const Scaled& s, Ties ties)
 {
     bool up;
     if (ties == Ties::ToEven)
@@ -272,20 +352,15 @@ u128 roundScaled(const Scaled& s, Ties ties)
     return s.q + (up ? 1 : 0);
 }
 
-// The first n significant digits of a positive double, rounded, and the
-// decimal exponent of the first one.
-struct SignificantDigits {
-    char digits[24];
-    int exponent;
-};
-
-// Exact rounding to n (1..21) significant digits. Returns false when the
-// magnitude is outside what scaleByPow10 handles.
-bool roundSignificantExact(Binary x, int n, Ties ties, SignificantDigits& out)
+// Exact rounding of a positive double to n (1..21) significant digits: the
+// digits as an integer q in [10^(n-1), 10^n) and the decimal exponent of the
+// first one. Returns false when the magnitude is outside what scaleByPow10
+// handles.
+[[gnu::always_inline]] inline bool roundSignificantExact(Binary x, int n, Ties ties, u128& q, int& exponent)
 {
     // 2^b <= x < 2^(b+1), so the decimal exponent is the estimate or one more.
     const int b = x.e + 63 - std::countl_zero(x.m);
-    int exponent = floorLog10Pow2(b);
+    exponent = floorLog10Pow2(b);
     Scaled s;
     if (!scaleByPow10(x.m, x.e, n - 1 - exponent, s))
         return false;
@@ -295,46 +370,47 @@ bool roundSignificantExact(Binary x, int n, Ties ties, SignificantDigits& out)
     }
     if (s.q < kPow10[n - 1] || s.q >= kPow10[n])
         return false;  // cannot happen with a correct estimate; to_chars then
-    u128 q = roundScaled(s, ties);
+    q = roundScaled(s, ties);
     if (q == kPow10[n]) {  // 9.99..95 rounded up to 10.00..0
         q = kPow10[n - 1];
         ++exponent;
     }
-    writeDigits(q, out.digits, n);
-    out.exponent = exponent;
     return true;
 }
 
-// The same through std::to_chars. Only used for magnitudes at which no
-// decimal tie exists (see the callers), so its ties-to-even rounding is also
-// right where ties go away from zero.
-void roundSignificantFallback(double x, int n, SignificantDigits& out)
+// The same through std::to_chars, as n digit characters; returns the
+// exponent. Only used for magnitudes at which no decimal tie exists (see the
+// callers), so its ties-to-even rounding is also right where ties go away
+// from zero.
+int roundSignificantFallback(double x, int n, char* digits)
 {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, n - 1);
     // "d.ddde+XX", or "de+XX" for one digit.
     const char* p = text;
-    out.digits[0] = *p++;
+    digits[0] = *p++;
     if (*p == '.') {
-        std::memcpy(out.digits + 1, p + 1, static_cast<size_t>(n - 1));
+        std::memcpy(digits + 1, p + 1, static_cast<size_t>(n - 1));
         p += n;
     }
     ++p;  // 'e'
     const bool negative = *p++ == '-';
     int exponent = 0;
     std::from_chars(p, result.ptr, exponent);
-    out.exponent = negative ? -exponent : exponent;
+    return negative ? -exponent : exponent;
 }
 
 // ---------------------------------------------------------------------------
 // Laying out the text
 
-// Longest text either formatter writes with a one-byte separator:
-// "-" + 16 integer digits + "." + 20 places, or "-d.<20 digits>E+308".
+// Room for the longest text either formatter writes, with '.' for the
+// separator, and for the whole-word stores that run past the text's end:
+// formatFixed stores 16 fraction digits at offset 18, formatSignificant at
+// most 18 bytes from offset 6.
 constexpr int kTextCapacity = 48;
 
 // Writes "E+XX" / "E-XXX" at p and returns the end.
-char* writeExponent(char* p, int exponent)
+[[gnu::always_inline]] inline char* writeExponent(char* p, int exponent)
 {
     *p++ = 'E';
     *p++ = exponent < 0 ? '-' : '+';
@@ -349,7 +425,7 @@ char* writeExponent(char* p, int exponent)
 
 // Copies text (built with '.' at separatorAt, or none when separatorAt < 0)
 // into out with the locale's separator. Reuses out's storage.
-void finish(char* text, char* end, char* separatorAt, const std::string& separator, std::string& out)
+[[gnu::always_inline]] inline void finish(char* text, char* end, char* separatorAt, const std::string& separator, std::string& out)
 {
     if (separatorAt == nullptr) {
         out.assign(text, end);
@@ -664,16 +740,24 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     // j < 0 its odd part must be divisible by 5^-j, for j > 0 its odd part
     // (2k+1)·5^j must stay below 2^53). The exact path covers well beyond
     // that; to_chars only sees magnitudes without ties.
-    SignificantDigits rounded;
-    if (!roundSignificantExact(decompose(magnitude), n, Ties::ToEven, rounded))
-        roundSignificantFallback(magnitude, n, rounded);
-    const int exponent = rounded.exponent;
-    const char* d = rounded.digits;
+    u128 exact;
+    uint64_t q;
+    int exponent;
+    if (roundSignificantExact(decompose(magnitude), n, Ties::ToEven, exact, exponent)) {
+        q = static_cast<uint64_t>(exact);
+    } else {
+        char fallback[24];
+        exponent = roundSignificantFallback(magnitude, n, fallback);
+        q = 0;
+        for (int i = 0; i < n; ++i)
+            q = q * 10 + static_cast<uint64_t>(fallback[i] - '0');
+    }
+    const DigitString d = leftAligned(q, n);
+    const int kept = significantLength(d);  // the digits shown
 
-    int kept = n;  // significant digits after dropping trailing zeros
-    while (kept > 1 && d[kept - 1] == '0')
-        --kept;
-
+    // The digits are stored whole, 17 at a time; the length counts only
+    // those that are shown. Past the kept digits they are zeros, which is
+    // what an integer part longer than them needs.
     char text[kTextCapacity];
     char* p = text;
     char* separatorAt = nullptr;
@@ -682,30 +766,29 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     if (exponent >= -4 && exponent < n) {
         if (exponent >= 0) {
             const int integerDigits = exponent + 1;
-            std::memcpy(p, d, static_cast<size_t>(integerDigits));
-            p += integerDigits;
-            if (kept > integerDigits) {
-                separatorAt = p;
-                *p++ = '.';
-                std::memcpy(p, d + integerDigits, static_cast<size_t>(kept - integerDigits));
-                p += kept - integerDigits;
+            if (kept <= integerDigits) {
+                store(p, d);
+                p += integerDigits;
+            } else {
+                storeWithPoint(p, d, integerDigits);
+                separatorAt = p + integerDigits;
+                p += kept + 1;
             }
         } else {
-            *p++ = '0';
-            separatorAt = p;
-            *p++ = '.';
-            for (int i = exponent; i < -1; ++i)
-                *p++ = '0';
-            std::memcpy(p, d, static_cast<size_t>(kept));
+            std::memcpy(p, "0.000", 5);
+            separatorAt = p + 1;
+            p += 1 - exponent;  // "0." and -exponent - 1 zeros
+            store(p, d);
             p += kept;
         }
     } else {
-        *p++ = d[0];
-        if (kept > 1) {
-            separatorAt = p;
-            *p++ = '.';
-            std::memcpy(p, d + 1, static_cast<size_t>(kept - 1));
-            p += kept - 1;
+        if (kept == 1) {
+            store(p, d);
+            p += 1;
+        } else {
+            storeWithPoint(p, d, 1);
+            separatorAt = p + 1;
+            p += kept + 1;
         }
         p = writeExponent(p, exponent);
     }
@@ -721,51 +804,70 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
     places = std::clamp(places, 0, 20);
     const double magnitude = std::fabs(x);
     char text[kTextCapacity];
-    char* p = text;
-    char* separatorAt = nullptr;
 
     if (magnitude < 1e15) {
-        // |x|·10^places < 10^35, exact in 128 bits (or, for tiny x, beyond
-        // 2^-128 of a unit: zero).
-        u128 q = 0;
+        // Integer part and fraction apart: |x| = m·2^e with e <= -3 here, the
+        // integer part is m >> -e, and the fraction bits times 10^places are
+        // rounded exactly (in 128 bits, or to zero when they are below
+        // 2^-128 of a unit). A fraction that rounds up to a whole unit
+        // carries into the integer part.
+        uint64_t integer = 0;
+        u128 fraction = 0;
         if (magnitude != 0) {
             const Binary b = decompose(magnitude);
+            const int shift = -b.e;
+            const uint64_t fractionBits = shift < 64 ? b.m & ((uint64_t(1) << shift) - 1) : b.m;
+            integer = shift < 64 ? b.m >> shift : 0;
             Scaled s;
-            scaleByPow10(b.m, b.e, places, s);  // always fits here
-            q = roundScaled(s, Ties::AwayFromZero);
+            scaleByPow10(fractionBits, b.e, places, s);  // always fits here
+            fraction = roundScaled(s, Ties::AwayFromZero);
+            if (fraction == kPow10[places]) {
+                fraction = 0;
+                ++integer;
+            }
         }
-        if (q != 0 && x < 0)
-            *p++ = '-';
-        const int length = std::max(decimalLength(q), places + 1);
-        char digits[40];
-        writeDigits(q, digits, length);
-        const int integerDigits = length - places;
-        std::memcpy(p, digits, static_cast<size_t>(integerDigits));
-        p += integerDigits;
-        separatorAt = p;
-        *p++ = '.';
-        std::memcpy(p, digits + integerDigits, static_cast<size_t>(places));
-        p += places;
-        finish(text, p, separatorAt, locale.decimalSeparator, out);
+
+        // The integer part ends at text + 17 and the separator follows.
+        const u128 integerDigits = digits16(integer);  // integer <= 10^15
+        std::memcpy(text + 1, &integerDigits, 16);
+        char* begin = text + 17 - decimalLength(integer);
+        if (x < 0 && (integer != 0 || fraction != 0))
+            *--begin = '-';
+        char* separatorAt = text + 17;
+        *separatorAt = '.';
+        if (places <= 16) {
+            const u128 fractionDigits = digits16(static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]));
+            std::memcpy(text + 18, &fractionDigits, 16);
+        } else {
+            char field[40];
+            write40(fraction, field);
+            std::memcpy(text + 18, field + 40 - places, static_cast<size_t>(places));
+        }
+        finish(begin, text + 18 + places, separatorAt, locale.decimalSeparator, out);
         return;
     }
 
     // Mantissa and exponent: places + 1 significant digits. Exact ties need
     // |x| < 1e23 here (see formatSignificant), well inside the 2^128 up to
     // which the exact path is used.
-    SignificantDigits rounded;
-    const bool exact = magnitude < 0x1p128
-        && roundSignificantExact(decompose(magnitude), places + 1, Ties::AwayFromZero, rounded);
-    if (!exact)
-        roundSignificantFallback(magnitude, places + 1, rounded);
+    char field[40];
+    const int n = places + 1;
+    const char* d = field + 40 - n;
+    u128 q;
+    int exponent;
+    if (magnitude < 0x1p128 && roundSignificantExact(decompose(magnitude), n, Ties::AwayFromZero, q, exponent))
+        write40(q, field);
+    else
+        exponent = roundSignificantFallback(magnitude, n, field + 40 - n);
+    char* p = text;
     if (x < 0)
         *p++ = '-';
-    *p++ = rounded.digits[0];
-    separatorAt = p;
+    *p++ = d[0];
+    char* separatorAt = p;
     *p++ = '.';
-    std::memcpy(p, rounded.digits + 1, static_cast<size_t>(places));
+    std::memcpy(p, d + 1, static_cast<size_t>(places));
     p += places;
-    p = writeExponent(p, rounded.exponent);
+    p = writeExponent(p, exponent);
     finish(text, p, separatorAt, locale.decimalSeparator, out);
 }
 

@@ -357,6 +357,8 @@ void tst_Decimal::parseRounds_data()
     QTest::newRow("8E+28") << QByteArray("8E+28") << QByteArray() << 0;
     QTest::newRow("rounds to 2^96 at scale 0") << QByteArray("7.92281625142643375935439503355E+28")
                                                << QByteArray() << 0;
+    QTest::newRow("1E+39") << QByteArray("1E+39") << QByteArray() << 0;
+    QTest::newRow("digits and zeros past 128 bits") << QByteArray("123456789E+35") << QByteArray() << 0;
     QTest::newRow("largest double") << QByteArray("1.79769313486232E+308") << QByteArray() << 0;
 }
 
@@ -437,6 +439,11 @@ void tst_Decimal::add_data()
     QTest::newRow("up to largest at scale 28") << QByteArray("7.9228162514264337593543950334")
                                                << "0." + zeros(27) + "1"
                                                << QByteArray("7.9228162514264337593543950335");
+    // Aligned, 34028236692093846346337460743 is 2^128 - 1768211456: the sum
+    // passes 128 bits.
+    QTest::newRow("aligned sum past 128 bits") << QByteArray("34028236692093846346337460743")
+                                               << QByteArray("0.9999999999")
+                                               << QByteArray("34028236692093846346337460744");
     QTest::newRow("coefficients past 64 bits") << QByteArray("18446744073709551615") << QByteArray("1")
                                                << QByteArray("18446744073709551616");
 

@@ -27,6 +27,7 @@ public:
     explicit Controller(Form1& form, QObject* parent = nullptr);
 
     FieldStore& store() { return store_; }
+    const FieldStore& store() const { return store_; }
     // True once Exit or the close box was handled.
     bool ending() const { return ending_; }
 

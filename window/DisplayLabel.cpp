@@ -140,7 +140,6 @@ void DisplayLabel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     if (m_scale < 1) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(width() / 2.0, height() / 2.0);
         painter.scale(m_scale, m_scale);
         const QRectF box(-width() / (2 * m_scale), -height() / (2 * m_scale), width() / m_scale,

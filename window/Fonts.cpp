@@ -18,12 +18,13 @@ const char digitalFontFiles[][64] = {
     "/usr/share/fonts/truetype/dseg/DSEG14Classic-Regular.ttf",
 };
 
-// Width of the digital face, in percent of its natural width. DSEG's cells
-// are about 0.8 em wide; the captions were laid out for cells of about
-// 0.5 em.
-const int digitalStretch = 62;
-// The monospaced fallback is narrower to begin with.
-const int fallbackDigitalStretch = 85;
+// Cell widths in em: DSEG's digits and letters, and the monospaced fallback's.
+const qreal digitalCellWidth = 0.815;
+const qreal fallbackCellWidth = 0.602;
+// DSEG's colon, point and space take almost no room; in the fallback they
+// take a full cell. Condensing a little more keeps captions such as
+// "Inertial Mass:" inside their boxes.
+const qreal fallbackPunctuationAllowance = 0.85;
 
 bool findDigitalFace()
 {
@@ -58,19 +59,23 @@ QString digitalFamily()
     return QLatin1String(digitalFamilyName);
 }
 
-QFont digitalFont(qreal pixelSize, bool bold)
+QFont digitalFont(qreal pixelSize, bool bold, int widthPercent)
 {
     QFont font;
     if (digitalFaceAvailable()) {
         font.setFamilies({QLatin1String(digitalFamilyName)});
-        font.setStretch(digitalStretch);
+        if (widthPercent != 100)
+            font.setStretch(qBound(1, widthPercent, 4000));
         // DSEG's space is a fifth of an em; make words stand apart.
         font.setWordSpacing(pixelSize / 4.0);
     } else {
         font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                           QStringLiteral("Monospace")});
         font.setStyleHint(QFont::Monospace);
-        font.setStretch(fallbackDigitalStretch);
+        const int stretch =
+            qRound(widthPercent * digitalCellWidth / fallbackCellWidth * fallbackPunctuationAllowance);
+        if (stretch < 100)
+            font.setStretch(qMax(1, stretch));
     }
     font.setPixelSize(pixels(pixelSize));
     font.setBold(bold);

@@ -21,7 +21,7 @@ const QColor darkEdgeColor(0x80, 0x80, 0x80);
 const QColor outlineColor(0x40, 0x40, 0x40);
 const QColor arrowColor(0x00, 0x00, 0x00);
 const QColor disabledArrowColor(0xA0, 0xA0, 0xA0);
-const QColor focusColor(0x00, 0xC0, 0xFF);
+const QColor focusColor(0xFF, 0xFF, 0x00);
 
 // For assistive tools: a spin box that offers "increase" and "decrease".
 class SpinButtonAccessible : public QAccessibleWidget

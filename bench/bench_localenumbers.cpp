@@ -1,0 +1,193 @@
+// The number texts written and read on every simulation tick: 15 significant
+// digits for each stored number, 12 or 13 places for the displays, and the
+// current locale looked up for each. snprintf and strtod run beside them for
+// scale.
+//
+// The double arguments come through a volatile variable: benchmark's
+// DoNotOptimize on a double is miscompiled by GCC (its "+m,r" constraint can
+// hand the function a garbage value).
+
+#include "platform/LocaleNumbers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace tessivarne;
+
+namespace {
+
+const double kTypical[] = {0.0499999999999999, 4.00000000012345, 149999.123456789, 1234567.0, 0.799999999};
+const double kFixedTypical[] = {0.05, 299999.99999999, 1234567.891, 0.8};
+
+NumberLocale german()
+{
+    NumberLocale locale;
+    NumberLocale::fromName("de_DE", locale);
+    return locale;
+}
+
+void setTypicalLabel(benchmark::State& state, double x)
+{
+    char label[64];
+    std::snprintf(label, sizeof label, "%.15g", x);
+    state.SetLabel(label);
+}
+
+void BM_FormatSignificant(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const double x = kTypical[state.range(0)];
+    volatile double source = x;  // read anew each time; see the note at the top
+    std::string out;
+    out.reserve(64);
+    for (auto _ : state) {
+        const double v = source;
+        formatSignificant(v, 15, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_FormatSignificant)->DenseRange(0, 4);
+
+// Magnitudes outside the exact path (to_chars does the rounding there).
+void BM_FormatSignificantFallback(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const double x = state.range(0) == 0 ? 1.2345678901234567e-200 : 6.02214076e300;
+    volatile double source = x;  // read anew each time; see the note at the top
+    std::string out;
+    out.reserve(64);
+    for (auto _ : state) {
+        const double v = source;
+        formatSignificant(v, 15, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_FormatSignificantFallback)->DenseRange(0, 1);
+
+void BM_SnprintfG(benchmark::State& state)
+{
+    const double x = kTypical[state.range(0)];
+    volatile double source = x;
+    char text[64];
+    for (auto _ : state) {
+        const double v = source;
+        std::snprintf(text, sizeof text, "%.15G", v);
+        benchmark::DoNotOptimize(text);
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_SnprintfG)->DenseRange(0, 4);
+
+// range(0): value index, range(1): places.
+void BM_FormatFixed(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const double x = kFixedTypical[state.range(0)];
+    const int places = static_cast<int>(state.range(1));
+    volatile double source = x;  // read anew each time; see the note at the top
+    std::string out;
+    out.reserve(64);
+    for (auto _ : state) {
+        const double v = source;
+        formatFixed(v, places, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_FormatFixed)->ArgsProduct({{0, 1, 2, 3}, {12, 13}});
+
+void BM_FormatFixedLarge(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const double x = state.range(0) == 0 ? 2.5e17 : 2.5e304;
+    volatile double source = x;  // read anew each time; see the note at the top
+    std::string out;
+    out.reserve(64);
+    for (auto _ : state) {
+        const double v = source;
+        formatFixed(v, 12, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_FormatFixedLarge)->DenseRange(0, 1);
+
+void BM_SnprintfF(benchmark::State& state)
+{
+    const double x = kFixedTypical[state.range(0)];
+    volatile double source = x;
+    char text[64];
+    for (auto _ : state) {
+        const double v = source;
+        std::snprintf(text, sizeof text, "%.13f", v);
+        benchmark::DoNotOptimize(text);
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_SnprintfF)->DenseRange(0, 3);
+
+const char* const kTexts[] = {"0,8", "0,0499999999999999", "149999,123456789", "1234567", "1,5E-07",
+                              "1,23456789012345678901234567890", "2,2250738585072014E-308"};
+
+void BM_ParseNumber(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const std::string text = kTexts[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(parseNumber(text, locale));
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(BM_ParseNumber)->DenseRange(0, static_cast<int>(std::size(kTexts)) - 1);
+
+void BM_ParseLongNumber(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const std::string text = "0," + std::string(static_cast<size_t>(state.range(0)) - 2, '3');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(parseNumber(text, locale));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseLongNumber)->Arg(100)->Arg(10000);
+
+void BM_Strtod(benchmark::State& state)
+{
+    std::string text = kTexts[state.range(0)];
+    for (char& c : text)
+        c = c == ',' ? '.' : c;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(BM_Strtod)->DenseRange(0, static_cast<int>(std::size(kTexts)) - 1);
+
+void BM_CurrentLocale(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NumberLocale::current().decimalSeparator.data());
+}
+BENCHMARK(BM_CurrentLocale);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

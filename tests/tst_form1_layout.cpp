@@ -1,0 +1,967 @@
+#include "Artwork.h"
+#include "DisplayLabel.h"
+#include "Fonts.h"
+#include "Form1.h"
+#include "SpinButton.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tessivarne;
+
+namespace {
+
+// Kept apart from the window's own helper on purpose: the expected pixels
+// are worked out here independently.
+int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+QRect pxRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The text a control shows, whatever kind of control it is.
+QString shownText(QObject *object)
+{
+    if (auto *label = qobject_cast<QLabel *>(object))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->text();
+    if (auto *display = qobject_cast<DisplayLabel *>(object))
+        return display->text();
+    if (auto *button = qobject_cast<QPushButton *>(object))
+        return button->text();
+    if (auto *box = qobject_cast<QGroupBox *>(object))
+        return box->title();
+    return QString();
+}
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether some pixel of the image is within tolerance of the colour.
+bool containsColour(const QImage &image, QColor colour, int tolerance)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(image.pixelColor(x, y), colour, tolerance))
+                return true;
+    return false;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QObject *recordedFor = nullptr;
+QList<QAccessible::Event> recordedTypes;
+
+void recordAccessibleEvent(QAccessibleEvent *event)
+{
+    if (event->object() == recordedFor)
+        recordedTypes << event->type();
+}
+
+} // namespace
+
+class tst_Form1Layout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void windowTitleAndFlags();
+    void clientAreaIsFixedBelowMenuBar();
+    void menus_data();
+    void menus();
+
+    void geometry_data();
+    void geometry();
+    void initialText_data();
+    void initialText();
+    void hiddenFieldsAreNotWidgets_data();
+    void hiddenFieldsAreNotWidgets();
+    void initialEnabledState_data();
+    void initialEnabledState();
+    void inputs();
+    void toolTips_data();
+    void toolTips();
+
+    void colours_data();
+    void colours();
+    void disabledButtonsLookDisabled_data();
+    void disabledButtonsLookDisabled();
+    void overlapsHideNothing();
+    void fonts_data();
+    void fonts();
+    void tabOrder();
+
+    void displayFitsLongText_data();
+    void displayFitsLongText();
+    void displayShortTextIsNotShrunk();
+    void displayRepaintsOnlyOnChange();
+
+    void spinPressSteps_data();
+    void spinPressSteps();
+    void spinRepeatsWhileHeld();
+    void spinStopsWhenPointerLeaves();
+    void spinKeyboard();
+    void spinDisabledEmitsNothing();
+    void spinDisabledWhileHeldStops();
+
+    void accessibleNames_data();
+    void accessibleNames();
+    void accessibleValues_data();
+    void accessibleValues();
+    void accessibleStates();
+    void accessibleSpinActions();
+    void accessibleValueChangeIsAnnounced();
+
+    void artwork();
+
+private:
+    template<typename T>
+    T *control(const char *name)
+    {
+        return m_form->findChild<T *>(QLatin1String(name));
+    }
+
+    Form1 *m_form = nullptr;
+};
+
+void tst_Form1Layout::initTestCase()
+{
+    m_form = new Form1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void tst_Form1Layout::cleanupTestCase()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void tst_Form1Layout::windowTitleAndFlags()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tessivarne Brondimaxel!"));
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!m_form->windowIcon().isNull());
+}
+
+void tst_Form1Layout::clientAreaIsFixedBelowMenuBar()
+{
+    QWidget *client = m_form->centralWidget();
+    QVERIFY(client);
+    QCOMPARE(client->size(), QSize(351, 421));
+    QCOMPARE(client->y(), m_form->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(m_form->size(), QSize(351, 421 + m_form->menuBar()->height()));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(m_form->maximumSize(), m_form->size());
+}
+
+void tst_Form1Layout::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("Initialize") << "mnuFile" << "mnuInitialize" << "Initialize" << false;
+    QTest::newRow("Exit") << "mnuFile" << "mnuExit" << "Exit" << true;
+    QTest::newRow("About") << "mnuHelp" << "mnuAbout" << "About" << true;
+}
+
+void tst_Form1Layout::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    auto *m = m_form->findChild<QMenu *>(menu);
+    QVERIFY(m);
+    QVERIFY(m_form->menuBar()->actions().contains(m->menuAction()));
+    QCOMPARE(m->title(), menu == QLatin1String("mnuFile") ? QStringLiteral("&File") : QStringLiteral("&Help"));
+
+    QAction *a = nullptr;
+    for (QAction *candidate : m->actions())
+        if (candidate->objectName() == action)
+            a = candidate;
+    QVERIFY2(a, qPrintable(action + QLatin1String(" is not in ") + menu));
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->isEnabled(), enabled);
+}
+
+void tst_Form1Layout::geometry_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+
+    QTest::newRow("Image1") << "client" << pxRect(480, 0, 4320, 945);
+
+    QTest::newRow("Frame1") << "client" << pxRect(120, 915, 5025, 1335);
+    QTest::newRow("Label1") << "Frame1" << pxRect(480, 240, 615, 255);
+    QTest::newRow("Text1") << "Frame1" << pxRect(1125, 200, 3350, 330);
+    QTest::newRow("Label15") << "Frame1" << pxRect(4515, 240, 255, 255);
+    QTest::newRow("Label2") << "Frame1" << pxRect(120, 600, 975, 255);
+    QTest::newRow("Text2") << "Frame1" << pxRect(1125, 560, 3350, 330);
+    QTest::newRow("Label14") << "Frame1" << pxRect(4515, 600, 255, 255);
+    QTest::newRow("Label22") << "Frame1" << pxRect(360, 960, 735, 255);
+    QTest::newRow("Text8") << "Frame1" << pxRect(1125, 910, 3350, 330);
+    QTest::newRow("Label23") << "Frame1" << pxRect(4520, 960, 255, 255);
+
+    QTest::newRow("Frame3") << "client" << pxRect(120, 2250, 5025, 1320);
+    QTest::newRow("Label3") << "Frame3" << pxRect(120, 240, 1335, 255);
+    QTest::newRow("Label17") << "Frame3" << pxRect(1440, 240, 2415, 255);
+    QTest::newRow("SpinButton2") << "Frame3" << pxRect(3870, 240, 180, 255);
+    QTest::newRow("Label11") << "Frame3" << pxRect(4080, 240, 855, 255);
+    QTest::newRow("Label4") << "Frame3" << pxRect(480, 600, 855, 255);
+    QTest::newRow("Label18") << "Frame3" << pxRect(1440, 600, 2415, 255);
+    QTest::newRow("Label7") << "Frame3" << pxRect(4080, 600, 735, 255);
+    QTest::newRow("Label5") << "Frame3" << pxRect(120, 960, 1455, 255);
+    QTest::newRow("Label19") << "Frame3" << pxRect(1440, 960, 2415, 255);
+    QTest::newRow("SpinButton3") << "Frame3" << pxRect(3840, 960, 180, 255);
+    QTest::newRow("Label16") << "Frame3" << pxRect(4080, 960, 375, 255);
+
+    QTest::newRow("Frame5") << "client" << pxRect(120, 3650, 5025, 615);
+    QTest::newRow("Label24") << "Frame5" << pxRect(1440, 240, 2415, 255);
+    QTest::newRow("SpinButton4") << "Frame5" << pxRect(3840, 240, 180, 255);
+    QTest::newRow("Label25") << "Frame5" << pxRect(4050, 240, 855, 255);
+
+    QTest::newRow("Frame4") << "client" << pxRect(120, 4320, 5025, 855);
+    QTest::newRow("Label8") << "Frame4" << pxRect(240, 225, 1935, 255);
+    QTest::newRow("Label20") << "Frame4" << pxRect(2040, 195, 2295, 255);
+    QTest::newRow("Label12") << "Frame4" << pxRect(4560, 225, 375, 255);
+    QTest::newRow("Label10") << "Frame4" << pxRect(120, 525, 2775, 255);
+    QTest::newRow("Label21") << "Frame4" << pxRect(2040, 525, 2295, 255);
+    QTest::newRow("SpinButton5") << "Frame4" << pxRect(4350, 520, 180, 255);
+    QTest::newRow("Label13") << "Frame4" << pxRect(4560, 525, 375, 255);
+
+    QTest::newRow("Frame2") << "client" << pxRect(120, 5040, 5025, 585);
+    QTest::newRow("Label6") << "Frame2" << pxRect(960, 240, 1695, 255);
+    QTest::newRow("SpinButton1") << "Frame2" << pxRect(2640, 195, 195, 345);
+    QTest::newRow("Text6") << "Frame2" << pxRect(2850, 200, 615, 330);
+    QTest::newRow("Label9") << "Frame2" << pxRect(3510, 210, 135, 255);
+
+    QTest::newRow("CommandButton1") << "client" << pxRect(240, 5760, 2655, 375);
+    QTest::newRow("CommandButton3") << "client" << pxRect(3120, 5760, 855, 375);
+    QTest::newRow("CommandButton2") << "client" << pxRect(4200, 5760, 735, 375);
+}
+
+void tst_Form1Layout::geometry()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+
+    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY2(widget, QTest::currentDataTag());
+    QVERIFY(widget->parentWidget());
+    if (parent == QLatin1String("client"))
+        QCOMPARE(widget->parentWidget(), m_form->centralWidget());
+    else
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), rect);
+    QVERIFY(widget->isVisible());
+}
+
+void tst_Form1Layout::initialText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label1") << "Force:";
+    QTest::newRow("Text1") << "200";
+    QTest::newRow("Label15") << "N";
+    QTest::newRow("Label2") << "Rest Mass:";
+    QTest::newRow("Text2") << "4";
+    QTest::newRow("Label14") << "Kg";
+    QTest::newRow("Label22") << "Length:";
+    QTest::newRow("Text8") << "0,8";
+    QTest::newRow("Label23") << "m";
+    QTest::newRow("Label3") << "Accelaration:";
+    QTest::newRow("Label17") << "0";
+    QTest::newRow("Label11") << "Km/sec^2";
+    QTest::newRow("Label4") << "Velocity:";
+    QTest::newRow("Label18") << "0";
+    QTest::newRow("Label7") << "Km/sec";
+    QTest::newRow("Label5") << "Inertial Mass:";
+    QTest::newRow("Label19") << "4";
+    QTest::newRow("Label16") << "Kg";
+    QTest::newRow("Frame5") << "length measurement from a stationary system";
+    QTest::newRow("Label24") << "0,8";
+    QTest::newRow("Label25") << "m";
+    QTest::newRow("Frame4") << "Elapsed Time";
+    QTest::newRow("Label8") << "Stationary system:";
+    QTest::newRow("Label20") << "0";
+    QTest::newRow("Label12") << "sec";
+    QTest::newRow("Label10") << "Accelarated system:";
+    QTest::newRow("Label21") << "0";
+    QTest::newRow("Label13") << "sec";
+    QTest::newRow("Label6") << "time ffwd factor:";
+    QTest::newRow("Text6") << "1000";
+    QTest::newRow("Label9") << "X";
+    QTest::newRow("CommandButton1") << "Axlarate to Warp#1 Zarnik !";
+    QTest::newRow("CommandButton3") << "Initaliz";
+    QTest::newRow("CommandButton2") << "Stop !";
+}
+
+void tst_Form1Layout::initialText()
+{
+    QFETCH(QString, text);
+    QObject *object = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY2(object, QTest::currentDataTag());
+    QCOMPARE(shownText(object), text);
+}
+
+void tst_Form1Layout::hiddenFieldsAreNotWidgets_data()
+{
+    QTest::addColumn<int>("unused");
+    for (const char *name : {"Text3", "Text4", "Text5", "Text7", "Text9", "Text10", "Text11", "Text12",
+                             "Text13", "Text14", "Text15"})
+        QTest::newRow(name) << 0;
+}
+
+void tst_Form1Layout::hiddenFieldsAreNotWidgets()
+{
+    QVERIFY(!m_form->findChild<QObject *>(QLatin1String(QTest::currentDataTag())));
+}
+
+void tst_Form1Layout::initialEnabledState_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("CommandButton1") << true;
+    QTest::newRow("CommandButton2") << false;
+    QTest::newRow("CommandButton3") << false;
+    QTest::newRow("Text1") << true;
+    QTest::newRow("Text2") << true;
+    QTest::newRow("Text8") << true;
+    QTest::newRow("SpinButton1") << true;
+    QTest::newRow("SpinButton2") << true;
+    QTest::newRow("SpinButton3") << true;
+    QTest::newRow("SpinButton4") << true;
+    QTest::newRow("SpinButton5") << true;
+}
+
+void tst_Form1Layout::initialEnabledState()
+{
+    QFETCH(bool, enabled);
+    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QCOMPARE(widget->isEnabled(), enabled);
+}
+
+void tst_Form1Layout::inputs()
+{
+    for (const char *name : {"Text1", "Text2", "Text8", "Text6"}) {
+        auto *edit = control<QLineEdit>(name);
+        QVERIFY(edit);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(edit->isReadOnly(), qstrcmp(name, "Text6") == 0);
+    }
+}
+
+void tst_Form1Layout::toolTips_data()
+{
+    QTest::addColumn<QString>("toolTip");
+    const QString decimals = QStringLiteral("Increase/Decrease decimal places");
+    QTest::newRow("SpinButton1") << QString();
+    QTest::newRow("SpinButton2") << decimals;
+    QTest::newRow("SpinButton3") << decimals;
+    QTest::newRow("SpinButton4") << decimals;
+    QTest::newRow("SpinButton5") << decimals;
+}
+
+void tst_Form1Layout::toolTips()
+{
+    QFETCH(QString, toolTip);
+    auto *spin = control<SpinButton>(QTest::currentDataTag());
+    QVERIFY(spin);
+    QCOMPARE(spin->toolTip(), toolTip);
+}
+
+void tst_Form1Layout::colours_data()
+{
+    QTest::addColumn<QPoint>("backgroundAt");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+
+    const QColor black(0x00, 0x00, 0x00);
+    const QColor green(0x00, 0xC0, 0x00);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor purple(0x80, 0x00, 0x80);
+    const QColor darkGreen(0x00, 0x40, 0x00);
+
+    // Captions and units are left aligned: their bottom right corner is
+    // background. Inputs and displays are centred: their left edge is.
+    const QPoint labelCorner(-1, -1);
+    const QPoint leftInside(3, -2);
+    for (const char *name : {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5",
+                             "Label8", "Label12", "Label10", "Label13", "Label6", "Label15", "Label14",
+                             "Label23", "Label16", "Label25"})
+        QTest::newRow(name) << labelCorner << black << green;
+    for (const char *name : {"Text1", "Text2", "Text8"})
+        QTest::newRow(name) << leftInside << purple << white;
+    for (const char *name : {"Label17", "Label18", "Label19", "Label24", "Label20", "Label21"})
+        QTest::newRow(name) << QPoint(0, 0) << darkGreen << white;
+    QTest::newRow("Text6") << leftInside << QColor(0x00, 0xFF, 0xFF) << black;
+    QTest::newRow("Label9") << QPoint(0, 0) << black << white;
+    QTest::newRow("CommandButton1") << QPoint(4, 4) << QColor(0xFF, 0x80, 0x80) << QColor();
+    QTest::newRow("CommandButton3") << QPoint(4, 4) << black << QColor();
+    QTest::newRow("CommandButton2") << QPoint(4, 4) << QColor(0x00, 0x00, 0xC0) << QColor();
+    QTest::newRow("Frame5 caption") << QPoint() << QColor() << QColor(0xFF, 0x80, 0x00);
+    QTest::newRow("Frame4 caption") << QPoint() << QColor() << QColor(0xC0, 0xC0, 0x00);
+}
+
+void tst_Form1Layout::colours()
+{
+    QFETCH(QPoint, backgroundAt);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
+    auto *widget = m_form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const QImage image = widget->grab().toImage().scaled(widget->size());
+
+    if (background.isValid()) {
+        QPoint at = backgroundAt;
+        if (at.x() < 0)
+            at.rx() += image.width();
+        if (at.y() < 0)
+            at.ry() += image.height();
+        QCOMPARE(image.pixelColor(at).name(), background.name());
+    }
+    if (text.isValid()) {
+        // Somewhere the text is drawn in its colour (small tolerance for
+        // the edges of glyphs).
+        QVERIFY2(containsColour(image, text, 24), qPrintable(text.name()));
+    }
+}
+
+void tst_Form1Layout::disabledButtonsLookDisabled_data()
+{
+    QTest::addColumn<QColor>("enabledText");
+    QTest::newRow("CommandButton3") << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("CommandButton2") << QColor(0xFF, 0xFF, 0xFF);
+}
+
+void tst_Form1Layout::disabledButtonsLookDisabled()
+{
+    QFETCH(QColor, enabledText);
+    auto *button = control<QPushButton>(QTest::currentDataTag());
+    QVERIFY(button);
+    QVERIFY(!button->isEnabled());
+
+    const QImage disabled = button->grab().toImage();
+    button->setEnabled(true);
+    const QImage enabled = button->grab().toImage();
+    button->setEnabled(false);
+
+    QVERIFY(containsColour(enabled, enabledText, 8));
+    QVERIFY(!containsColour(disabled, enabledText, 60));
+}
+
+void tst_Form1Layout::overlapsHideNothing()
+{
+    QWidget *client = m_form->centralWidget();
+    const QImage image = client->grab().toImage().scaled(client->size());
+
+    // Label21 reaches a few pixels into Frame2: its bottom rows still show.
+    auto *label21 = control<DisplayLabel>("Label21");
+    const QPoint label21Bottom = label21->mapTo(client, QPoint(2, label21->height() - 1));
+    QVERIFY(control<QWidget>("Frame2")->geometry().contains(label21Bottom));
+    QCOMPARE(image.pixelColor(label21Bottom).name(), QColor(0x00, 0x40, 0x00).name());
+
+    // Frame4's bottom edge runs through Frame2 and stays visible.
+    auto *frame4 = control<QWidget>("Frame4");
+    const QPoint frame4Edge(frame4->x() + 20, frame4->geometry().bottom());
+    QVERIFY(control<QWidget>("Frame2")->geometry().contains(frame4Edge));
+    QVERIFY(image.pixelColor(frame4Edge) != QColor(Qt::black));
+
+    // Frame1 overlaps the banner's last rows; the banner is not painted over.
+    auto *image1 = control<QLabel>("Image1");
+    const QImage banner = bannerPixmap(1).toImage();
+    const int row = image1->height() - 1;
+    QVERIFY(control<QWidget>("Frame1")->geometry().contains(image1->mapTo(client, QPoint(0, row))));
+    int same = 0;
+    for (int x = 0; x < image1->width(); ++x)
+        same += image.pixel(image1->mapTo(client, QPoint(x, row))) == banner.pixel(x, row);
+    QVERIFY(same > image1->width() * 9 / 10);
+}
+
+void tst_Form1Layout::fonts_data()
+{
+    QTest::addColumn<bool>("digital");
+    QTest::addColumn<int>("pixelSize");
+
+    for (const char *name : {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5",
+                             "Label8", "Label12", "Label10", "Label13", "Label6"})
+        QTest::newRow(name) << true << 13;
+    for (const char *name : {"Text1", "Text2", "Text8", "Text6", "Label17", "Label18", "Label19", "Label24",
+                             "Label20", "Label21"})
+        QTest::newRow(name) << true << 15;
+    QTest::newRow("Label9") << true << 19;
+    QTest::newRow("Frame5") << true << 12;
+    QTest::newRow("Frame4") << true << 12;
+    for (const char *name : {"Label15", "Label14", "Label23", "Label16", "Label25"})
+        QTest::newRow(name) << false << 13;
+}
+
+void tst_Form1Layout::fonts()
+{
+    QFETCH(bool, digital);
+    QFETCH(int, pixelSize);
+
+    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(widget);
+    const QFontInfo info(widget->font());
+    QCOMPARE(info.pixelSize(), pixelSize);
+    QVERIFY(info.bold() || qobject_cast<QGroupBox *>(widget));
+
+    if (digital) {
+        if (!digitalFaceAvailable())
+            QSKIP("DSEG14 Classic is not installed");
+        QCOMPARE(info.family(), QStringLiteral("DSEG14 Classic"));
+    } else {
+        if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+            QSKIP("DejaVu Sans is not installed");
+        QCOMPARE(info.family(), QStringLiteral("DejaVu Sans"));
+    }
+}
+
+void tst_Form1Layout::tabOrder()
+{
+    const QStringList expected = {QStringLiteral("Text1"), QStringLiteral("Text2"),
+                                  QStringLiteral("Text8"), QStringLiteral("CommandButton1"),
+                                  QStringLiteral("CommandButton3"), QStringLiteral("CommandButton2")};
+    QStringList seen;
+    QWidget *start = control<QWidget>("Text1");
+    QWidget *w = start;
+    do {
+        if (expected.contains(w->objectName()) && !seen.contains(w->objectName()))
+            seen << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != start);
+    QCOMPARE(seen, expected);
+
+    // The spin buttons can be reached from the keyboard; the read-outs cannot.
+    QVERIFY(control<SpinButton>("SpinButton2")->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(control<DisplayLabel>("Label18")->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_Form1Layout::displayFitsLongText_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("text");
+
+    const QStringList texts = {
+        QStringLiteral("299999.9999999999999"),   QStringLiteral("299999,9999999999999"),
+        QStringLiteral("0.0499999999999"),        QStringLiteral("12345678.1234567890123"),
+        QStringLiteral("9424778.0000000000000"),  QStringLiteral("2.5000000000000E+304"),
+        QStringLiteral("-2.5000000000000E+304"),  QStringLiteral("Korvandule"),
+    };
+    // The narrowest read-outs and a wide one.
+    for (const char *display : {"Label20", "Label21", "Label18"})
+        for (const QString &text : texts)
+            QTest::addRow("%s %s", display, qPrintable(text)) << QString::fromLatin1(display) << text;
+}
+
+void tst_Form1Layout::displayFitsLongText()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, text);
+
+    auto *label = m_form->findChild<DisplayLabel *>(display);
+    QVERIFY(label);
+    const QString before = label->text();
+    label->setText(text);
+
+    QVERIFY(label->availableTextWidth() < label->width());
+    QVERIFY2(label->fittedTextWidth() <= label->availableTextWidth() + 0.01,
+             qPrintable(QString::number(label->fittedTextWidth())));
+    QVERIFY(label->fittedScale() > 0.3);
+
+    // Nothing is drawn into the outermost columns: the text is not cut off.
+    const QImage image = label->grab().toImage().scaled(label->size());
+    const QColor background(0x00, 0x40, 0x00);
+    for (int y = 0; y < image.height(); ++y) {
+        QCOMPARE(image.pixelColor(0, y).name(), background.name());
+        QCOMPARE(image.pixelColor(image.width() - 1, y).name(), background.name());
+    }
+    label->setText(before);
+}
+
+void tst_Form1Layout::displayShortTextIsNotShrunk()
+{
+    auto *label = control<DisplayLabel>("Label18");
+    const QString before = label->text();
+    label->setText(QStringLiteral("299999.9999999999999999"));
+    QVERIFY(label->fittedScale() < 1);
+    label->setText(QStringLiteral("1.5"));
+    QCOMPARE(label->fittedScale(), 1.0);
+    label->setText(before);
+}
+
+void tst_Form1Layout::displayRepaintsOnlyOnChange()
+{
+    auto *label = control<DisplayLabel>("Label19");
+    const QString before = label->text();
+    PaintCounter counter;
+    label->installEventFilter(&counter);
+
+    label->setText(QStringLiteral("17.25"));
+    QTRY_VERIFY(counter.count > 0);
+
+    counter.count = 0;
+    label->setText(QStringLiteral("17.25"));
+    QTest::qWait(50);
+    QCOMPARE(counter.count, 0);
+
+    label->removeEventFilter(&counter);
+    label->setText(before);
+}
+
+void tst_Form1Layout::spinPressSteps_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<bool>("upper");
+    for (const char *spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
+        QTest::addRow("%s up", spin) << QString::fromLatin1(spin) << true;
+        QTest::addRow("%s down", spin) << QString::fromLatin1(spin) << false;
+    }
+}
+
+void tst_Form1Layout::spinPressSteps()
+{
+    QFETCH(QString, spin);
+    QFETCH(bool, upper);
+
+    auto *button = m_form->findChild<SpinButton *>(spin);
+    QVERIFY(button);
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    QSignalSpy downs(button, &SpinButton::spinDown);
+
+    const QPoint at(button->width() / 2, upper ? button->height() / 4 : button->height() * 3 / 4);
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QCOMPARE(ups.count(), upper ? 1 : 0);
+    QCOMPARE(downs.count(), upper ? 0 : 1);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    QCOMPARE(ups.count() + downs.count(), 1);
+}
+
+void tst_Form1Layout::spinRepeatsWhileHeld()
+{
+    auto *button = control<SpinButton>("SpinButton2");
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    const QPoint up(button->width() / 2, 2);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, up);
+    QCOMPARE(ups.count(), 1);
+    // The first repeat comes after a pause, then they come quickly.
+    QTRY_VERIFY_WITH_TIMEOUT(ups.count() >= 4, 5000);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, up);
+
+    const int released = ups.count();
+    QTest::qWait(300);
+    QCOMPARE(ups.count(), released);
+}
+
+void tst_Form1Layout::spinStopsWhenPointerLeaves()
+{
+    auto *button = control<SpinButton>("SpinButton3");
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    QSignalSpy downs(button, &SpinButton::spinDown);
+    const QPoint up(button->width() / 2, 2);
+    const QPoint down(button->width() / 2, button->height() - 2);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, up);
+    QTest::mouseMove(button, down);
+    const int left = ups.count();
+    QTest::qWait(700);
+    QCOMPARE(ups.count(), left);
+    // Moving onto the other arrow does not step it.
+    QCOMPARE(downs.count(), 0);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, down);
+    QCOMPARE(downs.count(), 0);
+}
+
+void tst_Form1Layout::spinKeyboard()
+{
+    auto *button = control<SpinButton>("SpinButton5");
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    QSignalSpy downs(button, &SpinButton::spinDown);
+
+    QTest::keyClick(button, Qt::Key_Up);
+    QTest::keyClick(button, Qt::Key_Up);
+    QTest::keyClick(button, Qt::Key_Down);
+    QCOMPARE(ups.count(), 2);
+    QCOMPARE(downs.count(), 1);
+}
+
+void tst_Form1Layout::spinDisabledEmitsNothing()
+{
+    auto *button = control<SpinButton>("SpinButton4");
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    QSignalSpy downs(button, &SpinButton::spinDown);
+
+    const QImage enabledLook = button->grab().toImage();
+    button->setEnabled(false);
+    QVERIFY(button->grab().toImage() != enabledLook);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(button->width() / 2, 2));
+    QTest::qWait(600);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width() / 2, 2));
+    QTest::keyClick(button, Qt::Key_Up);
+    QTest::keyClick(button, Qt::Key_Down);
+    button->stepUp();
+    button->stepDown();
+    QCOMPARE(ups.count(), 0);
+    QCOMPARE(downs.count(), 0);
+
+    button->setEnabled(true);
+    button->stepDown();
+    QCOMPARE(downs.count(), 1);
+}
+
+void tst_Form1Layout::spinDisabledWhileHeldStops()
+{
+    auto *button = control<SpinButton>("SpinButton1");
+    QSignalSpy downs(button, &SpinButton::spinDown);
+    const QPoint down(button->width() / 2, button->height() - 2);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, down);
+    QCOMPARE(downs.count(), 1);
+    button->setEnabled(false);
+    QTest::qWait(700);
+    QCOMPARE(downs.count(), 1);
+
+    QTest::mouseRelease(button, Qt::LeftButton, {}, down);
+    button->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton, {}, down);
+    QCOMPARE(downs.count(), 2);
+}
+
+void tst_Form1Layout::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+
+    const int edit = QAccessible::EditableText;
+    const int display = QAccessible::StaticText;
+    const int button = QAccessible::Button;
+    const int spin = QAccessible::SpinBox;
+
+    QTest::newRow("Text1") << "Force" << edit;
+    QTest::newRow("Text2") << "Rest mass" << edit;
+    QTest::newRow("Text8") << "Length" << edit;
+    QTest::newRow("Text6") << "Time fast-forward factor" << edit;
+    QTest::newRow("Label17") << "Acceleration" << display;
+    QTest::newRow("Label18") << "Velocity" << display;
+    QTest::newRow("Label19") << "Inertial mass" << display;
+    QTest::newRow("Label24") << "Length seen from the stationary system" << display;
+    QTest::newRow("Label20") << "Stationary system time" << display;
+    QTest::newRow("Label21") << "Accelerated system time" << display;
+    QTest::newRow("CommandButton1") << "Accelerate" << button;
+    QTest::newRow("CommandButton3") << "Initialize" << button;
+    QTest::newRow("CommandButton2") << "Stop" << button;
+    QTest::newRow("SpinButton1") << "Time fast-forward factor" << spin;
+    QTest::newRow("SpinButton2") << "Decimal places of acceleration and velocity" << spin;
+    QTest::newRow("SpinButton3") << "Decimal places of inertial mass" << spin;
+    QTest::newRow("SpinButton4") << "Decimal places of length" << spin;
+    QTest::newRow("SpinButton5") << "Decimal places of accelerated system time" << spin;
+}
+
+void tst_Form1Layout::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+
+    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(int(iface->role()), role);
+}
+
+void tst_Form1Layout::accessibleValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label17") << "0.0499999999999";
+    QTest::newRow("Label18") << "299999,9999999999999";
+    QTest::newRow("Label19") << "12345678.1234567890123";
+    QTest::newRow("Label24") << "2.5000000000000E+304";
+    QTest::newRow("Label20") << "9424778.0000000000000";
+    QTest::newRow("Label21") << "Vesmor";
+    QTest::newRow("Text1") << "150";
+    QTest::newRow("Text2") << "2,5";
+    QTest::newRow("Text8") << "1";
+    QTest::newRow("Text6") << "100";
+}
+
+void tst_Form1Layout::accessibleValues()
+{
+    QFETCH(QString, text);
+    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+
+    const QString before = shownText(widget);
+    QCOMPARE(iface->text(QAccessible::Value), before);
+
+    if (auto *display = qobject_cast<DisplayLabel *>(widget))
+        display->setText(text);
+    else
+        qobject_cast<QLineEdit *>(widget)->setText(text);
+    QCOMPARE(iface->text(QAccessible::Value), text);
+
+    if (auto *display = qobject_cast<DisplayLabel *>(widget))
+        display->setText(before);
+    else
+        qobject_cast<QLineEdit *>(widget)->setText(before);
+}
+
+void tst_Form1Layout::accessibleStates()
+{
+    auto state = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(name))->state();
+    };
+    QVERIFY(state("Text6").readOnly);
+    QVERIFY(!state("Text1").readOnly);
+    QVERIFY(state("Label18").readOnly);
+    QVERIFY(state("CommandButton2").disabled);
+    QVERIFY(state("CommandButton3").disabled);
+    QVERIFY(!state("CommandButton1").disabled);
+    QVERIFY(state("SpinButton2").focusable);
+
+    auto *spin = control<SpinButton>("SpinButton2");
+    spin->setEnabled(false);
+    QVERIFY(state("SpinButton2").disabled);
+    spin->setEnabled(true);
+}
+
+void tst_Form1Layout::accessibleSpinActions()
+{
+    auto *button = control<SpinButton>("SpinButton4");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    const QStringList names = actions->actionNames();
+    QVERIFY(names.contains(QAccessibleActionInterface::increaseAction()));
+    QVERIFY(names.contains(QAccessibleActionInterface::decreaseAction()));
+
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    QSignalSpy downs(button, &SpinButton::spinDown);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(ups.count(), 1);
+    QCOMPARE(downs.count(), 2);
+
+    button->setEnabled(false);
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(ups.count(), 1);
+    button->setEnabled(true);
+}
+
+void tst_Form1Layout::accessibleValueChangeIsAnnounced()
+{
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        QSKIP("accessibility cannot be switched on with this platform plugin");
+
+    auto *label = control<DisplayLabel>("Label20");
+    const QString before = label->text();
+    recordedFor = label;
+    recordedTypes.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
+
+    label->setText(QStringLiteral("12.5"));
+    const int afterChange = recordedTypes.count(QAccessible::ValueChanged);
+    label->setText(QStringLiteral("12.5"));
+    const int afterSame = recordedTypes.count(QAccessible::ValueChanged);
+
+    QAccessible::installUpdateHandler(previous);
+    QAccessible::setActive(false);
+    recordedFor = nullptr;
+    label->setText(before);
+
+    QCOMPARE(afterChange, 1);
+    QCOMPARE(afterSame, 1);
+}
+
+void tst_Form1Layout::artwork()
+{
+    auto *image1 = control<QLabel>("Image1");
+    const QPixmap shown = image1->pixmap();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(288, 63));
+
+    // Rendered for the screen, not scaled up from a small picture.
+    const QPixmap sharp = bannerPixmap(2);
+    QCOMPARE(sharp.size(), QSize(576, 126));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+
+    // Dark space with bright things in it.
+    const QImage image = sharp.toImage();
+    int dark = 0;
+    int bright = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QCOMPARE(c.alpha(), 255);
+            if (c.lightness() < 40)
+                ++dark;
+            else if (c.lightness() > 200)
+                ++bright;
+        }
+    QVERIFY(dark > image.width() * image.height() / 2);
+    QVERIFY(bright > 500);
+
+    const QIcon icon = windowIcon();
+    QVERIFY(!icon.isNull());
+    for (int side : {16, 32, 64}) {
+        const QImage small = icon.pixmap(side, side).toImage();
+        QCOMPARE(small.size(), QSize(side, side));
+        QVERIFY(small.pixelColor(side / 2, side / 2).alpha() > 0);
+    }
+}
+
+QTEST_MAIN(tst_Form1Layout)
+#include "tst_form1_layout.moc"

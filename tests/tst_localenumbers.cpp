@@ -1,0 +1,731 @@
+// Number text in the locale's conventions: locales by name and from the
+// environment, strict reading, and the two writers checked against the C
+// library's printf and strtod.
+
+#include "platform/LocaleNumbers.h"
+
+#include <QtTest>
+
+#include <bit>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+using namespace tessivarne;
+
+namespace {
+
+NumberLocale named(const QString& name)
+{
+    NumberLocale locale;
+    const bool known = NumberLocale::fromName(name.toStdString(), locale);
+    if (!known)
+        qFatal("locale %s is not known to Qt", qPrintable(name));
+    return locale;
+}
+
+std::string bytes(const QByteArray& text)
+{
+    return std::string(text.constData(), static_cast<size_t>(text.size()));
+}
+
+std::string printfText(const char* format, int precision, double x)
+{
+    std::string text(static_cast<size_t>(precision) + 400, '\0');
+    const int n = std::snprintf(text.data(), text.size(), format, precision, x);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+// printf's text with another separator in place of '.'.
+std::string withSeparator(std::string text, const std::string& separator)
+{
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, separator);
+    return text;
+}
+
+// A text in the locale's form with '.' in place of its separator, for strtod.
+std::string withPoint(std::string text, const std::string& separator)
+{
+    if (const auto at = text.find(separator); at != std::string::npos)
+        text.replace(at, separator.size(), ".");
+    return text;
+}
+
+// The exact decimal expansion of |x| (< 1e15) in plain notation: a double
+// m·2^k has at most -k fractional digits, and glibc prints them exactly.
+std::string exactDecimal(double x)
+{
+    int exponent = 0;
+    std::frexp(x, &exponent);
+    const int fractionDigits = std::max(0, 53 - exponent);
+    std::string text(static_cast<size_t>(fractionDigits) + 32, '\0');
+    const int n = std::snprintf(text.data(), text.size(), "%.*f", fractionDigits, std::fabs(x));
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+// Whether the exact expansion is a tie at `places` decimal places.
+bool isTie(const std::string& exact, int places)
+{
+    const auto dot = exact.find('.');
+    const size_t at = dot + 1 + static_cast<size_t>(places);
+    if (dot == std::string::npos || at >= exact.size() || exact[at] != '5')
+        return false;
+    return exact.find_first_not_of('0', at + 1) == std::string::npos;
+}
+
+// The exact expansion cut after `places` decimals and increased by one in the
+// last place: a tie rounded away from zero.
+std::string roundTieAway(const std::string& exact, int places)
+{
+    std::string text = exact.substr(0, exact.find('.') + 1 + static_cast<size_t>(places));
+    int i = static_cast<int>(text.size()) - 1;
+    for (; i >= 0; --i) {
+        if (text[static_cast<size_t>(i)] == '.')
+            continue;
+        if (text[static_cast<size_t>(i)] != '9') {
+            ++text[static_cast<size_t>(i)];
+            break;
+        }
+        text[static_cast<size_t>(i)] = '0';
+    }
+    if (i < 0)
+        text.insert(text.begin(), '1');
+    return text;
+}
+
+// Whether |x| >= 1e15 is a tie at `places` decimals of its mantissa.
+bool isMantissaTie(double x, int places)
+{
+    // Enough digits for the exact value of any double of this size.
+    const std::string exact = printfText("%.*E", 340, std::fabs(x));
+    const std::string mantissa = exact.substr(0, exact.find('E'));
+    return isTie(mantissa, places);
+}
+
+// A random finite double drawn from one of several families, weighted toward
+// the places where formatting and reading are easiest to get wrong.
+double randomDouble(std::mt19937_64& rng)
+{
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const double sign = (rng() & 1) ? -1.0 : 1.0;
+    switch (uniform(0, 8)) {
+    case 0: {  // any bit pattern
+        double x;
+        do {
+            x = std::bit_cast<double>(rng());
+        } while (!std::isfinite(x));
+        return x;
+    }
+    case 1:  // the whole exponent range, log-uniform
+        return sign * std::ldexp(static_cast<double>(rng() >> 11), uniform(-1074 - 52, 1023 - 52));
+    case 2: {  // around the magnitudes where the exact fast paths end
+        static const int edges[] = {-12, -10, -9, -8, -7, -6, 14, 15, 16, 17, 21, 22, 23, 25, 38, 39};
+        const int k = edges[uniform(0, static_cast<int>(std::size(edges)) - 1)];
+        return sign * std::pow(10.0, k) * std::uniform_real_distribution<double>(0.5, 5.0)(rng);
+    }
+    case 3: {  // short decimals: their doubles sit next to decimal ties
+        char text[64];
+        std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(rng() % 100000000000000000ull),
+                      uniform(-30, 10));
+        return sign * std::strtod(text, nullptr);
+    }
+    case 4:  // few significant bits: exact decimal ties
+        return sign * std::ldexp(static_cast<double>((rng() & 0xfffff) | 1), uniform(-70, 70));
+    case 5:  // integers
+        return sign * static_cast<double>(rng() >> uniform(0, 63));
+    case 6:  // subnormals
+        return sign * std::ldexp(static_cast<double>(rng() >> 12), -1074);
+    case 7: {  // neighbours of powers of ten
+        const double p = std::pow(10.0, uniform(-30, 30));
+        return sign * (rng() & 1 ? std::nextafter(p, 0.0) : std::nextafter(p, 1e300));
+    }
+    default:  // values of the size the program shows
+        return sign * std::uniform_real_distribution<double>(0.0, 1e6)(rng);
+    }
+}
+
+} // namespace
+
+class TestLocaleNumbers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void currentStartsAsTheEnvironmentsLocale();
+    void localeByName_data();
+    void localeByName();
+    void currentLocaleIsUsedAfterSetCurrent();
+
+    void readsNumbers_data();
+    void readsNumbers();
+    void rejectsWhatIsNotANumber_data();
+    void rejectsWhatIsNotANumber();
+    void outOfRange_data();
+    void outOfRange();
+    void readsLongTextsExactly_data();
+    void readsLongTextsExactly();
+    void readingMatchesStrtod();
+
+    void formatSignificant_data();
+    void formatSignificant();
+    void formatSignificantMatchesPrintf();
+    void roundTrip();
+
+    void formatFixed_data();
+    void formatFixed();
+    void formatFixedMatchesPrintf();
+
+    void writesInPlace();
+};
+
+void TestLocaleNumbers::initTestCase()
+{
+    // The references come from printf and strtod in the "C" locale.
+    std::setlocale(LC_ALL, "C");
+}
+
+// main() below sets LC_NUMERIC=de_DE and LANG=en_US before Qt reads them.
+void TestLocaleNumbers::currentStartsAsTheEnvironmentsLocale()
+{
+    QCOMPARE(NumberLocale::system().decimalSeparator, std::string(","));
+    QCOMPARE(NumberLocale::current().decimalSeparator, std::string(","));
+    std::string text;
+    tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
+    QCOMPARE(text, std::string("0,8"));
+}
+
+void TestLocaleNumbers::localeByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<QByteArray>("minus");
+
+    QTest::newRow("de_DE") << "de_DE" << true << QByteArray(",") << QByteArray("-");
+    QTest::newRow("en_US") << "en_US" << true << QByteArray(".") << QByteArray("-");
+    QTest::newRow("codeset") << "de_DE.UTF-8" << true << QByteArray(",") << QByteArray("-");
+    QTest::newRow("modifier") << "de_DE@euro" << true << QByteArray(",") << QByteArray("-");
+    QTest::newRow("C") << "C" << true << QByteArray(".") << QByteArray("-");
+    QTest::newRow("POSIX") << "POSIX" << true << QByteArray(".") << QByteArray("-");
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << true << QByteArray(".") << QByteArray("-");
+    QTest::newRow("two-byte separator") << "ar_EG" << true << QByteArray("\u066B") << QByteArray("\u061C-");
+    QTest::newRow("U+2212 minus") << "sv_SE" << true << QByteArray(",") << QByteArray("\u2212");
+    QTest::newRow("marked minus") << "fa_IR" << true << QByteArray("\u066B") << QByteArray("\u200E\u2212");
+    QTest::newRow("unknown") << "xx_YY" << false << QByteArray() << QByteArray();
+    QTest::newRow("empty") << "" << false << QByteArray() << QByteArray();
+    QTest::newRow("junk") << "not a locale" << false << QByteArray() << QByteArray();
+    QTest::newRow("C-like junk") << "Cx" << false << QByteArray() << QByteArray();
+}
+
+void TestLocaleNumbers::localeByName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    QFETCH(QByteArray, separator);
+    QFETCH(QByteArray, minus);
+
+    NumberLocale locale;
+    locale.decimalSeparator = "untouched";
+    locale.minusSign = "untouched";
+    QCOMPARE(NumberLocale::fromName(name.toStdString(), locale), known);
+    QCOMPARE(locale.decimalSeparator, known ? bytes(separator) : std::string("untouched"));
+    QCOMPARE(locale.minusSign, known ? bytes(minus) : std::string("untouched"));
+}
+
+void TestLocaleNumbers::currentLocaleIsUsedAfterSetCurrent()
+{
+    std::string text;
+    NumberLocale::setCurrent(named("en_US"));
+    tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
+    QCOMPARE(text, std::string("0.8"));
+    QVERIFY(parseNumber("0,8", NumberLocale::current()).error == ReadError::NotANumber);
+
+    NumberLocale::setCurrent(named("de_DE"));
+    tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
+    QCOMPARE(text, std::string("0,8"));
+    tessivarne::formatFixed(0.05, 12, NumberLocale::current(), text);
+    QCOMPARE(text, std::string("0,050000000000"));
+    const Reading reading = parseNumber("0,8", NumberLocale::current());
+    QVERIFY(reading.ok());
+    QCOMPARE(reading.value, 0.8);
+}
+
+void TestLocaleNumbers::readsNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    // The separator of each locale.
+    QTest::newRow("de comma") << "de_DE" << QByteArray("0,8") << 0.8;
+    QTest::newRow("en point") << "en_US" << QByteArray("0.8") << 0.8;
+    QTest::newRow("ar two-byte separator") << "ar_EG" << QByteArray("0\u066B5") << 0.5;
+    QTest::newRow("ar separator and exponent") << "ar_EG" << QByteArray("1\u066B25E-2") << 0.0125;
+
+    // Signs, blanks and the forms around the separator.
+    QTest::newRow("blanks") << "en_US" << QByteArray(" \t-1.5e3\t ") << -1500.0;
+    QTest::newRow("plus") << "en_US" << QByteArray("+2") << 2.0;
+    QTest::newRow("no integer digits") << "de_DE" << QByteArray(",5") << 0.5;
+    QTest::newRow("no fraction digits") << "de_DE" << QByteArray("5,") << 5.0;
+    QTest::newRow("separator then exponent") << "en_US" << QByteArray("1.e2") << 100.0;
+    QTest::newRow("leading zeros") << "en_US" << QByteArray("000012.50") << 12.5;
+    QTest::newRow("exponent signs") << "en_US" << QByteArray("25E+01") << 250.0;
+    QTest::newRow("exponent zero") << "en_US" << QByteArray("7e-0") << 7.0;
+    QTest::newRow("U+2212 minus") << "sv_SE" << QByteArray("\u22123,5") << -3.5;
+    QTest::newRow("U+2212 in the exponent") << "sv_SE" << QByteArray("1e\u22122") << 0.01;
+    QTest::newRow("ASCII minus in sv_SE") << "sv_SE" << QByteArray("-3,5") << -3.5;
+    QTest::newRow("ar minus with its mark") << "ar_EG" << QByteArray("\u061C-4") << -4.0;
+    QTest::newRow("ar plain minus") << "ar_EG" << QByteArray("-4") << -4.0;
+    QTest::newRow("fa minus with its mark") << "fa_IR" << QByteArray("\u200E\u22122") << -2.0;
+    QTest::newRow("fa minus without its mark") << "fa_IR" << QByteArray("\u22122") << -2.0;
+
+    // Rounding.
+    QTest::newRow("0.1") << "en_US" << QByteArray("0.1") << 0.1;
+    QTest::newRow("19 digits") << "en_US" << QByteArray("1234567890123456789") << 1234567890123456789.0;
+    QTest::newRow("2^53 + 1 rounds to even") << "en_US" << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("2^53 + 3 rounds to even") << "en_US" << QByteArray("9007199254740995") << 9007199254740996.0;
+    QTest::newRow("1 + 2^-53 ties to even")
+        << "en_US" << QByteArray("1.00000000000000011102230246251565404236316680908203125") << 1.0;
+    QTest::newRow("just above 1 + 2^-53")
+        << "en_US" << QByteArray("1.00000000000000011102230246251565404236316680908203125001")
+        << std::nextafter(1.0, 2.0);
+    QTest::newRow("1e23") << "en_US" << QByteArray("1e23") << 1e23;
+    QTest::newRow("1e30 past the exact powers") << "en_US" << QByteArray("1e30") << 1e30;
+    QTest::newRow("largest double") << "en_US" << QByteArray("1.7976931348623157e308") << DBL_MAX;
+
+    // Tiny magnitudes: zero or subnormal, as IEEE rounding gives.
+    QTest::newRow("subnormal") << "en_US" << QByteArray("1e-320") << 1e-320;
+    QTest::newRow("smallest subnormal") << "en_US" << QByteArray("4.9406564584124654e-324")
+                                        << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("just above half the smallest")
+        << "en_US" << QByteArray("2.4703282292062328e-324") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("just below half the smallest") << "en_US" << QByteArray("2.4703282292062327e-324") << 0.0;
+    QTest::newRow("1e-400") << "en_US" << QByteArray("1e-400") << 0.0;
+    QTest::newRow("-1e-400") << "en_US" << QByteArray("-1e-400") << -0.0;
+    QTest::newRow("huge negative exponent") << "en_US" << QByteArray("5e-99999999999999999999999") << 0.0;
+    QTest::newRow("zero with a huge exponent") << "en_US" << QByteArray("0e99999999999999999999") << 0.0;
+    QTest::newRow("negative zero") << "en_US" << QByteArray("-0") << -0.0;
+}
+
+void TestLocaleNumbers::readsNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+
+    const Reading reading = parseNumber(bytes(text), named(locale));
+    QVERIFY(reading.ok());
+    QCOMPARE(reading.value, expected);
+    QCOMPARE(std::signbit(reading.value), std::signbit(expected));
+}
+
+void TestLocaleNumbers::rejectsWhatIsNotANumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty") << "en_US" << QByteArray("");
+    QTest::newRow("blanks only") << "en_US" << QByteArray("  ");
+    QTest::newRow("separator only") << "en_US" << QByteArray(".");
+    QTest::newRow("sign only") << "en_US" << QByteArray("-");
+    QTest::newRow("inf") << "en_US" << QByteArray("inf");
+    QTest::newRow("infinity") << "en_US" << QByteArray("infinity");
+    QTest::newRow("nan") << "en_US" << QByteArray("nan");
+    QTest::newRow("hex") << "en_US" << QByteArray("0x10");
+    QTest::newRow("exponent without digits") << "en_US" << QByteArray("1e");
+    QTest::newRow("exponent sign without digits") << "en_US" << QByteArray("1e+");
+    QTest::newRow("exponent without mantissa") << "en_US" << QByteArray("e5");
+    QTest::newRow("separator and exponent only") << "en_US" << QByteArray(".e5");
+    QTest::newRow("fractional exponent") << "en_US" << QByteArray("1e5.5");
+    QTest::newRow("double minus") << "en_US" << QByteArray("--1");
+    QTest::newRow("two signs") << "en_US" << QByteArray("+-1");
+    QTest::newRow("two exponent signs") << "en_US" << QByteArray("1e--5");
+    QTest::newRow("blank after sign") << "en_US" << QByteArray("- 1");
+    QTest::newRow("blank inside") << "en_US" << QByteArray("1 2");
+    QTest::newRow("trailing sign") << "en_US" << QByteArray("5-");
+    QTest::newRow("two separators") << "en_US" << QByteArray("1.2.3");
+    QTest::newRow("letters after") << "en_US" << QByteArray("12abc");
+    QTest::newRow("no-break space") << "en_US" << QByteArray("\u00A012");
+    QTest::newRow("comma in en_US") << "en_US" << QByteArray("0,8");
+    QTest::newRow("point in de_DE") << "de_DE" << QByteArray("0.8");
+    QTest::newRow("grouping in de_DE") << "de_DE" << QByteArray("1.000,5");
+    QTest::newRow("grouping in en_US") << "en_US" << QByteArray("1,000.5");
+    QTest::newRow("point in ar_EG") << "ar_EG" << QByteArray("0.5");
+    QTest::newRow("Arabic-Indic digit") << "en_US" << QByteArray("\u0663");
+    QTest::newRow("Arabic-Indic digits in ar_EG") << "ar_EG" << QByteArray("\u0661\u0662");
+    QTest::newRow("fullwidth digit") << "en_US" << QByteArray("\uFF11");
+    QTest::newRow("U+2212 where the locale has none") << "en_US" << QByteArray("\u22121");
+    QTest::newRow("bidi mark alone") << "fa_IR" << QByteArray("\u200E2");
+}
+
+void TestLocaleNumbers::rejectsWhatIsNotANumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, text);
+    QCOMPARE(parseNumber(bytes(text), named(locale)).error, ReadError::NotANumber);
+}
+
+void TestLocaleNumbers::outOfRange_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("1e400") << QByteArray("1e400");
+    QTest::newRow("-1e309") << QByteArray("-1e309");
+    QTest::newRow("400-digit integer") << QByteArray(400, '9');
+    QTest::newRow("1.8e308") << QByteArray("1.8e308");
+    QTest::newRow("huge exponent") << QByteArray("1e99999999999999999999999");
+    // Halfway between the largest double and 2^1024 rounds to even, that is up.
+    QTest::newRow("2^1024 - 2^970")
+        << QByteArray("17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
+                      "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
+                      "83676273854845817711531764475730270069855571366959622842914819860834936475292719074168"
+                      "444365510704342711559699508093042880177904174497792");
+}
+
+void TestLocaleNumbers::outOfRange()
+{
+    QFETCH(QByteArray, text);
+    QCOMPARE(parseNumber(bytes(text), named("en_US")).error, ReadError::OutOfRange);
+    // One below the halfway point still rounds down to the largest double.
+    if (text.startsWith("1797693")) {
+        QByteArray below = text;
+        below.back() = '1';
+        const Reading reading = parseNumber(bytes(below), named("en_US"));
+        QVERIFY(reading.ok());
+        QCOMPARE(reading.value, DBL_MAX);
+    }
+}
+
+void TestLocaleNumbers::readsLongTextsExactly_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    // The exact midpoint between 2^-1000 and the next double, about 750
+    // significant digits: 2^-1000 + 2^-1053, added as decimal texts.
+    const std::string a = printfText("%.*f", 1100, std::ldexp(1.0, -1000));
+    const std::string b = printfText("%.*f", 1100, std::ldexp(1.0, -1053));
+    std::string midpoint(a.size(), '0');
+    int carry = 0;
+    for (size_t i = a.size(); i-- > 0;) {
+        if (a[i] == '.') {
+            midpoint[i] = '.';
+            continue;
+        }
+        const int sum = (a[i] - '0') + (b[i] - '0') + carry;
+        midpoint[i] = static_cast<char>('0' + sum % 10);
+        carry = sum / 10;
+    }
+    const QByteArray mid = QByteArray::fromStdString(midpoint.substr(0, midpoint.find_last_not_of('0') + 1));
+    auto padded = [](QByteArray head, char last) {
+        head += QByteArray(10000 - head.size() - 1, '0');
+        head += last;
+        return head;
+    };
+
+    QTest::newRow("midpoint, ties to even") << mid;
+    QTest::newRow("midpoint, a 1 at the 10,000th character") << padded(mid, '1');
+    QTest::newRow("midpoint, zeros to the 10,000th character") << padded(mid, '0');
+    QTest::newRow("1 + 2^-53, a 1 at the 10,000th character")
+        << padded("1.00000000000000011102230246251565404236316680908203125", '1');
+    QTest::newRow("10,000 nines") << QByteArray(10000, '9') + "e-9999";
+    QTest::newRow("10,000 digits, most after the point")
+        << QByteArray(200, '3') + "." + QByteArray(9799, '7');
+    QTest::newRow("leading zeros, then digits") << "0." + QByteArray(9000, '0') + QByteArray(998, '6') + "e9000";
+    QTest::newRow("a long subnormal") << "0." + QByteArray(320, '0') + QByteArray(9600, '4');
+}
+
+void TestLocaleNumbers::readsLongTextsExactly()
+{
+    QFETCH(QByteArray, text);
+    const Reading reading = parseNumber(bytes(text), named("en_US"));
+    QVERIFY(reading.ok());
+    // glibc's strtod reads any length exactly.
+    QCOMPARE(reading.value, std::strtod(text.constData(), nullptr));
+}
+
+// Random decimal texts of every shape against strtod: the short exact path,
+// its edges (19 digits, 2^53, powers up to 10^22 and the shifted ones past
+// it) and the long path.
+void TestLocaleNumbers::readingMatchesStrtod()
+{
+    const NumberLocale de = named("de_DE");
+    std::mt19937_64 rng(20240611);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::string text, cText;
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = uniform(1, i % 4 == 0 ? 40 : 20);
+        const int point = uniform(0, digits);
+        text.clear();
+        if (rng() & 1)
+            text += '-';
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += ',';
+            text += static_cast<char>('0' + rng() % 10);
+        }
+        if (rng() & 1) {
+            text += 'e';
+            text += std::to_string(uniform(-340, 330));
+        }
+        cText = withPoint(text, de.decimalSeparator);
+        const double expected = std::strtod(cText.c_str(), nullptr);
+        const Reading reading = parseNumber(text, de);
+        if (std::isinf(expected)) {
+            QVERIFY2(reading.error == ReadError::OutOfRange, text.c_str());
+        } else {
+            QVERIFY2(reading.ok(), text.c_str());
+            QVERIFY2(reading.value == expected, text.c_str());
+        }
+    }
+}
+
+void TestLocaleNumbers::formatSignificant_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("de 0.8") << "de_DE" << 0.8 << 15 << QByteArray("0,8");
+    QTest::newRow("en 0.8") << "en_US" << 0.8 << 15 << QByteArray("0.8");
+    QTest::newRow("ar 0.5") << "ar_EG" << 0.5 << 15 << QByteArray("0\u066B5");
+    QTest::newRow("ar exponent") << "ar_EG" << 1.5e-7 << 15 << QByteArray("1\u066B5E-07");
+    QTest::newRow("sv writes ASCII minus") << "sv_SE" << -2.5 << 15 << QByteArray("-2,5");
+    QTest::newRow("zero") << "en_US" << 0.0 << 15 << QByteArray("0");
+    QTest::newRow("negative zero") << "en_US" << -0.0 << 15 << QByteArray("0");
+    QTest::newRow("typical small") << "en_US" << 0.0499999999999999 << 15 << QByteArray("0.0499999999999999");
+    QTest::newRow("typical") << "en_US" << 149999.123456789 << 15 << QByteArray("149999.123456789");
+    QTest::newRow("16 digits shown in 15") << "en_US" << 4.000000000123456 << 15 << QByteArray("4.00000000012346");
+    QTest::newRow("integer") << "en_US" << 1234567.0 << 15 << QByteArray("1234567");
+    QTest::newRow("largest plain") << "en_US" << 999999999999999.0 << 15 << QByteArray("999999999999999");
+    QTest::newRow("rounds up to 1E+15") << "en_US" << 999999999999999.5 << 15 << QByteArray("1E+15");
+    QTest::newRow("1E+15") << "en_US" << 1e15 << 15 << QByteArray("1E+15");
+    QTest::newRow("exponent form") << "de_DE" << 1234567890123456.0 << 15 << QByteArray("1,23456789012346E+15");
+    QTest::newRow("0.0001 plain") << "en_US" << 0.0001 << 15 << QByteArray("0.0001");
+    QTest::newRow("1E-05") << "en_US" << 1e-5 << 15 << QByteArray("1E-05");
+    QTest::newRow("0.0001 from below") << "en_US" << 0.0000999999999999999999 << 15 << QByteArray("0.0001");
+    QTest::newRow("three-digit exponent") << "en_US" << 1e100 << 15 << QByteArray("1E+100");
+    QTest::newRow("largest double") << "en_US" << DBL_MAX << 15 << QByteArray("1.79769313486232E+308");
+    QTest::newRow("smallest subnormal") << "en_US" << std::numeric_limits<double>::denorm_min() << 15
+                                        << QByteArray("4.94065645841247E-324");
+    QTest::newRow("17 digits") << "en_US" << 0.1 << 17 << QByteArray("0.10000000000000001");
+    QTest::newRow("1 digit") << "en_US" << 0.07 << 1 << QByteArray("0.07");
+    // Exact ties go to the even digit.
+    QTest::newRow("tie 0.125 down") << "en_US" << 0.125 << 2 << QByteArray("0.12");
+    QTest::newRow("tie 0.375 up") << "en_US" << 0.375 << 2 << QByteArray("0.38");
+    QTest::newRow("tie 2.5") << "en_US" << 2.5 << 1 << QByteArray("2");
+    QTest::newRow("tie 9.5 carries") << "en_US" << 9.5 << 1 << QByteArray("1E+01");
+    QTest::newRow("tie in the 16th digit, down") << "en_US" << 1000000000000005.0 << 15 << QByteArray("1E+15");
+    QTest::newRow("tie in the 16th digit, up") << "en_US" << 1000000000000015.0 << 15
+                                                << QByteArray("1.00000000000002E+15");
+    QTest::newRow("tie at 1.5e21") << "en_US" << 1.5e21 << 1 << QByteArray("2E+21");
+    QTest::newRow("tie at 2.5e21") << "en_US" << 2.5e21 << 1 << QByteArray("2E+21");
+    // Out-of-range arguments.
+    QTest::newRow("digits clamped to 17") << "en_US" << 0.1 << 30 << QByteArray("0.10000000000000001");
+    QTest::newRow("digits clamped to 1") << "en_US" << 0.25 << 0 << QByteArray("0.2");
+    QTest::newRow("infinity") << "en_US" << -std::numeric_limits<double>::infinity() << 15 << QByteArray("-INF");
+}
+
+void TestLocaleNumbers::formatSignificant()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, x);
+    QFETCH(int, digits);
+    QFETCH(QByteArray, expected);
+
+    std::string text = "previous contents";
+    tessivarne::formatSignificant(x, digits, named(locale), text);
+    QCOMPARE(QByteArray::fromStdString(text), expected);
+}
+
+void TestLocaleNumbers::formatSignificantMatchesPrintf()
+{
+    const NumberLocale locales[] = {named("de_DE"), named("ar_EG")};
+    std::mt19937_64 rng(1977);
+    std::string text;
+    for (int i = 0; i < 300000; ++i) {
+        const double x = randomDouble(rng);
+        const int digits = i % 4 == 0 ? static_cast<int>(1 + rng() % 17) : 15;
+        const NumberLocale& locale = locales[i % 8 == 0 ? 1 : 0];
+        tessivarne::formatSignificant(x, digits, locale, text);
+        const std::string expected =
+            x == 0 ? std::string("0") : withSeparator(printfText("%.*G", digits, x), locale.decimalSeparator);
+        if (text != expected)
+            QFAIL(qPrintable(QString::asprintf("%a with %d digits: got %s, expected %s", x, digits, text.c_str(),
+                                               expected.c_str())));
+    }
+}
+
+// What formatSignificant writes reads back as strtod reads the same digits,
+// and a number read from such a text is written as the same text. Seventeen
+// digits identify every double.
+void TestLocaleNumbers::roundTrip()
+{
+    const NumberLocale de = named("de_DE");
+    std::mt19937_64 rng(31337);
+    std::string text, again;
+    for (int i = 0; i < 100000; ++i) {
+        const double x = randomDouble(rng);
+        tessivarne::formatSignificant(x, 15, de, text);
+        const double expected = std::strtod(withPoint(text, de.decimalSeparator).c_str(), nullptr);
+        const Reading reading = parseNumber(text, de);
+        if (std::isinf(expected)) {  // values next to DBL_MAX round past it
+            QVERIFY2(reading.error == ReadError::OutOfRange, text.c_str());
+            continue;
+        }
+        QVERIFY2(reading.ok(), text.c_str());
+        QVERIFY2(reading.value == expected, text.c_str());
+        tessivarne::formatSignificant(reading.value, 15, de, again);
+        QCOMPARE(again, text);
+
+        tessivarne::formatSignificant(x, 17, de, text);
+        const Reading exact = parseNumber(text, de);
+        QVERIFY2(exact.ok() && exact.value == x, text.c_str());
+    }
+}
+
+void TestLocaleNumbers::formatFixed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("twelve places") << "en_US" << 0.05 << 12 << QByteArray("0.050000000000");
+    QTest::newRow("twelve places, de") << "de_DE" << 0.05 << 12 << QByteArray("0,050000000000");
+    QTest::newRow("thirteen places") << "de_DE" << 0.8 << 13 << QByteArray("0,8000000000000");
+    QTest::newRow("thirteen places, typical") << "en_US" << 299999.99999999 << 13
+                                              << QByteArray("299999.9999999899883");
+    QTest::newRow("no places keeps the separator") << "en_US" << 2.71 << 0 << QByteArray("3.");
+    QTest::newRow("one place") << "en_US" << 2.71 << 1 << QByteArray("2.7");
+    QTest::newRow("two-byte separator") << "ar_EG" << 0.5 << 2 << QByteArray("0\u066B50");
+    QTest::newRow("zero") << "en_US" << 0.0 << 3 << QByteArray("0.000");
+    QTest::newRow("negative zero") << "en_US" << -0.0 << 3 << QByteArray("0.000");
+    QTest::newRow("negative rounds to zero") << "en_US" << -0.0001 << 2 << QByteArray("0.00");
+    QTest::newRow("negative, not zero") << "en_US" << -0.006 << 2 << QByteArray("-0.01");
+    QTest::newRow("tiny") << "en_US" << 1e-30 << 20 << QByteArray("0.00000000000000000000");
+    QTest::newRow("subnormal") << "en_US" << std::numeric_limits<double>::denorm_min() << 3 << QByteArray("0.000");
+    QTest::newRow("twenty places") << "en_US" << 0.1 << 20 << QByteArray("0.10000000000000000555");
+    QTest::newRow("below 1e15 rounds up to it") << "en_US" << 999999999999999.9 << 0
+                                                << QByteArray("1000000000000000.");
+    // Exact ties go away from zero.
+    QTest::newRow("tie 2.5") << "en_US" << 2.5 << 0 << QByteArray("3.");
+    QTest::newRow("tie -2.5") << "en_US" << -2.5 << 0 << QByteArray("-3.");
+    QTest::newRow("tie 0.5") << "en_US" << 0.5 << 0 << QByteArray("1.");
+    QTest::newRow("tie 0.125") << "en_US" << 0.125 << 2 << QByteArray("0.13");
+    QTest::newRow("tie -0.125") << "en_US" << -0.125 << 2 << QByteArray("-0.13");
+    QTest::newRow("tie 2^-20") << "en_US" << std::ldexp(1.0, -20) << 19 << QByteArray("0.0000009536743164063");
+    QTest::newRow("tie 3.125") << "de_DE" << 3.125 << 2 << QByteArray("3,13");
+    QTest::newRow("tie with carry") << "en_US" << 9.5 << 0 << QByteArray("10.");
+    QTest::newRow("tie in 2^49 + 0.5") << "en_US" << 562949953421312.5 << 0 << QByteArray("562949953421313.");
+    // Large magnitudes: mantissa and exponent.
+    QTest::newRow("1e15") << "en_US" << 1e15 << 2 << QByteArray("1.00E+15");
+    QTest::newRow("2.5e304") << "en_US" << 2.5e304 << 12 << QByteArray("2.500000000000E+304");
+    QTest::newRow("2.5e304, de") << "de_DE" << 2.5e304 << 12 << QByteArray("2,500000000000E+304");
+    QTest::newRow("largest double") << "en_US" << -DBL_MAX << 0 << QByteArray("-2.E+308");
+    QTest::newRow("tie 2.5e15") << "en_US" << 2.5e15 << 0 << QByteArray("3.E+15");
+    QTest::newRow("tie 1.25e16") << "en_US" << 1.25e16 << 1 << QByteArray("1.3E+16");
+    QTest::newRow("tie 9.5e15 carries") << "en_US" << 9.5e15 << 0 << QByteArray("1.E+16");
+    QTest::newRow("tie 1e15 + 0.5") << "en_US" << 1000000000000000.5 << 15 << QByteArray("1.000000000000001E+15");
+    QTest::newRow("1e15 + 0.5 exactly") << "en_US" << 1000000000000000.5 << 16
+                                        << QByteArray("1.0000000000000005E+15");
+    QTest::newRow("tie -1.5e21") << "en_US" << -1.5e21 << 0 << QByteArray("-2.E+21");
+    // Out-of-range arguments.
+    QTest::newRow("places clamped to 20") << "en_US" << 0.1 << 25 << QByteArray("0.10000000000000000555");
+    QTest::newRow("places clamped to 0") << "en_US" << 2.71 << -1 << QByteArray("3.");
+    QTest::newRow("not a number") << "en_US" << std::numeric_limits<double>::quiet_NaN() << 2 << QByteArray("NAN");
+}
+
+void TestLocaleNumbers::formatFixed()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, x);
+    QFETCH(int, places);
+    QFETCH(QByteArray, expected);
+
+    std::string text = "previous contents";
+    tessivarne::formatFixed(x, places, named(locale), text);
+    QCOMPARE(QByteArray::fromStdString(text), expected);
+}
+
+// Against printf's "%.*f" (and "%.*E" from 1e15 on), which rounds ties to
+// even: where the exact value is a tie, the expected text is the exact
+// expansion cut and increased in the last place instead.
+void TestLocaleNumbers::formatFixedMatchesPrintf()
+{
+    const NumberLocale de = named("de_DE");
+    std::mt19937_64 rng(4711);
+    std::string text;
+    int ties = 0;
+    for (int i = 0; i < 100000; ++i) {
+        double x = randomDouble(rng);
+        if (i % 2 == 0 && std::fabs(x) >= 1e15)  // mostly the plain range
+            x = std::fmod(x, 1e15);
+        const int places = i % 3 == 0 ? static_cast<int>(rng() % 21) : 12 + i % 2;
+        tessivarne::formatFixed(x, places, de, text);
+
+        std::string expected;
+        if (std::fabs(x) < 1e15) {
+            const std::string exact = exactDecimal(x);
+            if (isTie(exact, places)) {
+                expected = roundTieAway(exact, places);
+                ++ties;
+            } else {
+                expected = printfText("%.*f", places, std::fabs(x));
+                if (places == 0)
+                    expected += '.';
+            }
+            if (x < 0 && expected.find_first_not_of("0.") != std::string::npos)
+                expected.insert(expected.begin(), '-');
+        } else {
+            if (isMantissaTie(x, places))
+                continue;  // the table above has these
+            expected = printfText("%.*E", places, x);
+            if (places == 0)
+                expected.insert(expected.find('E'), ".");
+        }
+        expected = withSeparator(expected, de.decimalSeparator);
+        if (text != expected)
+            QFAIL(qPrintable(QString::asprintf("%a with %d places: got %s, expected %s", x, places, text.c_str(),
+                                               expected.c_str())));
+    }
+    QVERIFY(ties > 100);  // the random values did reach the tie rule
+}
+
+void TestLocaleNumbers::writesInPlace()
+{
+    for (const char* name : {"de_DE", "ar_EG"}) {
+        const NumberLocale locale = named(name);
+        std::string text;
+        text.reserve(128);
+        const char* storage = text.data();
+        tessivarne::formatSignificant(-1.23456789012345e-200, 15, locale, text);
+        QCOMPARE(text.data(), storage);
+        tessivarne::formatFixed(-123456789012345.6, 20, locale, text);
+        QCOMPARE(text.data(), storage);
+        tessivarne::formatFixed(2.5e304, 20, locale, text);
+        QCOMPARE(text.data(), storage);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    // Before Qt first reads the environment: LC_NUMERIC decides the numbers,
+    // not LANG.
+    unsetenv("LC_ALL");
+    setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    TestLocaleNumbers test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_localenumbers.moc"

@@ -1,0 +1,431 @@
+#include "Form1.h"
+
+#include "Artwork.h"
+#include "DisplayLabel.h"
+#include "Fonts.h"
+#include "SpinButton.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+namespace tessivarne {
+
+namespace {
+
+// Colours of the form.
+const QColor formBackground(0x00, 0x00, 0x00);
+const QColor captionText(0x00, 0xC0, 0x00);
+const QColor displayText(0xFF, 0xFF, 0xFF);
+const QColor displayBackground(0x00, 0x40, 0x00);
+const QColor lengthFrameCaption(0xFF, 0x80, 0x00);
+const QColor timeFrameCaption(0xC0, 0xC0, 0x00);
+
+// Font sizes were chosen in points at 96 dpi; these are the same sizes in
+// logical pixels.
+const int captionPixels = 13;  // 9.75 pt
+const int valuePixels = 15;    // 11.25 pt
+const int framePixels = 12;    // 9 pt
+const int timesSignPixels = 19; // 14.25 pt
+const int buttonPixels = 11;
+
+// The digital face is condensed to fit the boxes the form was laid out
+// with (in percent of its natural width). Numbers get a pixel between
+// cells: DSEG draws the decimal point in the gap between two digits, and
+// without it the point is lost.
+const int captionWidth = 62;
+const int valueWidth = 70;
+const int factorWidth = 62;
+const int frameCaptionWidth = 72;
+const qreal valueLetterSpacing = 1;
+
+QFont valueFont(int widthPercent)
+{
+    QFont font = digitalFont(valuePixels, true, widthPercent);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, valueLetterSpacing);
+    return font;
+}
+
+const char inputStyle[] =
+    "QLineEdit {"
+    " color: #FFFFFF; background-color: #800080;"
+    " border: 1px solid; border-color: #3C003C #C040C0 #C040C0 #3C003C;"
+    " padding: 0px;"
+    " selection-color: #800080; selection-background-color: #FFFFFF;"
+    "}"
+    "QLineEdit:focus { border-color: #FFFF00; }";
+
+const char factorStyle[] =
+    "QLineEdit {"
+    " color: #000000; background-color: #00FFFF;"
+    " border: 1px solid; border-color: #006060 #80FFFF #80FFFF #006060;"
+    " padding: 0px;"
+    " selection-color: #00FFFF; selection-background-color: #000000;"
+    "}"
+    "QLineEdit:focus { border-color: #FFFF00; }";
+
+const char frameStyle[] =
+    "QGroupBox {"
+    " background: transparent;"
+    " border: 1px solid #5A5A5A;"
+    " margin-top: 6px;"
+    "}"
+    "QGroupBox::title {"
+    " subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 8px; padding: 0px 3px;"
+    " color: %1;"
+    "}";
+
+// Raised buttons that sink while pressed. Disabled ones keep their colour,
+// but go flat and their text fades. Everything that takes the keyboard
+// shows focus with the same yellow edge.
+const char accelerateButtonStyle[] =
+    "QPushButton {"
+    " background-color: #FF8080;"
+    " border: 2px outset #FF9C9C; border-radius: 0px; padding: 0px 2px; outline: none;"
+    "}"
+    "QPushButton:pressed { border-style: inset; background-color: #F07070; }"
+    "QPushButton:focus { border: 2px solid #FFFF00; }"
+    "QPushButton:disabled { color: #A05050; border: 1px solid #C06060; }";
+
+const char initializeButtonStyle[] =
+    "QPushButton {"
+    " color: #FFFFFF; background-color: #000000;"
+    " border: 2px outset #707070; border-radius: 0px; padding: 0px 2px; outline: none;"
+    "}"
+    "QPushButton:pressed { border-style: inset; background-color: #202020; }"
+    "QPushButton:focus { border: 2px solid #FFFF00; }"
+    "QPushButton:disabled { color: #5C5C5C; border: 1px solid #383838; }";
+
+const char stopButtonStyle[] =
+    "QPushButton {"
+    " color: #FFFFFF; background-color: #0000C0;"
+    " border: 2px outset #3030E0; border-radius: 0px; padding: 0px 2px; outline: none;"
+    "}"
+    "QPushButton:pressed { border-style: inset; background-color: #0000A0; }"
+    "QPushButton:focus { border: 2px solid #FFFF00; }"
+    "QPushButton:disabled { color: #6868E0; border: 1px solid #3030D8; }";
+
+void setColours(QWidget *widget, const QColor &text, const QColor &background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QString Form1::decimalsToolTip()
+{
+    return tr("Increase/Decrease decimal places");
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Tessivarne Brondimaxel!"));
+    setWindowIcon(tessivarne::windowIcon());
+
+    createMenus();
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setColours(client, captionText, formBackground);
+    client->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    setCentralWidget(client);
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(480, 0, 4320, 945));
+    Image1->setAlignment(Qt::AlignCenter);
+    updateBanner();
+
+    // Later siblings are drawn over earlier ones, and a few controls reach
+    // into the next frame: the frames are created top to bottom and draw no
+    // background of their own.
+    createInputFrame(client);
+    createMotionFrame(client);
+    createLengthFrame(client);
+    createTimeFrame(client);
+    createSpeedFrame(client);
+    createButtons(client);
+
+    setUpAccessibility();
+    setUpTabOrder();
+
+    // The window is exactly as large as the menu bar and the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
+    Text1->setFocus();
+}
+
+void Form1::createMenus()
+{
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuInitialize = mnuFile->addAction(tr("Initialize"));
+    mnuInitialize->setObjectName(QStringLiteral("mnuInitialize"));
+    mnuInitialize->setEnabled(false);
+    mnuExit = mnuFile->addAction(tr("Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = mnuHelp->addAction(tr("About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void Form1::createInputFrame(QWidget *client)
+{
+    Frame1 = createFrame(client, "Frame1", twipsRect(120, 915, 5025, 1335));
+    Label1 = createCaption(Frame1, "Label1", tr("Force:"), twipsRect(480, 240, 615, 255));
+    Text1 = createInput(Frame1, "Text1", QStringLiteral("200"), twipsRect(1125, 200, 3350, 330));
+    Label15 = createUnit(Frame1, "Label15", tr("N"), twipsRect(4515, 240, 255, 255));
+    Label2 = createCaption(Frame1, "Label2", tr("Rest Mass:"), twipsRect(120, 600, 975, 255));
+    Text2 = createInput(Frame1, "Text2", QStringLiteral("4"), twipsRect(1125, 560, 3350, 330));
+    Label14 = createUnit(Frame1, "Label14", tr("Kg"), twipsRect(4515, 600, 255, 255));
+    Label22 = createCaption(Frame1, "Label22", tr("Length:"), twipsRect(360, 960, 735, 255));
+    Text8 = createInput(Frame1, "Text8", QStringLiteral("0,8"), twipsRect(1125, 910, 3350, 330));
+    Label23 = createUnit(Frame1, "Label23", tr("m"), twipsRect(4520, 960, 255, 255));
+}
+
+void Form1::createMotionFrame(QWidget *client)
+{
+    Frame3 = createFrame(client, "Frame3", twipsRect(120, 2250, 5025, 1320));
+    Label3 = createCaption(Frame3, "Label3", tr("Accelaration:"), twipsRect(120, 240, 1335, 255));
+    Label17 = createDisplay(Frame3, "Label17", QStringLiteral("0"), twipsRect(1440, 240, 2415, 255));
+    SpinButton2 = createSpin(Frame3, "SpinButton2", twipsRect(3870, 240, 180, 255), decimalsToolTip());
+    Label11 = createCaption(Frame3, "Label11", tr("Km/sec^2"), twipsRect(4080, 240, 855, 255));
+    Label4 = createCaption(Frame3, "Label4", tr("Velocity:"), twipsRect(480, 600, 855, 255));
+    Label18 = createDisplay(Frame3, "Label18", QStringLiteral("0"), twipsRect(1440, 600, 2415, 255));
+    Label7 = createCaption(Frame3, "Label7", tr("Km/sec"), twipsRect(4080, 600, 735, 255));
+    Label5 = createCaption(Frame3, "Label5", tr("Inertial Mass:"), twipsRect(120, 960, 1455, 255));
+    Label19 = createDisplay(Frame3, "Label19", QStringLiteral("4"), twipsRect(1440, 960, 2415, 255));
+    SpinButton3 = createSpin(Frame3, "SpinButton3", twipsRect(3840, 960, 180, 255), decimalsToolTip());
+    Label16 = createUnit(Frame3, "Label16", tr("Kg"), twipsRect(4080, 960, 375, 255));
+}
+
+void Form1::createLengthFrame(QWidget *client)
+{
+    Frame5 = createCaptionedFrame(client, "Frame5", tr("length measurement from a stationary system"),
+                                  lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
+    Label24 = createDisplay(Frame5, "Label24", QStringLiteral("0,8"), twipsRect(1440, 240, 2415, 255));
+    SpinButton4 = createSpin(Frame5, "SpinButton4", twipsRect(3840, 240, 180, 255), decimalsToolTip());
+    Label25 = createUnit(Frame5, "Label25", tr("m"), twipsRect(4050, 240, 855, 255));
+}
+
+void Form1::createTimeFrame(QWidget *client)
+{
+    Frame4 = createCaptionedFrame(client, "Frame4", tr("Elapsed Time"), timeFrameCaption,
+                                  twipsRect(120, 4320, 5025, 855));
+    Label8 = createCaption(Frame4, "Label8", tr("Stationary system:"), twipsRect(240, 225, 1935, 255));
+    Label20 = createDisplay(Frame4, "Label20", QStringLiteral("0"), twipsRect(2040, 195, 2295, 255));
+    Label12 = createCaption(Frame4, "Label12", tr("sec"), twipsRect(4560, 225, 375, 255));
+    Label10 = createCaption(Frame4, "Label10", tr("Accelarated system:"), twipsRect(120, 525, 2775, 255));
+    Label21 = createDisplay(Frame4, "Label21", QStringLiteral("0"), twipsRect(2040, 525, 2295, 255));
+    SpinButton5 = createSpin(Frame4, "SpinButton5", twipsRect(4350, 520, 180, 255), decimalsToolTip());
+    Label13 = createCaption(Frame4, "Label13", tr("sec"), twipsRect(4560, 525, 375, 255));
+}
+
+void Form1::createSpeedFrame(QWidget *client)
+{
+    Frame2 = createFrame(client, "Frame2", twipsRect(120, 5040, 5025, 585));
+    Label6 = createCaption(Frame2, "Label6", tr("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
+    SpinButton1 = createSpin(Frame2, "SpinButton1", twipsRect(2640, 195, 195, 345), QString());
+
+    Text6 = createInput(Frame2, "Text6", QStringLiteral("1000"), twipsRect(2850, 200, 615, 330));
+    Text6->setStyleSheet(QLatin1String(factorStyle));
+    Text6->setFont(valueFont(factorWidth));
+    Text6->setReadOnly(true);
+
+    Label9 = new QLabel(tr("X"), Frame2);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setGeometry(twipsRect(3510, 210, 135, 255));
+    Label9->setFont(digitalFont(timesSignPixels, true));
+    // The sign is a little wider than its box; centred, its strokes fit.
+    Label9->setAlignment(Qt::AlignCenter);
+    setColours(Label9, displayText, formBackground);
+}
+
+void Form1::createButtons(QWidget *client)
+{
+    CommandButton1 = createButton(client, "CommandButton1", tr("Axlarate to Warp#1 Zarnik !"),
+                                  QLatin1String(accelerateButtonStyle), twipsRect(240, 5760, 2655, 375));
+    CommandButton3 = createButton(client, "CommandButton3", tr("Initaliz"),
+                                  QLatin1String(initializeButtonStyle), twipsRect(3120, 5760, 855, 375));
+    CommandButton3->setEnabled(false);
+    CommandButton2 = createButton(client, "CommandButton2", tr("Stop !"), QLatin1String(stopButtonStyle),
+                                  twipsRect(4200, 5760, 735, 375));
+    CommandButton2->setEnabled(false);
+}
+
+void Form1::setUpAccessibility()
+{
+    Image1->setAccessibleName(tr("A starship among the stars"));
+
+    Text1->setAccessibleName(tr("Force"));
+    Text1->setAccessibleDescription(tr("Newtons"));
+    Text2->setAccessibleName(tr("Rest mass"));
+    Text2->setAccessibleDescription(tr("Kilograms"));
+    Text8->setAccessibleName(tr("Length"));
+    Text8->setAccessibleDescription(tr("Metres"));
+    Text6->setAccessibleName(tr("Time fast-forward factor"));
+    Text6->setAccessibleDescription(tr("Simulated seconds per real second"));
+
+    Label17->setAccessibleName(tr("Acceleration"));
+    Label17->setAccessibleDescription(tr("km/s²"));
+    Label18->setAccessibleName(tr("Velocity"));
+    Label18->setAccessibleDescription(tr("km/s"));
+    Label19->setAccessibleName(tr("Inertial mass"));
+    Label19->setAccessibleDescription(tr("kg"));
+    Label24->setAccessibleName(tr("Length seen from the stationary system"));
+    Label24->setAccessibleDescription(tr("m"));
+    Label20->setAccessibleName(tr("Stationary system time"));
+    Label20->setAccessibleDescription(tr("Seconds"));
+    Label21->setAccessibleName(tr("Accelerated system time"));
+    Label21->setAccessibleDescription(tr("Seconds"));
+
+    CommandButton1->setAccessibleName(tr("Accelerate"));
+    CommandButton3->setAccessibleName(tr("Initialize"));
+    CommandButton2->setAccessibleName(tr("Stop"));
+
+    SpinButton1->setAccessibleName(tr("Time fast-forward factor"));
+    SpinButton2->setAccessibleName(tr("Decimal places of acceleration and velocity"));
+    SpinButton3->setAccessibleName(tr("Decimal places of inertial mass"));
+    SpinButton4->setAccessibleName(tr("Decimal places of length"));
+    SpinButton5->setAccessibleName(tr("Decimal places of accelerated system time"));
+}
+
+void Form1::setUpTabOrder()
+{
+    // The inputs, then the commands, then the smaller controls.
+    const QList<QWidget *> order = {Text1,       Text2,       Text8,       CommandButton1,
+                                    CommandButton3, CommandButton2, SpinButton2, SpinButton3,
+                                    SpinButton4, SpinButton5, SpinButton1, Text6};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QLabel *Form1::createCaption(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(digitalFont(captionPixels, true, captionWidth));
+    setColours(label, captionText, formBackground);
+    return label;
+}
+
+QLabel *Form1::createUnit(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(unitFont(captionPixels, true));
+    setColours(label, captionText, formBackground);
+    return label;
+}
+
+QLineEdit *Form1::createInput(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setStyleSheet(QLatin1String(inputStyle));
+    edit->setFont(valueFont(valueWidth));
+    return edit;
+}
+
+DisplayLabel *Form1::createDisplay(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *display = new DisplayLabel(parent);
+    display->setObjectName(QLatin1String(name));
+    display->setGeometry(geometry);
+    display->setFont(valueFont(valueWidth));
+    setColours(display, displayText, displayBackground);
+    display->setText(text);
+    return display;
+}
+
+SpinButton *Form1::createSpin(QWidget *parent, const char *name, const QRect &geometry, const QString &toolTip)
+{
+    auto *spin = new SpinButton(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setGeometry(geometry);
+    spin->setToolTip(toolTip);
+    return spin;
+}
+
+QWidget *Form1::createFrame(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *frame = new QWidget(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    // Black like the form, but drawn by the form, so where frames overlap
+    // nothing is painted over.
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, formBackground);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(false);
+    return frame;
+}
+
+QGroupBox *Form1::createCaptionedFrame(QWidget *parent, const char *name, const QString &caption,
+                                       const QColor &captionColor, const QRect &geometry)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    frame->setFont(digitalFont(framePixels, false, frameCaptionWidth));
+    frame->setStyleSheet(QString::fromLatin1(frameStyle).arg(captionColor.name()));
+    frame->setAutoFillBackground(false);
+    return frame;
+}
+
+QPushButton *Form1::createButton(QWidget *parent, const char *name, const QString &text,
+                                 const QString &styleSheet, const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setStyleSheet(styleSheet);
+    QFont font = unitFont(buttonPixels, true);
+    font.setStretch(QFont::SemiCondensed);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_screenWatched && windowHandle()) {
+        m_screenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::updateBanner);
+        updateBanner();
+    }
+}
+
+void Form1::updateBanner()
+{
+    Image1->setPixmap(bannerPixmap(devicePixelRatioF()));
+}
+
+} // namespace tessivarne
