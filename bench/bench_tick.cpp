@@ -3,6 +3,7 @@
 
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
+#include "platform/LocaleNumbers.h"
 
 #include <benchmark/benchmark.h>
 

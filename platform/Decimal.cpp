@@ -243,6 +243,24 @@ constexpr int64_t kExponentLimit = 1'000'000'000'000'000;  // 1E15
 bool isDigit(char c) { return unsigned(c - '0') < 10; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr uint64_t kEightZeros = 0x3030303030303030;  // "00000000"
+
+bool eightZeros(const char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v == kEightZeros;
+}
+
+const char* skipZeros(const char* p, const char* end)
+{
+    while (end - p >= 8 && eightZeros(p))
+        p += 8;
+    while (p != end && *p == '0')
+        ++p;
+    return p;
+}
+
 // Reads eight ASCII digits at p (at least eight bytes must be readable) as
 // a number; false when any of the eight bytes is not a digit.
 [[gnu::always_inline]] inline bool eightDigits(const char* p, uint64_t& value)
@@ -344,9 +362,9 @@ struct DigitRuns {
     bool anyNonZeroFrom(int64_t i) const
     {
         for (int r = 0; r < 2; ++r) {
-            for (int64_t j = std::max<int64_t>(i, 0); j < length[r]; ++j)
-                if (run[r][j] != '0')
-                    return true;
+            const char* const end = run[r] + length[r];
+            if (i < length[r] && skipZeros(run[r] + std::max<int64_t>(i, 0), end) != end)
+                return true;
             i -= length[r];
         }
         return false;
@@ -359,13 +377,6 @@ struct Scanned {
     int64_t exponent = 0;        // clamped to +-kExponentLimit
     bool negative = false;
 };
-
-const char* skipZeros(const char* p, const char* end)
-{
-    while (p != end && *p == '0')
-        ++p;
-    return p;
-}
 
 bool startsWith(const char* p, const char* end, std::string_view prefix)
 {
@@ -533,9 +544,8 @@ struct CoefficientDigits {
             eightDigitValues(low / kPow10[8]),
             eightDigitValues(low % kPow10[8]),
         };
-        constexpr uint64_t zeros = 0x3030303030303030;
-        const uint64_t ascii[4] = {values[0] | zeros, values[1] | zeros, values[2] | zeros,
-                                   values[3] | zeros};
+        const uint64_t ascii[4] = {values[0] | kEightZeros, values[1] | kEightZeros,
+                                   values[2] | kEightZeros, values[3] | kEightZeros};
         std::memcpy(text, ascii, sizeof text);
         // Zero digits are zero bytes: count them from either end.
         int i = 0;

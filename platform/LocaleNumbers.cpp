@@ -423,19 +423,43 @@ constexpr int kTextCapacity = 48;
     return p + 2;
 }
 
-// Copies text (built with '.' at separatorAt, or none when separatorAt < 0)
-// into out with the locale's separator. Reuses out's storage.
-[[gnu::always_inline]] inline void finish(char* text, char* end, char* separatorAt, const std::string& separator, std::string& out)
+// A text laid out with '.' standing for the separator.
+struct Layout {
+    char* end;
+    char* separatorAt;  // nullptr when there is none
+};
+
+// Lays out a text with `layout` (a callable taking the start of at least
+// kTextCapacity writable bytes and returning the Layout) and puts it in out
+// with the locale's separator.
+//
+// With a one-byte separator and room in out, the text is written straight
+// into out's storage: building it on the stack and copying it over costs
+// more than the rest of the formatting, as the copy's wide loads must wait
+// for the narrower stores that just wrote the text.
+template <typename LayOut>
+[[gnu::always_inline]] inline void emit(std::string& out, const std::string& separator, LayOut layout)
 {
-    if (separatorAt == nullptr) {
-        out.assign(text, end);
+    if (separator.size() == 1 && out.capacity() >= static_cast<size_t>(kTextCapacity)) {
+        out.resize(kTextCapacity);  // within capacity: no allocation
+        char* text = out.data();
+        const Layout laid = layout(text);
+        if (laid.separatorAt != nullptr)
+            *laid.separatorAt = separator[0];
+        out.resize(static_cast<size_t>(laid.end - text));
+        return;
+    }
+    char text[kTextCapacity];
+    const Layout laid = layout(text);
+    if (laid.separatorAt == nullptr) {
+        out.assign(text, laid.end);
     } else if (separator.size() == 1) {
-        *separatorAt = separator[0];
-        out.assign(text, end);
+        *laid.separatorAt = separator[0];
+        out.assign(text, laid.end);
     } else {
-        out.assign(text, separatorAt);
+        out.assign(text, laid.separatorAt);
         out.append(separator);
-        out.append(separatorAt + 1, end);
+        out.append(laid.separatorAt + 1, laid.end);
     }
 }
 
@@ -754,45 +778,47 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     }
     const DigitString d = leftAligned(q, n);
     const int kept = significantLength(d);  // the digits shown
+    const bool negative = x < 0;
 
     // The digits are stored whole, 17 at a time; the length counts only
     // those that are shown. Past the kept digits they are zeros, which is
     // what an integer part longer than them needs.
-    char text[kTextCapacity];
-    char* p = text;
-    char* separatorAt = nullptr;
-    if (x < 0)
-        *p++ = '-';
-    if (exponent >= -4 && exponent < n) {
-        if (exponent >= 0) {
-            const int integerDigits = exponent + 1;
-            if (kept <= integerDigits) {
-                store(p, d);
-                p += integerDigits;
+    emit(out, locale.decimalSeparator, [&](char* text) {
+        char* p = text;
+        char* separatorAt = nullptr;
+        if (negative)
+            *p++ = '-';
+        if (exponent >= -4 && exponent < n) {
+            if (exponent >= 0) {
+                const int integerDigits = exponent + 1;
+                if (kept <= integerDigits) {
+                    store(p, d);
+                    p += integerDigits;
+                } else {
+                    storeWithPoint(p, d, integerDigits);
+                    separatorAt = p + integerDigits;
+                    p += kept + 1;
+                }
             } else {
-                storeWithPoint(p, d, integerDigits);
-                separatorAt = p + integerDigits;
-                p += kept + 1;
+                std::memcpy(p, "0.000", 5);
+                separatorAt = p + 1;
+                p += 1 - exponent;  // "0." and -exponent - 1 zeros
+                store(p, d);
+                p += kept;
             }
         } else {
-            std::memcpy(p, "0.000", 5);
-            separatorAt = p + 1;
-            p += 1 - exponent;  // "0." and -exponent - 1 zeros
-            store(p, d);
-            p += kept;
+            if (kept == 1) {
+                store(p, d);
+                p += 1;
+            } else {
+                storeWithPoint(p, d, 1);
+                separatorAt = p + 1;
+                p += kept + 1;
+            }
+            p = writeExponent(p, exponent);
         }
-    } else {
-        if (kept == 1) {
-            store(p, d);
-            p += 1;
-        } else {
-            storeWithPoint(p, d, 1);
-            separatorAt = p + 1;
-            p += kept + 1;
-        }
-        p = writeExponent(p, exponent);
-    }
-    finish(text, p, separatorAt, locale.decimalSeparator, out);
+        return Layout{p, separatorAt};
+    });
 }
 
 void formatFixed(double x, int places, const NumberLocale& locale, std::string& out)
@@ -803,7 +829,6 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
     }
     places = std::clamp(places, 0, 20);
     const double magnitude = std::fabs(x);
-    char text[kTextCapacity];
 
     if (magnitude < 1e15) {
         // Integer part and fraction apart: |x| = m·2^e with e <= -3 here, the
@@ -818,7 +843,7 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
             const int shift = -b.e;
             const uint64_t fractionBits = shift < 64 ? b.m & ((uint64_t(1) << shift) - 1) : b.m;
             integer = shift < 64 ? b.m >> shift : 0;
-            Scaled s;
+            Scaled s{0, Rest::Zero};
             scaleByPow10(fractionBits, b.e, places, s);  // always fits here
             fraction = roundScaled(s, Ties::AwayFromZero);
             if (fraction == kPow10[places]) {
@@ -827,23 +852,29 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
             }
         }
 
-        // The integer part ends at text + 17 and the separator follows.
-        const u128 integerDigits = digits16(integer);  // integer <= 10^15
-        std::memcpy(text + 1, &integerDigits, 16);
-        char* begin = text + 17 - decimalLength(integer);
-        if (x < 0 && (integer != 0 || fraction != 0))
-            *--begin = '-';
-        char* separatorAt = text + 17;
-        *separatorAt = '.';
-        if (places <= 16) {
-            const u128 fractionDigits = digits16(static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]));
-            std::memcpy(text + 18, &fractionDigits, 16);
-        } else {
-            char field[40];
-            write40(fraction, field);
-            std::memcpy(text + 18, field + 40 - places, static_cast<size_t>(places));
-        }
-        finish(begin, text + 18 + places, separatorAt, locale.decimalSeparator, out);
+        const bool negative = x < 0 && (integer != 0 || fraction != 0);
+        emit(out, locale.decimalSeparator, [&](char* text) {
+            char* p = text;
+            if (negative)
+                *p++ = '-';
+            // The integer part's 16-digit word, its leading zeros shifted out.
+            const int integerLength = decimalLength(integer);
+            const u128 integerDigits = digits16(integer) >> (8 * (16 - integerLength));  // integer <= 10^15
+            std::memcpy(p, &integerDigits, 16);
+            p += integerLength;
+            char* separatorAt = p;
+            *p++ = '.';
+            if (places <= 16) {
+                const uint64_t leftAligned = static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]);
+                const u128 fractionDigits = digits16(leftAligned);
+                std::memcpy(p, &fractionDigits, 16);
+            } else {
+                char field[40];
+                write40(fraction, field);
+                std::memcpy(p, field + 40 - places, static_cast<size_t>(places));
+            }
+            return Layout{p + places, separatorAt};
+        });
         return;
     }
 
@@ -859,16 +890,17 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
         write40(q, field);
     else
         exponent = roundSignificantFallback(magnitude, n, field + 40 - n);
-    char* p = text;
-    if (x < 0)
-        *p++ = '-';
-    *p++ = d[0];
-    char* separatorAt = p;
-    *p++ = '.';
-    std::memcpy(p, d + 1, static_cast<size_t>(places));
-    p += places;
-    p = writeExponent(p, exponent);
-    finish(text, p, separatorAt, locale.decimalSeparator, out);
+    emit(out, locale.decimalSeparator, [&](char* text) {
+        char* p = text;
+        if (x < 0)
+            *p++ = '-';
+        *p++ = d[0];
+        char* separatorAt = p;
+        *p++ = '.';
+        std::memcpy(p, d + 1, static_cast<size_t>(places));
+        p += places;
+        return Layout{writeExponent(p, exponent), separatorAt};
+    });
 }
 
 } // namespace tessivarne

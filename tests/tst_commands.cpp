@@ -1,6 +1,7 @@
 // Stop and the Initialize operation, on a store and a fake host.
 
 #include "simulation/Accelerate.h"
+#include "platform/LocaleNumbers.h"
 #include "window/Commands.h"
 #include "window/Credits.h"
 #include "support/FakeHost.h"

@@ -51,10 +51,27 @@ Settings expected(const QString& state)
     return table.value(state);
 }
 
+// The controller, with a hook into its event passes, where a user's clicks
+// are handled during a run.
+class HookedController : public Controller {
+public:
+    using Controller::Controller;
+    std::function<void()> onEvents;
+
+    bool processPendingEvents() override
+    {
+        if (onEvents) {
+            const auto hook = onEvents;  // the hook may replace itself
+            hook();
+        }
+        return Controller::processPendingEvents();
+    }
+};
+
 // A window with its controller, as the program opens it.
 struct Window {
     Form1 form;
-    Controller controller{form};
+    HookedController controller{form};
 
     Window() { form.show(); }
 
@@ -70,13 +87,16 @@ struct Window {
     }
 
     QString shown(DisplayLabel* label) const { return label->text(); }
+    double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    // Runs `during` inside the run (at its next event pass), then Stop.
+    // Runs `during` inside the run and clicks Stop in the tick that brings
+    // the stationary clock to `ticks` (or in the first tick of a resumed run
+    // that is past it).
     void runAndStop(int ticks = 3, const std::function<void()>& during = {})
     {
-        waitForTicks(ticks, [this, during] {
+        waitForTicks(ticks - 1, [this, during] {
             if (during)
                 during();
             click(form.CommandButton2);
@@ -84,19 +104,15 @@ struct Window {
         click(form.CommandButton1);
     }
 
-    // Calls `then` from the run's event processing once `ticks` ticks are done.
+    // Calls `then` at the first event pass that finds `ticks` ticks done.
     void waitForTicks(int ticks, std::function<void()> then)
     {
-        auto* poll = new QTimer(&form);
-        poll->setInterval(0);
-        QObject::connect(poll, &QTimer::timeout, &form, [this, poll, ticks, then] {
-            if (ReadNumber(controller.store().text(Field::Label20)).value >= ticks) {
-                poll->stop();
-                poll->deleteLater();
+        controller.onEvents = [this, ticks, then] {
+            if (clock() >= ticks) {
+                controller.onEvents = {};
                 then();
             }
-        });
-        poll->start();
+        };
     }
 };
 
@@ -189,7 +205,7 @@ void TestWindow::transitions()
     if (event == "Accelerate") {
         w.runAndStop(1, record);
         if (from == "Paused")
-            QCOMPARE(w.controller.store().text(Field::Label20), "3");
+            QCOMPARE(w.clock(), 3.0);
     } else if (event == "Stop" || event == "limit") {
         if (event == "limit")
             w.click(w.form.CommandButton1);
@@ -309,7 +325,7 @@ void TestWindow::closingDuringARunEndsPromptly()
     QElapsedTimer clock;
     int ticksAtClose = -1;
     w.waitForTicks(5, [&] {
-        ticksAtClose = ReadNumber(w.controller.store().text(Field::Label20)).value;
+        ticksAtClose = w.clock();
         clock.start();
         w.form.close();
     });
@@ -317,7 +333,7 @@ void TestWindow::closingDuringARunEndsPromptly()
     // The click returns when the run stopped: at the close, without another tick.
     QVERIFY(clock.isValid());
     QVERIFY(w.controller.ending());
-    QCOMPARE(ReadNumber(w.controller.store().text(Field::Label20)).value, double(ticksAtClose));
+    QCOMPARE(w.clock(), double(ticksAtClose));
     QVERIFY(!w.form.isVisible());
     QVERIFY(clock.elapsed() < 1000);
 }

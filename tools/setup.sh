@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libbenchmark-dev
-    fonts-dseg fonts-dejavu-core
+    fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
