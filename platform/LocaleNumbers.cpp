@@ -104,13 +104,24 @@ void write4(uint32_t v, char* out)  // v < 10^4
 
 u128 digits16(uint64_t v);
 
+// Stores the 16 bytes of v at out, as two 8-byte stores. (A 16-byte memcpy
+// makes GCC pass the value through the stack into a vector register, and
+// that load has to wait for the two stores before it.)
+[[gnu::always_inline]] inline void store16(char* out, u128 v)
+{
+    const auto low = static_cast<uint64_t>(v);
+    const auto high = static_cast<uint64_t>(v >> 64);
+    std::memcpy(out, &low, 8);
+    std::memcpy(out + 8, &high, 8);
+}
+
 // Writes v as 20 digits (2^64 < 10^20).
 void write20(uint64_t v, char* out)
 {
     constexpr uint64_t tenTo16 = 10000000000000000u;
     write4(static_cast<uint32_t>(v / tenTo16), out);
     const u128 rest = digits16(v % tenTo16);
-    std::memcpy(out + 4, &rest, 16);
+    store16(out + 4, rest);
 }
 
 // Writes v < 10^38 as 40 digits.
@@ -190,7 +201,7 @@ struct DigitString {
 // Stores the 17 digits at out.
 [[gnu::always_inline]] inline void store(char* out, const DigitString& d)
 {
-    std::memcpy(out, &d.first, 16);
+    store16(out, d.first);
     out[16] = d.last;
 }
 
@@ -205,7 +216,7 @@ struct DigitString {
     }
     const u128 low = (u128(1) << (8 * k)) - 1;
     const u128 withPoint = (d.first & low) | (u128('.') << (8 * k)) | ((d.first & ~low) << 8);
-    std::memcpy(out, &withPoint, 16);
+    store16(out, withPoint);
     out[16] = static_cast<char>(d.first >> 120);  // the digit moved out of the word
     out[17] = d.last;
 }
@@ -438,7 +449,7 @@ struct Layout {
 // more than the rest of the formatting, as the copy's wide loads must wait
 // for the narrower stores that just wrote the text.
 template <typename LayOut>
-[[gnu::always_inline]] inline void emit(std::string& out, const std::string& separator, LayOut layout)
+[[gnu::always_inline]] inline void deliver(std::string& out, const std::string& separator, LayOut layout)
 {
     if (separator.size() == 1 && out.capacity() >= static_cast<size_t>(kTextCapacity)) {
         out.resize(kTextCapacity);  // within capacity: no allocation
@@ -783,7 +794,7 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     // The digits are stored whole, 17 at a time; the length counts only
     // those that are shown. Past the kept digits they are zeros, which is
     // what an integer part longer than them needs.
-    emit(out, locale.decimalSeparator, [&](char* text) {
+    deliver(out, locale.decimalSeparator, [&](char* text) {
         char* p = text;
         char* separatorAt = nullptr;
         if (negative)
@@ -853,21 +864,21 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
         }
 
         const bool negative = x < 0 && (integer != 0 || fraction != 0);
-        emit(out, locale.decimalSeparator, [&](char* text) {
+        deliver(out, locale.decimalSeparator, [&](char* text) {
             char* p = text;
             if (negative)
                 *p++ = '-';
             // The integer part's 16-digit word, its leading zeros shifted out.
             const int integerLength = decimalLength(integer);
             const u128 integerDigits = digits16(integer) >> (8 * (16 - integerLength));  // integer <= 10^15
-            std::memcpy(p, &integerDigits, 16);
+            store16(p, integerDigits);
             p += integerLength;
             char* separatorAt = p;
             *p++ = '.';
             if (places <= 16) {
                 const uint64_t leftAligned = static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]);
                 const u128 fractionDigits = digits16(leftAligned);
-                std::memcpy(p, &fractionDigits, 16);
+                store16(p, fractionDigits);
             } else {
                 char field[40];
                 write40(fraction, field);
@@ -890,7 +901,7 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
         write40(q, field);
     else
         exponent = roundSignificantFallback(magnitude, n, field + 40 - n);
-    emit(out, locale.decimalSeparator, [&](char* text) {
+    deliver(out, locale.decimalSeparator, [&](char* text) {
         char* p = text;
         if (x < 0)
             *p++ = '-';

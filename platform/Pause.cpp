@@ -27,23 +27,45 @@ timespec toTimespec(Nanoseconds ns)
 
 // How late the kernel wakes a sleeping thread, learnt from the pauses so far:
 // the sleep ends that much before the deadline, and the rest is waited out.
-// A moving average follows the machine's load without chasing single spikes.
+//
+// What is tracked is a high percentile of the lateness, not its mean: most
+// wake-ups then land before the deadline and cost only a short wait, while
+// the few later ones overshoot by little. Each observation nudges the
+// estimate, up by much when a wake-up came later than it, down by a little
+// otherwise; it settles where one wake-up in `1 + upStep / downStep` is
+// later. A single wake-up delayed by milliseconds (the machine busy
+// elsewhere) moves it by no more than one up step.
 class WakeUpLatency {
 public:
-    Nanoseconds margin() const { return std::clamp(estimate_ + slack, minimum, maximum); }
+    Nanoseconds margin() const { return std::clamp(estimate_ + safety, minimum, maximum); }
 
     void observe(Nanoseconds lateness)
     {
-        lateness = std::clamp<Nanoseconds>(lateness, 0, maximum);
-        estimate_ += (lateness - estimate_) / 8;
+        if (lateness > estimate_)
+            estimate_ += upStep;
+        else
+            estimate_ -= downStep;
+        estimate_ = std::clamp(estimate_, Nanoseconds(0), maximum);
     }
 
 private:
-    static constexpr Nanoseconds slack = 15'000;
-    static constexpr Nanoseconds minimum = 20'000;
+    static constexpr Nanoseconds upStep = 10'000;   // with downStep: about the 97th percentile
+    static constexpr Nanoseconds downStep = 300;
+    static constexpr Nanoseconds safety = 3'000;
+    static constexpr Nanoseconds minimum = 10'000;
     static constexpr Nanoseconds maximum = 300'000;
     Nanoseconds estimate_ = 60'000;
 };
+
+// Longer sleeps wake up later (the processor has gone into deeper idle), so
+// each order of magnitude of pause learns its own lateness: switching the
+// fast-forward factor then finds an estimate that already fits.
+WakeUpLatency& latencyFor(int milliseconds)
+{
+    static WakeUpLatency latencies[4];  // only the window's thread pauses
+    const int i = milliseconds <= 1 ? 0 : milliseconds <= 10 ? 1 : milliseconds <= 100 ? 2 : 3;
+    return latencies[i];
+}
 
 // Linux lets a sleeping thread wake up to 50 us late by default, so that
 // timers can be grouped; ask for none.
@@ -60,7 +82,7 @@ void pauseMilliseconds(int milliseconds)
     if (milliseconds <= 0)
         return;
     lowerTimerSlack();
-    static WakeUpLatency latency;  // only the window's thread pauses
+    WakeUpLatency& latency = latencyFor(milliseconds);
 
     const Nanoseconds deadline = now() + Nanoseconds(milliseconds) * 1'000'000;
     const Nanoseconds wake = deadline - latency.margin();
