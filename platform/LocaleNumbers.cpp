@@ -12,6 +12,10 @@
 #include <cstring>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Number text in the locale's conventions.
 //
 // Reading: the text is checked and its significant digits copied into a
@@ -43,6 +47,7 @@ using std::uint64_t;
 
 constexpr int kMaxPow5 = 55;   // 5^55 < 2^128 <= 5^56
 constexpr int kMaxPow10 = 38;  // 10^38 < 2^128
+constexpr int kMaxPow5InWord = 27;  // 5^27 < 2^64
 
 constexpr std::array<u128, kMaxPow5 + 1> makePowers5()
 {
@@ -92,9 +97,8 @@ constexpr char kDigitPairs[] =
 // ---------------------------------------------------------------------------
 // Decimal digits
 //
-// Digits are written in fixed-width fields, zero-padded, with independent
-// divisions by constants (which the compiler turns into multiplications), so
-// no loop runs per digit.
+// Digits are made in fixed-width fields, zero-padded, a whole field at a
+// time, and without a loop per digit.
 
 void write4(uint32_t v, char* out)  // v < 10^4
 {
@@ -102,7 +106,57 @@ void write4(uint32_t v, char* out)  // v < 10^4
     std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
 }
 
-u128 digits16(uint64_t v);
+// The number of decimal digits of v (1 for 0).
+[[gnu::always_inline]] inline int decimalLength(u128 v)
+{
+    const int t = (bitLength(v) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
+    return t + (v >= kPow10[t] ? 1 : 0) + (v == 0 ? 1 : 0);
+}
+
+// Sixteen ASCII digits of v < 10^16, in memory order on this little-endian
+// machine (the first digit in the lowest byte). v is cut into four groups of
+// four digits, and each lane is then divided at once, first by 100 and then
+// by 10, with multiplications that stay exact for the lane's range:
+// (v·5243) >> 19 is v/100 for v < 10^4, (v·6554) >> 16 is v/10 for v < 100.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline u128 digits16(uint64_t v)
+{
+    const auto high = static_cast<uint32_t>(v / 100000000u);
+    const auto low = static_cast<uint32_t>(v % 100000000u);
+    // One group per 32-bit lane, the first group in lane 0.
+    const __m128i groups = _mm_set_epi32(static_cast<int>(low % 10000), static_cast<int>(low / 10000),
+                                         static_cast<int>(high % 10000), static_cast<int>(high / 10000));
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(groups, _mm_set1_epi16(5243)), 3);
+    const __m128i belowHundred = _mm_sub_epi16(groups, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
+    const __m128i pairs = _mm_or_si128(hundreds, _mm_slli_epi32(belowHundred, 16));  // 16-bit lanes < 100
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));  // byte lanes < 10
+    const __m128i ascii = _mm_or_si128(digits, _mm_set1_epi8('0'));
+    const auto first = static_cast<uint64_t>(_mm_cvtsi128_si64(ascii));
+    const auto second = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ascii, ascii)));
+    return first | (u128(second) << 64);
+}
+#else
+// The same in 64-bit words: two lanes of 32 bits, four of 16, eight of 8.
+// Here the products must stay inside their lanes, hence other constants:
+// (v·10486) >> 20 is v/100 for v < 10^4, (v·103) >> 10 is v/10 for v < 100.
+[[gnu::always_inline]] inline uint64_t digits8(uint32_t v)
+{
+    const uint64_t x = (v / 10000) | (uint64_t(v % 10000) << 32);
+    const uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Fu;
+    const uint64_t y = hundreds | ((x - hundreds * 100) << 16);
+    const uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000Fu;
+    const uint64_t z = tens | ((y - tens * 10) << 8);
+    return z | 0x3030303030303030u;
+}
+
+[[gnu::always_inline]] inline u128 digits16(uint64_t v)
+{
+    return digits8(static_cast<uint32_t>(v / 100000000u))
+        | (u128(digits8(static_cast<uint32_t>(v % 100000000u))) << 64);
+}
+#endif
 
 // Stores the 16 bytes of v at out, as two 8-byte stores. (A 16-byte memcpy
 // makes GCC pass the value through the stack into a vector register, and
@@ -138,35 +192,6 @@ void write40(u128 v, char* out)
     write20(static_cast<uint64_t>(v % tenTo19), out + 20);
     write20(static_cast<uint64_t>(v / tenTo19), out + 1);
     out[0] = '0';
-}
-
-// The number of decimal digits of v (1 for 0).
-[[gnu::always_inline]] inline int decimalLength(u128 v)
-{
-    const int t = (bitLength(v) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
-    return t + (v >= kPow10[t] ? 1 : 0) + (v == 0 ? 1 : 0);
-}
-
-// Eight ASCII digits of v < 10^8 in one word, in memory order on this
-// little-endian machine (the first digit in the lowest byte). The value is
-// split into lanes, 2 x 16 bits, then 4 x 16, then 8 x 8, each step dividing
-// every lane at once by a multiplication that no lane overflows:
-// (v·10486) >> 20 is v/100 for v < 10^4, (v·103) >> 10 is v/10 for v < 100.
-[[gnu::always_inline]] inline uint64_t digits8(uint32_t v)
-{
-    const uint64_t x = (v / 10000) | (uint64_t(v % 10000) << 32);
-    const uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Fu;
-    const uint64_t y = hundreds | ((x - hundreds * 100) << 16);
-    const uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000Fu;
-    const uint64_t z = tens | ((y - tens * 10) << 8);
-    return z | 0x3030303030303030u;
-}
-
-// Sixteen ASCII digits of v < 10^16, in memory order.
-[[gnu::always_inline]] inline u128 digits16(uint64_t v)
-{
-    return digits8(static_cast<uint32_t>(v / 100000000u))
-        | (u128(digits8(static_cast<uint32_t>(v % 100000000u))) << 64);
 }
 
 constexpr u128 kSixteenZeros = (u128(0x3030303030303030u) << 64) | 0x3030303030303030u;
@@ -205,17 +230,17 @@ struct DigitString {
     out[16] = d.last;
 }
 
-// Stores the 17 digits at out with a '.' after the first k (1..16).
-[[gnu::always_inline]] inline void storeWithPoint(char* out, const DigitString& d, int k)
+// Stores the 17 digits at out with `point` after the first k (1..16).
+[[gnu::always_inline]] inline void storeWithPoint(char* out, const DigitString& d, int k, char point)
 {
     if (k == 16) {
         store(out, d);
         out[17] = d.last;
-        out[16] = '.';
+        out[16] = point;
         return;
     }
     const u128 low = (u128(1) << (8 * k)) - 1;
-    const u128 withPoint = (d.first & low) | (u128('.') << (8 * k)) | ((d.first & ~low) << 8);
+    const u128 withPoint = (d.first & low) | (u128(static_cast<unsigned char>(point)) << (8 * k)) | ((d.first & ~low) << 8);
     store16(out, withPoint);
     out[16] = static_cast<char>(d.first >> 120);  // the digit moved out of the word
     out[17] = d.last;
@@ -272,7 +297,7 @@ u128 divide(u128 a, u128 d, u128& r)
 // 5^p·2^p, that is m·5^p·2^t with t = e + p: a product and a shift for
 // p >= 0, a division by 5^-p (times 2^-t when t < 0) for p < 0. Returns
 // false when an operand would not fit in 128 bits.
-[[gnu::always_inline]] inline bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
+bool scaleByPow10General(uint64_t m, int e, int p, Scaled& out)
 {
     const int t = e + p;
     if (p >= 0) {
@@ -325,21 +350,35 @@ u128 divide(u128 a, u128 d, u128& r)
     return true;
 }
 
-// The same value with one decimal digit less in the integer part.
-[[gnu::always_inline]] inline Scaled divideByTen(const Scaled& s)
+// The same, with the usual case inline: 5^p fits in a word and the product
+// is shifted right by 1 to 63 bits, so that the rest is a single word. That
+// covers 15 significant digits for 1e-10 <= |x| < 1e15, and 12 or 13 decimal
+// places for every fraction formatFixed scales.
+[[gnu::always_inline]] inline bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
 {
-    unsigned digit;
-    u128 q;
-    if ((s.q >> 64) == 0) {
-        const auto v = static_cast<uint64_t>(s.q);
-        q = v / 10;
-        digit = static_cast<unsigned>(v % 10);
-    } else {
-        q = s.q / 10;
-        digit = static_cast<unsigned>(s.q % 10);
+    const int s = -(e + p);
+    if (p >= 0 && p <= kMaxPow5InWord && s > 0 && s < 64) {
+        const u128 a = u128(m) * static_cast<uint64_t>(kPow5[p]);
+        const uint64_t rest = static_cast<uint64_t>(a) & ((uint64_t(1) << s) - 1);
+        const uint64_t half = uint64_t(1) << (s - 1);
+        out.q = a >> s;
+        out.rest = rest == 0 ? Rest::Zero
+            : rest < half    ? Rest::BelowHalf
+            : rest == half   ? Rest::Half
+                             : Rest::AboveHalf;
+        return true;
     }
-    const bool more = s.rest != Rest::Zero;
-    Rest rest;
+    return scaleByPow10General(m, e, p, out);
+}
+
+// Drops the last digit of v into the rest: v/10, with the rest of that
+// division (the dropped digit and what was below it) relative to one half.
+template <typename Word>
+[[gnu::always_inline]] inline void dropLastDigit(Word& v, Rest& rest)
+{
+    const auto digit = static_cast<unsigned>(v % 10);
+    v /= 10;
+    const bool more = rest != Rest::Zero;
     if (digit == 0)
         rest = more ? Rest::BelowHalf : Rest::Zero;
     else if (digit < 5)
@@ -348,44 +387,49 @@ u128 divide(u128 a, u128 d, u128& r)
         rest = more ? Rest::AboveHalf : Rest::Half;
     else
         rest = Rest::AboveHalf;
-    return {q, rest};
 }
 
 enum class Ties { ToEven, AwayFromZero };
 
-[[gnu::always_inline]] inline u128 roundScaled(const Scaled& s, Ties ties)
+// v rounded by the rest below it.
+template <typename Word>
+[[gnu::always_inline]] inline Word rounded(Word v, Rest rest, Ties ties)
 {
     bool up;
     if (ties == Ties::ToEven)
-        up = s.rest == Rest::AboveHalf || (s.rest == Rest::Half && (s.q & 1) != 0);
+        up = rest == Rest::AboveHalf || (rest == Rest::Half && (v & 1) != 0);
     else
-        up = s.rest == Rest::Half || s.rest == Rest::AboveHalf;
-    return s.q + (up ? 1 : 0);
+        up = rest == Rest::Half || rest == Rest::AboveHalf;
+    return v + (up ? 1 : 0);
 }
 
 // Exact rounding of a positive double to n (1..21) significant digits: the
 // digits as an integer q in [10^(n-1), 10^n) and the decimal exponent of the
-// first one. Returns false when the magnitude is outside what scaleByPow10
-// handles.
-[[gnu::always_inline]] inline bool roundSignificantExact(Binary x, int n, Ties ties, u128& q, int& exponent)
+// first one. Word is uint64_t for n <= 18, u128 beyond. Returns false when
+// the magnitude is outside what scaleByPow10 handles.
+template <typename Word>
+[[gnu::always_inline]] inline bool roundSignificantExact(Binary x, int n, Ties ties, Word& q, int& exponent)
 {
-    // 2^b <= x < 2^(b+1), so the decimal exponent is the estimate or one more.
+    // 2^b <= x < 2^(b+1), so the decimal exponent is the estimate or one
+    // more, and the integer part below has n or n + 1 digits.
     const int b = x.e + 63 - std::countl_zero(x.m);
     exponent = floorLog10Pow2(b);
     Scaled s;
-    if (!scaleByPow10(x.m, x.e, n - 1 - exponent, s))
-        return false;
-    if (s.q >= kPow10[n]) {
-        s = divideByTen(s);
+    if (!scaleByPow10(x.m, x.e, n - 1 - exponent, s) || s.q >= kPow10[n + 1])
+        return false;  // out of range (the second test never fails)
+    auto v = static_cast<Word>(s.q);
+    Rest rest = s.rest;
+    const auto limit = static_cast<Word>(kPow10[n]);
+    if (v >= limit) {
+        dropLastDigit(v, rest);
         ++exponent;
     }
-    if (s.q < kPow10[n - 1] || s.q >= kPow10[n])
-        return false;  // cannot happen with a correct estimate; to_chars then
-    q = roundScaled(s, ties);
-    if (q == kPow10[n]) {  // 9.99..95 rounded up to 10.00..0
-        q = kPow10[n - 1];
+    v = rounded(v, rest, ties);
+    if (v == limit) {  // 9.99..95 rounded up to 10.00..0
+        v = static_cast<Word>(kPow10[n - 1]);
         ++exponent;
     }
+    q = v;
     return true;
 }
 
@@ -434,15 +478,16 @@ constexpr int kTextCapacity = 48;
     return p + 2;
 }
 
-// A text laid out with '.' standing for the separator.
+// A laid-out text: where it ends and where its separator is.
 struct Layout {
     char* end;
     char* separatorAt;  // nullptr when there is none
 };
 
-// Lays out a text with `layout` (a callable taking the start of at least
-// kTextCapacity writable bytes and returning the Layout) and puts it in out
-// with the locale's separator.
+// Lays out a text with `layout` and puts it in out with the locale's
+// separator. `layout` takes the start of kTextCapacity writable bytes and the
+// character to write for the separator (the separator itself when it is one
+// byte, else '.' to be replaced), and returns the Layout.
 //
 // With a one-byte separator and room in out, the text is written straight
 // into out's storage: building it on the stack and copying it over costs
@@ -451,21 +496,16 @@ struct Layout {
 template <typename LayOut>
 [[gnu::always_inline]] inline void deliver(std::string& out, const std::string& separator, LayOut layout)
 {
-    if (separator.size() == 1 && out.capacity() >= static_cast<size_t>(kTextCapacity)) {
+    const bool oneByte = separator.size() == 1;
+    const bool direct = oneByte && out.capacity() >= static_cast<size_t>(kTextCapacity);
+    char buffer[kTextCapacity];
+    if (direct)
         out.resize(kTextCapacity);  // within capacity: no allocation
-        char* text = out.data();
-        const Layout laid = layout(text);
-        if (laid.separatorAt != nullptr)
-            *laid.separatorAt = separator[0];
+    char* text = direct ? out.data() : buffer;
+    const Layout laid = layout(text, oneByte ? separator[0] : '.');  // one call, so that it is inlined
+    if (direct) {
         out.resize(static_cast<size_t>(laid.end - text));
-        return;
-    }
-    char text[kTextCapacity];
-    const Layout laid = layout(text);
-    if (laid.separatorAt == nullptr) {
-        out.assign(text, laid.end);
-    } else if (separator.size() == 1) {
-        *laid.separatorAt = separator[0];
+    } else if (oneByte || laid.separatorAt == nullptr) {
         out.assign(text, laid.end);
     } else {
         out.assign(text, laid.separatorAt);
@@ -775,12 +815,9 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     // j < 0 its odd part must be divisible by 5^-j, for j > 0 its odd part
     // (2k+1)·5^j must stay below 2^53). The exact path covers well beyond
     // that; to_chars only sees magnitudes without ties.
-    u128 exact;
     uint64_t q;
     int exponent;
-    if (roundSignificantExact(decompose(magnitude), n, Ties::ToEven, exact, exponent)) {
-        q = static_cast<uint64_t>(exact);
-    } else {
+    if (!roundSignificantExact(decompose(magnitude), n, Ties::ToEven, q, exponent)) {
         char fallback[24];
         exponent = roundSignificantFallback(magnitude, n, fallback);
         q = 0;
@@ -794,7 +831,7 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     // The digits are stored whole, 17 at a time; the length counts only
     // those that are shown. Past the kept digits they are zeros, which is
     // what an integer part longer than them needs.
-    deliver(out, locale.decimalSeparator, [&](char* text) {
+    deliver(out, locale.decimalSeparator, [&](char* text, char point) {
         char* p = text;
         char* separatorAt = nullptr;
         if (negative)
@@ -806,13 +843,14 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
                     store(p, d);
                     p += integerDigits;
                 } else {
-                    storeWithPoint(p, d, integerDigits);
+                    storeWithPoint(p, d, integerDigits, point);
                     separatorAt = p + integerDigits;
                     p += kept + 1;
                 }
             } else {
-                std::memcpy(p, "0.000", 5);
+                std::memcpy(p, "00000", 5);
                 separatorAt = p + 1;
+                *separatorAt = point;
                 p += 1 - exponent;  // "0." and -exponent - 1 zeros
                 store(p, d);
                 p += kept;
@@ -822,7 +860,7 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
                 store(p, d);
                 p += 1;
             } else {
-                storeWithPoint(p, d, 1);
+                storeWithPoint(p, d, 1, point);
                 separatorAt = p + 1;
                 p += kept + 1;
             }
@@ -856,7 +894,7 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
             integer = shift < 64 ? b.m >> shift : 0;
             Scaled s{0, Rest::Zero};
             scaleByPow10(fractionBits, b.e, places, s);  // always fits here
-            fraction = roundScaled(s, Ties::AwayFromZero);
+            fraction = rounded(s.q, s.rest, Ties::AwayFromZero);
             if (fraction == kPow10[places]) {
                 fraction = 0;
                 ++integer;
@@ -864,7 +902,7 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
         }
 
         const bool negative = x < 0 && (integer != 0 || fraction != 0);
-        deliver(out, locale.decimalSeparator, [&](char* text) {
+        deliver(out, locale.decimalSeparator, [&](char* text, char point) {
             char* p = text;
             if (negative)
                 *p++ = '-';
@@ -874,7 +912,7 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
             store16(p, integerDigits);
             p += integerLength;
             char* separatorAt = p;
-            *p++ = '.';
+            *p++ = point;
             if (places <= 16) {
                 const uint64_t leftAligned = static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]);
                 const u128 fractionDigits = digits16(leftAligned);
@@ -901,13 +939,13 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
         write40(q, field);
     else
         exponent = roundSignificantFallback(magnitude, n, field + 40 - n);
-    deliver(out, locale.decimalSeparator, [&](char* text) {
+    deliver(out, locale.decimalSeparator, [&](char* text, char point) {
         char* p = text;
         if (x < 0)
             *p++ = '-';
         *p++ = d[0];
         char* separatorAt = p;
-        *p++ = '.';
+        *p++ = point;
         std::memcpy(p, d + 1, static_cast<size_t>(places));
         p += places;
         return Layout{writeExponent(p, exponent), separatorAt};

@@ -79,21 +79,33 @@ void lowerTimerSlack()
 
 void pauseMilliseconds(int milliseconds)
 {
-    if (milliseconds <= 0)
+    Pause(milliseconds).finish();
+}
+
+Pause::Pause(int milliseconds)
+    : milliseconds_(milliseconds), deadline_(now() + Nanoseconds(std::max(milliseconds, 0)) * 1'000'000)
+{
+}
+
+void Pause::finish()
+{
+    if (milliseconds_ <= 0)
         return;
     lowerTimerSlack();
-    WakeUpLatency& latency = latencyFor(milliseconds);
+    WakeUpLatency& latency = latencyFor(milliseconds_);
 
-    const Nanoseconds deadline = now() + Nanoseconds(milliseconds) * 1'000'000;
-    const Nanoseconds wake = deadline - latency.margin();
-    const timespec until = toTimespec(wake);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-        // interrupted by a signal: sleep on to the same moment
+    // Sleep unless what is left is shorter than the wake-up takes.
+    const Nanoseconds wake = deadline_ - latency.margin();
+    if (now() < wake) {
+        const timespec until = toTimespec(wake);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+            // interrupted by a signal: sleep on to the same moment
+        }
+        latency.observe(now() - wake);
     }
-    latency.observe(now() - wake);
 
     // The last few tens of microseconds: wait them out.
-    while (now() < deadline) {
+    while (now() < deadline_) {
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif

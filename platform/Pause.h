@@ -7,4 +7,20 @@ namespace tessivarne {
 // the wake-up latency, which at 1 ms pauses costs a tenth of the rate.
 void pauseMilliseconds(int milliseconds);
 
+// A pause that begins when it is made and ends the given number of
+// milliseconds later, whatever the thread does in between: work done before
+// finish() takes the place of sleep, it does not make the pause longer
+// (unless it takes longer than the whole pause).
+class Pause {
+public:
+    explicit Pause(int milliseconds);
+
+    // Blocks until the pause's end; returns at once if that has passed.
+    void finish();
+
+private:
+    int milliseconds_;
+    long long deadline_;  // ns on the monotonic clock
+};
+
 } // namespace tessivarne

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace tessivarne {
 
@@ -25,6 +26,12 @@ Reading ReadNumber(std::string_view text)
 
 void WriteNumber(double x, std::string& out)
 {
+    // Above the largest 15-digit number a double holds, rounding to nearest
+    // gives 1.79769313486232E+308, which reads as no double: write those
+    // magnitudes rounded towards zero, so every stored text reads back.
+    constexpr double largestStored = 1.79769313486231e308;
+    if (std::fabs(x) > largestStored)
+        x = std::copysign(largestStored, x);
     formatSignificant(x, storedDigits, NumberLocale::current(), out);
 }
 

@@ -6,6 +6,7 @@
 #include "window/Form1.h"
 #include "window/SpinButton.h"
 #include "simulation/NumberText.h"
+#include "support/WindowDriver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -51,30 +52,9 @@ Settings expected(const QString& state)
     return table.value(state);
 }
 
-// The controller, with a hook into its event passes, where a user's clicks
-// are handled during a run.
-class HookedController : public Controller {
-public:
-    using Controller::Controller;
-    std::function<void()> onEvents;
-
-    bool processPendingEvents() override
-    {
-        if (onEvents) {
-            const auto hook = onEvents;  // the hook may replace itself
-            hook();
-        }
-        return Controller::processPendingEvents();
-    }
-};
-
-// A window with its controller, as the program opens it.
-struct Window {
-    Form1 form;
-    HookedController controller{form};
-
-    Window() { form.show(); }
-
+// A window with its controller, as the program opens it, and what a test
+// reads off it.
+struct Window : WindowDriver {
     Settings settings() const
     {
         const bool editable = !form.Text1->isReadOnly();
@@ -87,33 +67,6 @@ struct Window {
     }
 
     QString shown(DisplayLabel* label) const { return label->text(); }
-    double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
-
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Runs `during` inside the run and clicks Stop in the tick that brings
-    // the stationary clock to `ticks` (or in the first tick of a resumed run
-    // that is past it).
-    void runAndStop(int ticks = 3, const std::function<void()>& during = {})
-    {
-        waitForTicks(ticks - 1, [this, during] {
-            if (during)
-                during();
-            click(form.CommandButton2);
-        });
-        click(form.CommandButton1);
-    }
-
-    // Calls `then` at the first event pass that finds `ticks` ticks done.
-    void waitForTicks(int ticks, std::function<void()> then)
-    {
-        controller.onEvents = [this, ticks, then] {
-            if (clock() >= ticks) {
-                controller.onEvents = {};
-                then();
-            }
-        };
-    }
 };
 
 } // namespace

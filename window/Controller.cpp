@@ -118,19 +118,25 @@ void Controller::refresh()
 
 bool Controller::processPendingEvents()
 {
-    // Refresh now if waiting for the next tick would leave the screen a
-    // frame behind.
     cycle_ = sinceEvents_.nsecsElapsed();
     sinceEvents_.restart();
-    if (sinceRefresh_.nsecsElapsed() + cycle_ >= frameNanoseconds)
-        refresh();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return !ending_;
 }
 
 void Controller::pause(int milliseconds)
 {
-    pauseMilliseconds(milliseconds);
+    // The pause is the window's idle time, and the displays catch up at its
+    // start: refreshed if waiting for the next tick would leave the screen a
+    // frame behind, and painted at once rather than at the next event pass.
+    // The pause still ends the asked time after it began, so the painting
+    // (which waits for the X server besides) takes nothing from the rate.
+    Pause pause(milliseconds);
+    if (sinceRefresh_.nsecsElapsed() + cycle_ >= frameNanoseconds) {
+        refresh();
+        QCoreApplication::sendPostedEvents(&form_, QEvent::UpdateRequest);
+    }
+    pause.finish();
 }
 
 void Controller::setEnabled(Control control, bool enabled)

@@ -1,0 +1,385 @@
+// The acceleration run in the real window, timed from the outside: how close
+// the tick rate comes to the fast-forward factor, what a tick costs besides
+// its pause, how often the displays are repainted, and what the process uses
+// of a core and of memory.
+//
+//   bench_window [--seconds S] [--idle-seconds S] [--soak [S]]
+//
+// Without --soak: a run at k = 1000 and one at k = 100, S seconds each
+// (default 10), then one at k = 1 for the idle seconds (default 5; 0 leaves
+// it out). With --soak: one run at k = 1000 for S seconds (default 600),
+// printing the resident memory at its start, every minute and at its end.
+//
+// The window is the program's own Form1 and Controller. The controller's two
+// host calls, the event pass and the pause, are wrapped to time them; the
+// run is started and stopped through its buttons, so every code path is the
+// program's. Needs a display: bench/window-bench.sh starts a private one.
+
+#include "window/Controller.h"
+#include "window/DisplayLabel.h"
+#include "window/Form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+using namespace tessivarne;
+
+namespace {
+
+using Nanoseconds = long long;
+
+Nanoseconds now()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanoseconds(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+struct CpuTimes {
+    double user = 0;
+    double system = 0;
+};
+
+CpuTimes cpuTimes()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconds(u.ru_utime), seconds(u.ru_stime)};
+}
+
+// A line of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMegabytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return std::atof(line.c_str() + prefix.size()) / 1024.0;  // kB
+    }
+    return 0;
+}
+
+// Counts the paint events of the six displays.
+class PaintCounter : public QObject {
+public:
+    long long all = 0;
+    long long clock = 0;  // the stationary clock: it changes every tick
+    QObject* clockLabel = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++all;
+            if (watched == clockLabel)
+                ++clock;
+        }
+        return false;
+    }
+};
+
+// What one run measured.
+struct RunFigures {
+    long long cycles = 0;           // event pass to event pass
+    Nanoseconds cycleTime = 0;
+    Nanoseconds cyclePause = 0;     // the pauses inside those cycles
+    long long pauses = 0;
+    Nanoseconds pauseTime = 0;
+    Nanoseconds pauseExcess = 0;    // over the asked length, summed
+    Nanoseconds pauseExcessMax = 0;
+    long long pausesDelayed = 0;    // more than 500 us over
+    long long passes = 0;
+    Nanoseconds passTime = 0;       // inside the controller's event pass
+    long long refreshPasses = 0;    // passes that pushed new texts to the displays
+    Nanoseconds refreshPassTime = 0;
+    Nanoseconds computeTime = 0;    // from the end of a pause to the next pass
+    std::vector<Nanoseconds> cycleSamples;  // cost of each tick, for percentiles
+};
+
+class TimedController : public Controller {
+public:
+    using Controller::Controller;
+
+    Form1* form = nullptr;
+    RunFigures figures;
+    Nanoseconds stopAt = 0;        // click Stop at the first pass after this
+    bool stopped = false;
+    int askedMilliseconds = 0;
+    // Called at every event pass with the time, for the soak's reports.
+    std::function<void(Nanoseconds)> onPass;
+
+    void startMeasuring(Nanoseconds duration)
+    {
+        figures = RunFigures{};
+        figures.cycleSamples.reserve(1 << 16);
+        lastPass_ = 0;
+        pauseEnd_ = 0;
+        pauseInCycle_ = 0;
+        stopped = false;
+        stopAt = now() + duration;
+    }
+
+    bool processPendingEvents() override
+    {
+        const Nanoseconds t0 = now();
+        RunFigures& f = figures;
+        if (lastPass_) {
+            const Nanoseconds cycle = t0 - lastPass_;
+            ++f.cycles;
+            f.cycleTime += cycle;
+            f.cyclePause += pauseInCycle_;
+            if (f.cycleSamples.size() < f.cycleSamples.capacity())
+                f.cycleSamples.push_back(cycle - pauseInCycle_);
+        }
+        if (pauseEnd_)
+            f.computeTime += t0 - pauseEnd_;
+        lastPass_ = t0;
+        pauseInCycle_ = 0;
+        pauseEnd_ = 0;
+
+        if (onPass)
+            onPass(t0);
+        if (!stopped && t0 >= stopAt) {
+            stopped = true;
+            form->CommandButton2->click();
+        }
+
+        const QString before = form->Label20->text();
+        const bool going = Controller::processPendingEvents();
+        const Nanoseconds t1 = now();
+        ++f.passes;
+        f.passTime += t1 - t0;
+        if (form->Label20->text() != before) {
+            ++f.refreshPasses;
+            f.refreshPassTime += t1 - t0;
+        }
+        return going;
+    }
+
+    void pause(int milliseconds) override
+    {
+        const Nanoseconds t0 = now();
+        Controller::pause(milliseconds);
+        const Nanoseconds t1 = now();
+        RunFigures& f = figures;
+        const Nanoseconds took = t1 - t0;
+        const Nanoseconds excess = took - Nanoseconds(milliseconds) * 1'000'000;
+        ++f.pauses;
+        f.pauseTime += took;
+        f.pauseExcess += excess;
+        f.pauseExcessMax = std::max(f.pauseExcessMax, excess);
+        if (excess > 500'000)
+            ++f.pausesDelayed;
+        pauseInCycle_ += took;
+        pauseEnd_ = t1;
+        askedMilliseconds = milliseconds;
+    }
+
+private:
+    Nanoseconds lastPass_ = 0;
+    Nanoseconds pauseEnd_ = 0;
+    Nanoseconds pauseInCycle_ = 0;
+};
+
+struct Bench {
+    Form1 form;
+    TimedController controller{form};
+    PaintCounter paints;
+
+    Bench()
+    {
+        controller.form = &form;
+        paints.clockLabel = form.Label20;
+        for (DisplayLabel* label : {form.Label17, form.Label18, form.Label19, form.Label20,
+                                    form.Label21, form.Label24})
+            label->installEventFilter(&paints);
+    }
+
+    bool show()
+    {
+        form.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(form.windowHandle() && form.windowHandle()->isExposed())) {
+            if (waited.elapsed() > 10'000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        // Let the first paints and the window manager's traffic settle.
+        while (waited.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return true;
+    }
+
+    void setFactor(int k)
+    {
+        controller.store().setText(Field::Text6, std::to_string(k));
+        controller.refresh();
+    }
+
+    // Runs at factor k for the given time; a run that reaches the speed
+    // limit starts afresh. Prints the figures.
+    void run(int k, double seconds, const char* title = nullptr)
+    {
+        setFactor(k);
+        const Nanoseconds duration = Nanoseconds(seconds * 1e9);
+        paints.all = paints.clock = 0;
+        const CpuTimes cpu0 = cpuTimes();
+        const Nanoseconds wall0 = now();
+        controller.startMeasuring(duration);
+        while (!controller.stopped) {
+            if (form.CommandButton1->isEnabled()) {
+                form.CommandButton1->click();  // starts or continues the run
+            } else if (form.CommandButton3->isEnabled()) {
+                form.CommandButton3->click();  // it ended: Initialize
+            } else {
+                std::fprintf(stderr, "bench_window: the run can be neither started nor initialized\n");
+                std::exit(1);
+            }
+        }
+        const Nanoseconds wall = now() - wall0;
+        const CpuTimes cpu1 = cpuTimes();
+        report(k, title, double(wall) / 1e9, cpu1.user - cpu0.user, cpu1.system - cpu0.system);
+        // Leave the window as a fresh start finds it.
+        if (form.CommandButton3->isEnabled())
+            form.CommandButton3->click();
+    }
+
+    void report(int k, const char* title, double wall, double user, double system)
+    {
+        RunFigures& f = controller.figures;
+        const double us = 1e-3;
+        const double cycleSpan = double(f.cycleTime) / 1e9;
+        const double rate = cycleSpan > 0 ? double(f.cycles) / cycleSpan : 0;
+        const double asked = 1000.0 / k;  // ms
+        std::printf("%s k = %d, %.1f s: %lld ticks, %.2f ticks/s = %.4f of %d\n",
+                    title ? title : "==", k, wall, f.pauses, rate, rate / k, k);
+        if (f.pauses) {
+            std::printf("  pause: mean %.2f us for %g ms asked, overshoot mean %.2f us, max %.1f us, "
+                        "%lld of %lld over 500 us\n",
+                        double(f.pauseTime) / f.pauses * us, asked,
+                        double(f.pauseExcess) / f.pauses * us, double(f.pauseExcessMax) * us,
+                        f.pausesDelayed, f.pauses);
+        }
+        if (f.cycles) {
+            std::sort(f.cycleSamples.begin(), f.cycleSamples.end());
+            auto at = [&](double q) {
+                if (f.cycleSamples.empty())
+                    return 0.0;
+                const size_t i = std::min(f.cycleSamples.size() - 1, size_t(q * f.cycleSamples.size()));
+                return double(f.cycleSamples[i]) * us;
+            };
+            const long long plain = f.passes - f.refreshPasses;
+            std::printf("  tick cost (cycle less pause): mean %.2f us, median %.2f us, p99 %.1f us, max %.1f us\n",
+                        double(f.cycleTime - f.cyclePause) / f.cycles * us, at(0.5), at(0.99), at(1.0));
+            std::printf("    event pass: mean %.2f us (%.2f us in the %lld that refreshed the displays, "
+                        "%.2f us in the other %lld); computing: mean %.2f us\n",
+                        double(f.passTime) / f.passes * us,
+                        f.refreshPasses ? double(f.refreshPassTime) / f.refreshPasses * us : 0.0,
+                        f.refreshPasses,
+                        plain ? double(f.passTime - f.refreshPassTime) / plain * us : 0.0, plain,
+                        f.pauses ? double(f.computeTime) / f.pauses * us : 0.0);
+        }
+        std::printf("  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
+                    "the six displays %.1f paints/s\n",
+                    double(f.refreshPasses) / wall, double(paints.clock) / wall, double(paints.all) / wall);
+        std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n",
+                    100 * (user + system) / wall, user, system);
+        std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
+                    statusMegabytes("VmHWM"), statusMegabytes("VmRSS"));
+        std::fflush(stdout);
+    }
+
+    void soak(double seconds)
+    {
+        const Nanoseconds start = now();
+        Nanoseconds nextReport = start + 60'000'000'000LL;
+        std::printf("soak at k = 1000 for %.0f s\n", seconds);
+        std::printf("  0 s: resident %.1f MB, peak %.1f MB\n", statusMegabytes("VmRSS"),
+                    statusMegabytes("VmHWM"));
+        std::fflush(stdout);
+        controller.onPass = [&](Nanoseconds t) {
+            if (t < nextReport)
+                return;
+            nextReport += 60'000'000'000LL;
+            std::printf("  %.0f s: resident %.1f MB, peak %.1f MB, %lld ticks so far\n",
+                        double(t - start) / 1e9, statusMegabytes("VmRSS"), statusMegabytes("VmHWM"),
+                        controller.figures.pauses);
+            std::fflush(stdout);
+        };
+        run(1000, seconds, "== soak:");
+        controller.onPass = {};
+        std::printf("  end, %.0f s: resident %.1f MB, peak %.1f MB\n", double(now() - start) / 1e9,
+                    statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
+    }
+};
+
+void usage()
+{
+    std::fprintf(stderr, "usage: bench_window [--seconds S] [--idle-seconds S] [--soak [S]]\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    double seconds = 10;
+    double idleSeconds = 5;
+    double soakSeconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        const auto hasNumber = [&] { return i + 1 < argc && std::atof(argv[i + 1]) > 0; };
+        if (!std::strcmp(argv[i], "--seconds") && hasNumber()) {
+            seconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc) {
+            idleSeconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--soak")) {
+            soakSeconds = hasNumber() ? std::atof(argv[++i]) : 600;
+        } else if (!std::strcmp(argv[i], "--help")) {
+            usage();
+            return 0;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessivarne"));
+    Bench bench;
+    if (!bench.show()) {
+        std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");
+        return 1;
+    }
+    std::printf("platform %s; at start: resident %.1f MB, peak %.1f MB\n",
+                qPrintable(QGuiApplication::platformName()), statusMegabytes("VmRSS"),
+                statusMegabytes("VmHWM"));
+
+    if (soakSeconds > 0) {
+        bench.soak(soakSeconds);
+    } else {
+        bench.run(1000, seconds);
+        bench.run(100, seconds);
+        if (idleSeconds > 0)
+            bench.run(1, idleSeconds);
+    }
+    bench.form.close();
+    return 0;
+}

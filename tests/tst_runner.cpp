@@ -1,0 +1,301 @@
+// The headless runner, started as a user starts it: its table, its options,
+// and what it does with texts that are no plain numbers.
+
+#include "platform/LocaleNumbers.h"
+#include "simulation/NumberText.h"
+#include "support/HostileInputs.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace tessivarne;
+
+namespace {
+
+const QString header = QStringLiteral("t\ta\tv_sum\tv\tm\tL\ttau");
+
+struct Run {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out, err;
+
+    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+    QStringList errorLines() const { return err.split('\n', Qt::SkipEmptyParts); }
+};
+
+Run run(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TESSIVARNE_RUN), arguments);
+    Run r;
+    if (!process.waitForStarted()) {
+        r.err = QStringLiteral("the runner did not start");
+        return r;
+    }
+    process.closeWriteChannel();
+    // A safeguard against a hanging runner, not a speed requirement.
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        r.err = QStringLiteral("the runner did not finish");
+        r.crashed = true;
+        return r;
+    }
+    r.crashed = process.exitStatus() != QProcess::NormalExit;
+    r.exitCode = process.exitCode();
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+QString describe(const Run& r)
+{
+    return QStringLiteral("exit %1%2\nstdout: %3\nstderr: %4")
+        .arg(r.exitCode)
+        .arg(r.crashed ? " (crashed)" : "")
+        .arg(r.out.left(2000), r.err.left(2000));
+}
+
+bool useLocale(const QString& name)
+{
+    NumberLocale locale;
+    if (!NumberLocale::fromName(name.toStdString(), locale))
+        return false;
+    NumberLocale::setCurrent(locale);
+    return true;
+}
+
+// A plain non-negative decimal text ("0,1499999999999964") in units of
+// 1e-28, exactly, or -1 for any other text.
+__int128 units(const QString& text, QChar separator)
+{
+    const QStringList parts = text.split(separator);
+    if (parts.size() > 2 || parts[0].isEmpty() || (parts.size() == 2 && parts[1].size() > 28))
+        return -1;
+    const QString digits = parts[0] + (parts.size() == 2 ? parts[1] : QString()).leftJustified(28, '0');
+    __int128 n = 0;
+    for (QChar c : digits) {
+        if (!c.isDigit() || c.unicode() > '9')
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+bool hasInfOrNan(const QString& text)
+{
+    return text.contains("inf", Qt::CaseInsensitive) || text.contains("nan", Qt::CaseInsensitive);
+}
+
+// A refusal: exit status 2, nothing on stdout, and one line on stderr that
+// names the option.
+void verifyRefused(const Run& r, const QString& option)
+{
+    QVERIFY2(!r.crashed, qPrintable(describe(r)));
+    QVERIFY2(r.exitCode == 2, qPrintable(describe(r)));
+    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
+    QVERIFY2(r.errorLines().size() == 1, qPrintable(describe(r)));
+    QVERIFY2(r.err.startsWith("tessivarne-run: " + option), qPrintable(describe(r)));
+}
+
+// A run: exit status 0, the header, then rows of ticks with seven columns of
+// numbers in the current locale, their times rising and at most `ticks`,
+// and possibly a last "end" row.
+void verifyTable(const Run& r, long long ticks)
+{
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
+    QVERIFY2(!hasInfOrNan(r.out), qPrintable(describe(r)));
+    const QStringList lines = r.lines();
+    QVERIFY2(!lines.isEmpty() && lines.first() == header, qPrintable(describe(r)));
+    long long time = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        QVERIFY2(cells.size() == 7, qPrintable(lines[i]));
+        if (i < lines.size() - 1 || cells[0] != "end") {
+            bool ok = false;
+            const long long t = cells[0].toLongLong(&ok);
+            QVERIFY2(ok && t > time && t <= ticks, qPrintable(describe(r)));
+            time = t;
+        }
+        for (qsizetype c = 1; c < cells.size(); ++c)
+            QVERIFY2(ReadNumber(cells[c].toStdString()).ok(),
+                     qPrintable(QStringLiteral("column %1 of '%2' is not a number").arg(c).arg(lines[i])));
+    }
+}
+
+} // namespace
+
+class TestRunner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostileInput_data();
+    void hostileInput();
+    void table_data();
+    void table();
+    void everyPrintsTheLastTickToo();
+    void ticksZeroPrintsTheHeaderOnly();
+    void endsAtTheSpeedLimit();
+    void badOptions_data();
+    void badOptions();
+    void help();
+};
+
+QString option(Input input)
+{
+    return input == Input::Force ? "--force" : input == Input::Mass ? "--mass" : "--length";
+}
+
+void TestRunner::hostileInput_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusedAs");  // the option the refusal names, empty for a run
+    QTest::addColumn<QString>("message");
+    for (const std::string& locale : hostileLocales()) {
+        for (Input input : allInputs()) {
+            for (const HostileInput& row : hostileInputs()) {
+                const auto refused = refusal(row, locale, input);
+                QTest::addRow("%s %s %s", locale.c_str(), qPrintable(option(input)), row.name.c_str())
+                    << QString::fromStdString(locale) << option(input) << QString::fromStdString(row.text)
+                    << (refused ? option(refused->input) : QString())
+                    << (refused ? QString::fromStdString(refused->message) : QString());
+            }
+        }
+    }
+}
+
+void TestRunner::hostileInput()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, refusedAs);
+    QFETCH(QString, message);
+    QVERIFY(useLocale(locale));
+
+    const Run r = run({"--locale", locale, "--ticks", "3", option, text});
+    if (refusedAs.isEmpty()) {
+        verifyTable(r, 3);
+    } else {
+        verifyRefused(r, refusedAs + ": " + message);
+    }
+}
+
+void TestRunner::table_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("first");
+    // 200 N on 4 kg: 0.05 km/s^2 in the first second; at 0.05 km/s the
+    // factor sqrt(1 - v^2/c^2) is 0.999999999999986 (in doubles), which
+    // the mass divides and the length and the on-board clock multiply.
+    QTest::newRow("de_DE") << "de_DE"
+                           << QStringList{"1", "0,05", "0,05", "0,05", "4,00000000000006",
+                                          "0,799999999999989", "0,999999999999986"};
+    QTest::newRow("en_US") << "en_US"
+                           << QStringList{"1", "0.05", "0.05", "0.05", "4.00000000000006",
+                                          "0.799999999999989", "0.999999999999986"};
+}
+
+void TestRunner::table()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, first);
+    QVERIFY(useLocale(locale));
+    const Run r = run({"--locale", locale, "--ticks", "3"});
+    verifyTable(r, 3);
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[1].split('\t'), first);
+    // The velocity accumulator adds each tick's acceleration text exactly,
+    // and the velocity column follows it.
+    const QChar separator = locale == "de_DE" ? ',' : '.';
+    for (int i = 2; i <= 3; ++i) {
+        const QStringList previous = lines[i - 1].split('\t');
+        const QStringList row = lines[i].split('\t');
+        QCOMPARE(units(row[2], separator), units(previous[2], separator) + units(row[1], separator));
+        QCOMPARE(row[3], row[2]);
+    }
+}
+
+void TestRunner::everyPrintsTheLastTickToo()
+{
+    const Run r = run({"--locale", "en_US", "--ticks", "5", "--every", "2"});
+    QVERIFY(useLocale("en_US"));
+    verifyTable(r, 5);
+    QStringList times;
+    for (const QString& line : r.lines().mid(1))
+        times << line.section('\t', 0, 0);
+    QCOMPARE(times, (QStringList{"2", "4", "5"}));
+}
+
+void TestRunner::ticksZeroPrintsTheHeaderOnly()
+{
+    const Run r = run({"--locale", "de_DE", "--ticks", "0"});
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    QCOMPARE(r.out, header + "\n");
+}
+
+void TestRunner::endsAtTheSpeedLimit()
+{
+    // 1.2e9 N on 4 kg: 300000 km/s^2, the speed limit in the first second.
+    const Run r = run({"--locale", "en_US", "--force=1200000000"});
+    QVERIFY(useLocale("en_US"));
+    verifyTable(r, 1);
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 2);
+    const QStringList end = lines[1].split('\t');
+    QCOMPARE(end[0], "end");
+    QCOMPARE(end[1], "300000");
+    QCOMPARE(end[2], "300000");
+
+    // A smaller force takes many ticks, and the last row before the end line
+    // is a tick below the limit.
+    const Run longer = run({"--locale", "en_US", "--force", "120000000", "--every", "1000000"});
+    verifyTable(longer, 1 << 30);
+    const QStringList rows = longer.lines();
+    QCOMPARE(rows.size(), 3);  // the header, the last tick, the end
+    QVERIFY(rows[1].section('\t', 0, 0).toInt() > 1);
+    QVERIFY(ReadNumber(rows[1].section('\t', 3, 3).toStdString()).value < 300000);
+    QCOMPARE(rows[2].section('\t', 0, 0), "end");
+    QVERIFY(ReadNumber(rows[2].section('\t', 2, 2).toStdString()).value >= 300000);
+}
+
+void TestRunner::badOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "unknown option '--frobnicate'";
+    QTest::newRow("a bare word") << QStringList{"200"} << "unknown option '200'";
+    QTest::newRow("value missing") << QStringList{"--force"} << "--force: ";
+    QTest::newRow("negative ticks") << QStringList{"--ticks", "-1"} << "--ticks: ";
+    QTest::newRow("ticks not a number") << QStringList{"--ticks", "3x"} << "--ticks: ";
+    QTest::newRow("ticks with a separator") << QStringList{"--ticks=2.5"} << "--ticks: ";
+    QTest::newRow("every zero") << QStringList{"--every", "0"} << "--every: ";
+    QTest::newRow("every empty") << QStringList{"--every="} << "--every: ";
+    QTest::newRow("unknown locale") << QStringList{"--locale", "xx_YY"} << "--locale: ";
+    QTest::newRow("empty locale") << QStringList{"--locale", ""} << "--locale: ";
+    QTest::newRow("force not a number") << QStringList{"--locale", "en_US", "--force", "abc"} << "--force: ";
+    QTest::newRow("mass zero") << QStringList{"--mass", "0"} << "--mass: ";
+}
+
+void TestRunner::badOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    verifyRefused(run(arguments), named);
+}
+
+void TestRunner::help()
+{
+    const Run r = run({"--help"});
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    QVERIFY(r.out.startsWith("Usage: tessivarne-run"));
+    for (const char* option : {"--force", "--mass", "--length", "--ticks", "--every", "--locale"})
+        QVERIFY2(r.out.contains(option), option);
+}
+
+QTEST_MAIN(TestRunner)
+#include "tst_runner.moc"
