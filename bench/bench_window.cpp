@@ -3,11 +3,11 @@
 // its pause, how often the displays are repainted, and what the process uses
 // of a core and of memory.
 //
-//   bench_window [--seconds S] [--idle-seconds S] [--soak [S]]
+//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]
 //
-// Without --soak: a run at k = 1000 and one at k = 100, S seconds each
-// (default 10), then one at k = 1 for the idle seconds (default 5; 0 leaves
-// it out). With --soak: one run at k = 1000 for S seconds (default 600),
+// Without --soak: a run at each factor (default k = 1000, then k = 100),
+// S seconds each (default 10), then one at k = 1 for the idle seconds
+// (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S seconds (default 600),
 // printing the resident memory at its start, every minute and at its end.
 //
 // The window is the program's own Form1 and Controller. The controller's two
@@ -48,6 +48,13 @@ Nanoseconds now()
 {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanoseconds(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+Nanoseconds threadCpu()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return Nanoseconds(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
@@ -106,10 +113,14 @@ struct RunFigures {
     Nanoseconds pauseExcess = 0;    // over the asked length, summed
     Nanoseconds pauseExcessMax = 0;
     long long pausesDelayed = 0;    // more than 500 us over
+    Nanoseconds pauseCpu = 0;       // CPU time of the window's thread inside the pauses
+    long long refreshes = 0;        // host calls that pushed new texts to the displays
+    long long refreshPauses = 0;    // pauses that did (the controller paints in them)
+    Nanoseconds refreshPauseTime = 0;
     long long passes = 0;
     Nanoseconds passTime = 0;       // inside the controller's event pass
-    long long refreshPasses = 0;    // passes that pushed new texts to the displays
-    Nanoseconds refreshPassTime = 0;
+    long long passesAfterRefresh = 0;  // the first pass after a refresh
+    Nanoseconds passAfterRefreshTime = 0;
     Nanoseconds computeTime = 0;    // from the end of a pause to the next pass
     std::vector<Nanoseconds> cycleSamples;  // cost of each tick, for percentiles
 };
@@ -133,6 +144,7 @@ public:
         lastPass_ = 0;
         pauseEnd_ = 0;
         pauseInCycle_ = 0;
+        refreshedBefore_ = false;
         stopped = false;
         stopAt = now() + duration;
     }
@@ -167,20 +179,32 @@ public:
         const Nanoseconds t1 = now();
         ++f.passes;
         f.passTime += t1 - t0;
-        if (form->Label20->text() != before) {
-            ++f.refreshPasses;
-            f.refreshPassTime += t1 - t0;
+        if (form->Label20->text() != before)
+            ++f.refreshes;
+        if (refreshedBefore_) {
+            ++f.passesAfterRefresh;
+            f.passAfterRefreshTime += t1 - t0;
         }
+        refreshedBefore_ = false;
         return going;
     }
 
     void pause(int milliseconds) override
     {
+        const QString before = form->Label20->text();
+        const Nanoseconds cpu0 = threadCpu();
         const Nanoseconds t0 = now();
         Controller::pause(milliseconds);
         const Nanoseconds t1 = now();
         RunFigures& f = figures;
+        f.pauseCpu += threadCpu() - cpu0;
         const Nanoseconds took = t1 - t0;
+        if (form->Label20->text() != before) {
+            ++f.refreshes;
+            ++f.refreshPauses;
+            f.refreshPauseTime += took;
+            refreshedBefore_ = true;
+        }
         const Nanoseconds excess = took - Nanoseconds(milliseconds) * 1'000'000;
         ++f.pauses;
         f.pauseTime += took;
@@ -197,6 +221,7 @@ private:
     Nanoseconds lastPass_ = 0;
     Nanoseconds pauseEnd_ = 0;
     Nanoseconds pauseInCycle_ = 0;
+    bool refreshedBefore_ = false;
 };
 
 struct Bench {
@@ -273,11 +298,17 @@ struct Bench {
         std::printf("%s k = %d, %.1f s: %lld ticks, %.2f ticks/s = %.4f of %d\n",
                     title ? title : "==", k, wall, f.pauses, rate, rate / k, k);
         if (f.pauses) {
+            const long long plain = f.pauses - f.refreshPauses;
             std::printf("  pause: mean %.2f us for %g ms asked, overshoot mean %.2f us, max %.1f us, "
                         "%lld of %lld over 500 us\n",
                         double(f.pauseTime) / f.pauses * us, asked,
                         double(f.pauseExcess) / f.pauses * us, double(f.pauseExcessMax) * us,
                         f.pausesDelayed, f.pauses);
+            std::printf("    %lld pauses painted the displays (mean length %.2f us), %lld did not (%.2f us); "
+                        "CPU inside the pauses %.2f us each\n",
+                        f.refreshPauses, f.refreshPauses ? double(f.refreshPauseTime) / f.refreshPauses * us : 0.0,
+                        plain, plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
+                        double(f.pauseCpu) / f.pauses * us);
         }
         if (f.cycles) {
             std::sort(f.cycleSamples.begin(), f.cycleSamples.end());
@@ -287,20 +318,20 @@ struct Bench {
                 const size_t i = std::min(f.cycleSamples.size() - 1, size_t(q * f.cycleSamples.size()));
                 return double(f.cycleSamples[i]) * us;
             };
-            const long long plain = f.passes - f.refreshPasses;
+            const long long plain = f.passes - f.passesAfterRefresh;
             std::printf("  tick cost (cycle less pause): mean %.2f us, median %.2f us, p99 %.1f us, max %.1f us\n",
                         double(f.cycleTime - f.cyclePause) / f.cycles * us, at(0.5), at(0.99), at(1.0));
-            std::printf("    event pass: mean %.2f us (%.2f us in the %lld that refreshed the displays, "
+            std::printf("    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
                         "%.2f us in the other %lld); computing: mean %.2f us\n",
                         double(f.passTime) / f.passes * us,
-                        f.refreshPasses ? double(f.refreshPassTime) / f.refreshPasses * us : 0.0,
-                        f.refreshPasses,
-                        plain ? double(f.passTime - f.refreshPassTime) / plain * us : 0.0, plain,
+                        f.passesAfterRefresh ? double(f.passAfterRefreshTime) / f.passesAfterRefresh * us : 0.0,
+                        f.passesAfterRefresh,
+                        plain ? double(f.passTime - f.passAfterRefreshTime) / plain * us : 0.0, plain,
                         f.pauses ? double(f.computeTime) / f.pauses * us : 0.0);
         }
         std::printf("  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
                     "the six displays %.1f paints/s\n",
-                    double(f.refreshPasses) / wall, double(paints.clock) / wall, double(paints.all) / wall);
+                    double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
         std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n",
                     100 * (user + system) / wall, user, system);
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
@@ -334,7 +365,7 @@ struct Bench {
 
 void usage()
 {
-    std::fprintf(stderr, "usage: bench_window [--seconds S] [--idle-seconds S] [--soak [S]]\n");
+    std::fprintf(stderr, "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]\n");
 }
 
 } // namespace
@@ -344,10 +375,21 @@ int main(int argc, char* argv[])
     double seconds = 10;
     double idleSeconds = 5;
     double soakSeconds = 0;
+    std::vector<int> factors = {1000, 100};
     for (int i = 1; i < argc; ++i) {
         const auto hasNumber = [&] { return i + 1 < argc && std::atof(argv[i + 1]) > 0; };
         if (!std::strcmp(argv[i], "--seconds") && hasNumber()) {
             seconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--factors") && i + 1 < argc) {
+            factors.clear();
+            for (const QString& k : QString::fromLatin1(argv[++i]).split(',', Qt::SkipEmptyParts)) {
+                const int factor = k.toInt();
+                if (factor < 1) {
+                    usage();
+                    return 2;
+                }
+                factors.push_back(factor);
+            }
         } else if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc) {
             idleSeconds = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--soak")) {
@@ -375,8 +417,8 @@ int main(int argc, char* argv[])
     if (soakSeconds > 0) {
         bench.soak(soakSeconds);
     } else {
-        bench.run(1000, seconds);
-        bench.run(100, seconds);
+        for (int k : factors)
+            bench.run(k, seconds);
         if (idleSeconds > 0)
             bench.run(1, idleSeconds);
     }

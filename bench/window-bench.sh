@@ -21,28 +21,34 @@ fi
 }
 command -v Xvfb >/dev/null || { echo "window-bench: Xvfb is missing: apt-get install -y xvfb" >&2; exit 2; }
 
-# A free display number.
+# A private X server on a free display number. Another one may take the same
+# number at the same moment: then this one exits, and the next number is tried.
 display=""
-for n in $(seq 80 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "window-bench: no free X display between :80 and :140" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
+runtime=$(mktemp -d)  # Qt wants a private runtime directory
 cleanup() {
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
 }
 trap cleanup EXIT
-
-# Wait for the server to take connections.
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { echo "window-bench: Xvfb did not start on $display" >&2; exit 1; }
-  sleep 0.1
+for n in $(seq 80 140); do
+  if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  sleep 0.2
+  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=""
 done
-sleep 0.2
+[ -n "$display" ] || { echo "window-bench: could not start Xvfb on a free display between :80 and :140" >&2; exit 1; }
 
 # The X server's own CPU time, in clock ticks, from /proc.
 xcpu() { awk '{print $14 + $15}' "/proc/$xvfb/stat" 2>/dev/null || echo 0; }
@@ -50,7 +56,7 @@ before=$(xcpu)
 start=$(date +%s.%N)
 
 status=0
-QT_QPA_PLATFORM=xcb DISPLAY=$display "$bench" "$@" || status=$?
+QT_QPA_PLATFORM=xcb DISPLAY=$display XDG_RUNTIME_DIR=$runtime "$bench" "$@" || status=$?
 
 after=$(xcpu)
 end=$(date +%s.%N)

@@ -107,6 +107,12 @@ void write4(uint32_t v, char* out)  // v < 10^4
 }
 
 // The number of decimal digits of v (1 for 0).
+[[gnu::always_inline]] inline int decimalLength(uint64_t v)
+{
+    const int t = ((64 - std::countl_zero(v)) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
+    return t + (v >= static_cast<uint64_t>(kPow10[t]) ? 1 : 0) + (v == 0 ? 1 : 0);
+}
+
 [[gnu::always_inline]] inline int decimalLength(u128 v)
 {
     const int t = (bitLength(v) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
@@ -230,20 +236,39 @@ struct DigitString {
     out[16] = d.last;
 }
 
-// Stores the 17 digits at out with `point` after the first k (1..16).
+// The 8 bytes of w with c put after the first k (0 < k < 8), the bytes
+// after it moved up by one and the last one dropped.
+[[gnu::always_inline]] inline uint64_t insertByte(uint64_t w, int k, char c)
+{
+    const uint64_t low = (uint64_t(1) << (8 * k)) - 1;
+    return (w & low) | (uint64_t(static_cast<unsigned char>(c)) << (8 * k)) | ((w & ~low) << 8);
+}
+
+// Stores the 17 digits at out with `point` after the first k (1..16). The
+// digits go in whole, once shifted by one for the part after the point; the
+// word holding the point is stored over them.
 [[gnu::always_inline]] inline void storeWithPoint(char* out, const DigitString& d, int k, char point)
 {
-    if (k == 16) {
-        store(out, d);
-        out[17] = d.last;
-        out[16] = point;
-        return;
-    }
-    const u128 low = (u128(1) << (8 * k)) - 1;
-    const u128 withPoint = (d.first & low) | (u128(static_cast<unsigned char>(point)) << (8 * k)) | ((d.first & ~low) << 8);
-    store16(out, withPoint);
-    out[16] = static_cast<char>(d.first >> 120);  // the digit moved out of the word
+    const auto first = static_cast<uint64_t>(d.first);
+    const auto second = static_cast<uint64_t>(d.first >> 64);
     out[17] = d.last;
+    if (k < 8) {
+        store16(out + 1, d.first);
+        const uint64_t word = insertByte(first, k, point);
+        std::memcpy(out, &word, 8);
+    } else if (k == 8) {
+        std::memcpy(out, &first, 8);
+        out[8] = point;
+        std::memcpy(out + 9, &second, 8);
+    } else if (k < 16) {
+        std::memcpy(out, &first, 8);
+        const uint64_t word = insertByte(second, k - 8, point);
+        std::memcpy(out + 8, &word, 8);
+        out[16] = static_cast<char>(second >> 56);  // the digit moved out of the word
+    } else {
+        store16(out, d.first);
+        out[16] = point;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -403,6 +428,15 @@ template <typename Word>
     return v + (up ? 1 : 0);
 }
 
+// Whether v < 10^k, k <= 38; cheaper where 10^k fits a word.
+[[gnu::always_inline]] inline bool below(u128 v, int k)
+{
+    const auto high = static_cast<uint64_t>(v >> 64);
+    if (k <= 19)
+        return high == 0 && static_cast<uint64_t>(v) < static_cast<uint64_t>(kPow10[k]);
+    return v < kPow10[k];
+}
+
 // Exact rounding of a positive double to n (1..21) significant digits: the
 // digits as an integer q in [10^(n-1), 10^n) and the decimal exponent of the
 // first one. Word is uint64_t for n <= 18, u128 beyond. Returns false when
@@ -415,7 +449,7 @@ template <typename Word>
     const int b = x.e + 63 - std::countl_zero(x.m);
     exponent = floorLog10Pow2(b);
     Scaled s;
-    if (!scaleByPow10(x.m, x.e, n - 1 - exponent, s) || s.q >= kPow10[n + 1])
+    if (!scaleByPow10(x.m, x.e, n - 1 - exponent, s) || !below(s.q, n + 1))
         return false;  // out of range (the second test never fails)
     auto v = static_cast<Word>(s.q);
     Rest rest = s.rest;
@@ -500,7 +534,7 @@ template <typename LayOut>
     const bool direct = oneByte && out.capacity() >= static_cast<size_t>(kTextCapacity);
     char buffer[kTextCapacity];
     if (direct)
-        out.resize(kTextCapacity);  // within capacity: no allocation
+        out.assign(kTextCapacity, '\0');  // within capacity: no allocation; a fixed size, so no memset call
     char* text = direct ? out.data() : buffer;
     const Layout laid = layout(text, oneByte ? separator[0] : '.');  // one call, so that it is inlined
     if (direct) {
@@ -906,11 +940,15 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
             char* p = text;
             if (negative)
                 *p++ = '-';
-            // The integer part's 16-digit word, its leading zeros shifted out.
-            const int integerLength = decimalLength(integer);
-            const u128 integerDigits = digits16(integer) >> (8 * (16 - integerLength));  // integer <= 10^15
-            store16(p, integerDigits);
-            p += integerLength;
+            if (integer < 10) {  // the usual single digit, often 0
+                *p++ = static_cast<char>('0' + integer);
+            } else {
+                // The integer part's 16-digit word, its leading zeros shifted out.
+                const int integerLength = decimalLength(integer);
+                const u128 integerDigits = digits16(integer) >> (8 * (16 - integerLength));  // integer <= 10^15
+                store16(p, integerDigits);
+                p += integerLength;
+            }
             char* separatorAt = p;
             *p++ = point;
             if (places <= 16) {

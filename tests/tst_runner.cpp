@@ -19,8 +19,8 @@ struct Run {
     bool crashed = false;
     QString out, err;
 
-    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
-    QStringList errorLines() const { return err.split('\n', Qt::SkipEmptyParts); }
+    // The lines of stdout, each ended by a newline.
+    QStringList lines() const { return out.endsWith('\n') ? out.chopped(1).split('\n') : QStringList{}; }
 };
 
 Run run(const QStringList& arguments)
@@ -94,7 +94,7 @@ void verifyRefused(const Run& r, const QString& option)
     QVERIFY2(!r.crashed, qPrintable(describe(r)));
     QVERIFY2(r.exitCode == 2, qPrintable(describe(r)));
     QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
-    QVERIFY2(r.errorLines().size() == 1, qPrintable(describe(r)));
+    QVERIFY2(r.err.count('\n') == 1 && r.err.endsWith('\n'), qPrintable(describe(r)));
     QVERIFY2(r.err.startsWith("tessivarne-run: " + option), qPrintable(describe(r)));
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace tessivarne {
 
@@ -63,11 +64,67 @@ void installAccessibleFactory()
     Q_UNUSED(installed);
 }
 
+// The current text, laid out once when it is set: the layout gives the fitted
+// size and is what a repaint draws, so a read-out that changes many times a
+// second shapes each text once instead of at every measurement and paint.
+// A child object of its label, so it goes with it.
+class TextLayout : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TextLayout(QObject *parent) : QObject(parent) {}
+
+    void layOut(const QString &text, const QFont &font, Qt::LayoutDirection direction)
+    {
+        m_layout.clearLayout();
+        m_layout.setText(text);
+        m_layout.setFont(font);
+        m_layout.setCacheEnabled(true);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setTextDirection(direction);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        QTextLine line = m_layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, 0));
+        }
+        m_layout.endLayout();
+    }
+
+    bool isEmpty() const { return m_layout.lineCount() == 0 || m_layout.text().isEmpty(); }
+    qreal advance() const { return isEmpty() ? 0 : m_layout.lineAt(0).horizontalAdvance(); }
+
+    // Draws the line centred in `box` as QPainter::drawText centres one line
+    // of text: by its advance, and by its ascent and descent.
+    void drawCentred(QPainter &painter, const QRectF &box) const
+    {
+        if (isEmpty())
+            return;
+        const QTextLine line = m_layout.lineAt(0);
+        const QPointF origin(box.x() + (box.width() - line.horizontalAdvance()) / 2,
+                             box.y() + (box.height() - (line.ascent() + line.descent())) / 2);
+        m_layout.draw(&painter, origin);
+    }
+
+private:
+    QTextLayout m_layout;
+};
+
+TextLayout *layoutOf(const DisplayLabel *label)
+{
+    return label->findChild<TextLayout *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 DisplayLabel::DisplayLabel(QWidget *parent)
     : QWidget(parent)
 {
+    new TextLayout(this);
     installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -122,10 +179,11 @@ QSize DisplayLabel::minimumSizeHint() const
 
 void DisplayLabel::fitText()
 {
-    const QFontMetricsF fm(font(), this);
+    TextLayout *layout = layoutOf(this);
+    layout->layOut(m_text, font(), layoutDirection());
     // The ink of a few glyphs reaches past their advance; count whichever
     // is wider.
-    m_naturalWidth = qMax(fm.horizontalAdvance(m_text), fm.boundingRect(m_text).right());
+    m_naturalWidth = qMax(layout->advance(), QFontMetricsF(font(), this).boundingRect(m_text).right());
     const qreal available = availableTextWidth();
     m_scale = m_naturalWidth > available ? available / m_naturalWidth : 1;
 }
@@ -138,15 +196,15 @@ void DisplayLabel::paintEvent(QPaintEvent *)
         return;
 
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
+    const TextLayout *layout = layoutOf(this);
     if (m_scale < 1) {
         painter.translate(width() / 2.0, height() / 2.0);
         painter.scale(m_scale, m_scale);
         const QRectF box(-width() / (2 * m_scale), -height() / (2 * m_scale), width() / m_scale,
                          height() / m_scale);
-        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, m_text);
+        layout->drawCentred(painter, box);
     } else {
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_text);
+        layout->drawCentred(painter, rect());
     }
 }
 
@@ -164,3 +222,5 @@ void DisplayLabel::changeEvent(QEvent *event)
 }
 
 } // namespace tessivarne
+
+#include "DisplayLabel.moc"
