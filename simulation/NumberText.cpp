@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "platform/Decimal.h"
+#include "platform/DisplayNumbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,12 +76,8 @@ std::optional<std::string> AddDecimal(std::string_view a, std::string_view b)
 
 bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out)
 {
-    const Reading value = ReadNumber(text);
-    if (!value.ok())
-        return false;
     const int places = static_cast<int>(std::min<std::size_t>(mask.size(), maxPlaces));
-    formatFixed(value.value, places, NumberLocale::current(), out);
-    return true;
+    return formatPlaces(text, places, NumberLocale::current(), out);
 }
 
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask)

@@ -2,6 +2,7 @@
 // locale, with the cases the run depends on.
 
 #include "simulation/NumberText.h"
+#include "platform/DisplayNumbers.h"
 
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void writtenNumbersReadBack_data() { locales_data(); }
     void writtenNumbersReadBack();
     void writeInteger();
+    void displaysAgreeWithTheValueRead_data() { locales_data(); }
+    void displaysAgreeWithTheValueRead();
 };
 
 void TestNumberText::locales_data()
@@ -268,6 +271,37 @@ void TestNumberText::writeInteger()
     QCOMPARE(WriteInteger(1), "1");
     QCOMPARE(WriteInteger(200), "200");
     QCOMPARE(WriteInteger(-4), "-4");
+}
+
+void TestNumberText::displaysAgreeWithTheValueRead()
+{
+    QFETCH(QString, locale);
+    useLocale(locale);
+    std::mt19937_64 random(299792458);
+    std::uniform_real_distribution<double> exponent(-20, 20);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> places(0, 13);
+    std::string fromText, fromValue;
+    for (int i = 0; i < 100000; ++i) {
+        const double x = (i % 3 ? 1 : -1) * mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+        const int p = places(random);
+        // A stored text (fifteen digits) and the double it reads as must show
+        // alike: the text's own digits are that double's shortest form.
+        const std::string written = WriteNumber(x);
+        QVERIFY(formatPlaces(written, p, NumberLocale::current(), fromText));
+        formatPlaces(ReadNumber(written).value, p, NumberLocale::current(), fromValue);
+        QCOMPARE(fromText, fromValue);
+        // Rounded to p places: within half a unit of the last place.
+        if (std::abs(x) < 1e15) {
+            const Reading shown = ReadNumber(fromText);
+            QVERIFY2(shown.ok(), fromText.c_str());
+            const double unit = std::pow(10.0, -p);
+            QVERIFY2(std::abs(shown.value - ReadNumber(written).value) <= unit / 2 * (1 + 1e-9) + std::abs(x) * 1e-15,
+                     fromText.c_str());
+            const auto sep = fromText.find(NumberLocale::current().decimalSeparator);
+            QCOMPARE(int(fromText.size() - sep - NumberLocale::current().decimalSeparator.size()), p);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)
