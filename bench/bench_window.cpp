@@ -7,8 +7,17 @@
 //
 // Without --soak: a run at each factor (default k = 1000, then k = 100),
 // S seconds each (default 10), then one at k = 1 for the idle seconds
-// (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S seconds (default 600),
-// printing the resident memory at its start, every minute and at its end.
+// (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S
+// seconds (default 600), printing the resident memory at its start, every
+// minute and at its end.
+//
+// For each run it prints the ticks per real second and their share of k; the
+// pauses' mean length and overshoot (length less 1000 / k ms), how many of
+// them painted the displays and the CPU time spent inside them; the tick's
+// cost (the cycle from event pass to event pass, less its pause), split into
+// the event pass and the computing; display refreshes per second (new texts
+// pushed to the displays) and paint events of the displays; the process's
+// share of a core (getrusage, all threads) and its resident memory.
 //
 // The window is the program's own Form1 and Controller. The controller's two
 // host calls, the event pass and the pause, are wrapped to time them; the
@@ -122,7 +131,23 @@ struct RunFigures {
     long long passesAfterRefresh = 0;  // the first pass after a refresh
     Nanoseconds passAfterRefreshTime = 0;
     Nanoseconds computeTime = 0;    // from the end of a pause to the next pass
-    std::vector<Nanoseconds> cycleSamples;  // cost of each tick, for percentiles
+    // The cost of each tick in whole microseconds, for its percentiles; the
+    // last bucket holds every longer one. Fixed, so that measuring does not
+    // change the memory it reports.
+    std::array<long long, 5001> costHistogram{};
+    Nanoseconds costMax = 0;
+
+    double costPercentile(double q) const
+    {
+        long long seen = 0;
+        const long long wanted = static_cast<long long>(q * double(cycles));
+        for (size_t us = 0; us < costHistogram.size(); ++us) {
+            seen += costHistogram[us];
+            if (seen > wanted)
+                return double(us);
+        }
+        return double(costHistogram.size() - 1);
+    }
 };
 
 class TimedController : public Controller {
@@ -133,14 +158,12 @@ public:
     RunFigures figures;
     Nanoseconds stopAt = 0;        // click Stop at the first pass after this
     bool stopped = false;
-    int askedMilliseconds = 0;
     // Called at every event pass with the time, for the soak's reports.
     std::function<void(Nanoseconds)> onPass;
 
     void startMeasuring(Nanoseconds duration)
     {
         figures = RunFigures{};
-        figures.cycleSamples.reserve(1 << 16);
         lastPass_ = 0;
         pauseEnd_ = 0;
         pauseInCycle_ = 0;
@@ -158,8 +181,10 @@ public:
             ++f.cycles;
             f.cycleTime += cycle;
             f.cyclePause += pauseInCycle_;
-            if (f.cycleSamples.size() < f.cycleSamples.capacity())
-                f.cycleSamples.push_back(cycle - pauseInCycle_);
+            const Nanoseconds cost = cycle - pauseInCycle_;
+            f.costMax = std::max(f.costMax, cost);
+            ++f.costHistogram[std::clamp<size_t>(size_t(std::max<Nanoseconds>(cost, 0) / 1000), 0,
+                                                 f.costHistogram.size() - 1)];
         }
         if (pauseEnd_)
             f.computeTime += t0 - pauseEnd_;
@@ -214,7 +239,6 @@ public:
             ++f.pausesDelayed;
         pauseInCycle_ += took;
         pauseEnd_ = t1;
-        askedMilliseconds = milliseconds;
     }
 
 private:
@@ -311,16 +335,11 @@ struct Bench {
                         double(f.pauseCpu) / f.pauses * us);
         }
         if (f.cycles) {
-            std::sort(f.cycleSamples.begin(), f.cycleSamples.end());
-            auto at = [&](double q) {
-                if (f.cycleSamples.empty())
-                    return 0.0;
-                const size_t i = std::min(f.cycleSamples.size() - 1, size_t(q * f.cycleSamples.size()));
-                return double(f.cycleSamples[i]) * us;
-            };
             const long long plain = f.passes - f.passesAfterRefresh;
-            std::printf("  tick cost (cycle less pause): mean %.2f us, median %.2f us, p99 %.1f us, max %.1f us\n",
-                        double(f.cycleTime - f.cyclePause) / f.cycles * us, at(0.5), at(0.99), at(1.0));
+            std::printf("  tick cost (cycle less pause): mean %.2f us, median %.0f us, p99 %.0f us, "
+                        "max %.0f us\n",
+                        double(f.cycleTime - f.cyclePause) / f.cycles * us, f.costPercentile(0.5),
+                        f.costPercentile(0.99), double(f.costMax) * us);
             std::printf("    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
                         "%.2f us in the other %lld); computing: mean %.2f us\n",
                         double(f.passTime) / f.passes * us,

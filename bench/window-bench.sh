@@ -4,18 +4,13 @@
 #
 #   bench/window-bench.sh [BENCH_WINDOW_ARGS...]      e.g. --seconds 10, --soak 600
 #
-# BENCH_WINDOW names the program (default: build/bench/bench_window next to
-# this script's project, or build-pace/ if that is where it was built).
+# BENCH_WINDOW names the program (default: build/bench/bench_window of this
+# project). Prints what bench_window prints, then the X server's own CPU use.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH_WINDOW:-}
-if [ -z "$bench" ]; then
-  for dir in build build-pace; do
-    if [ -x "$here/$dir/bench/bench_window" ]; then bench=$here/$dir/bench/bench_window; break; fi
-  done
-fi
-[ -n "$bench" ] && [ -x "$bench" ] || {
+bench=${BENCH_WINDOW:-$here/build/bench/bench_window}
+[ -x "$bench" ] || {
   echo "window-bench: bench_window not found; build it (cmake --build BUILD --target bench_window) or set BENCH_WINDOW" >&2
   exit 2
 }

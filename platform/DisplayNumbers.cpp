@@ -93,9 +93,16 @@ bool fromText(std::string_view text, std::string_view separator, Digits& out)
     long long exponent = 0;
     if (i < text.size()) {
         ++i;
+        // The text is a number, so whatever stands between the 'e' and the
+        // digits is the exponent's sign: '+', '-', or the locale's minus
+        // sign with or without its bidirectional marks, as parseNumber
+        // reads it.
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] < '0' || text[i] > '9')) {
+            negativeExponent = text[i] != '+';
+            while (i < text.size() && (text[i] < '0' || text[i] > '9'))
+                ++i;
+        }
         for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
             exponent = exponent * 10 + (text[i] - '0');
             if (exponent > 100000)

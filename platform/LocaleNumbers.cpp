@@ -29,18 +29,24 @@
 // remainder (zero, below half, half, above half) in unsigned __int128
 // arithmetic, which covers every magnitude at which a decimal tie can occur;
 // beyond that std::to_chars supplies the digits, and without ties its
-// rounding agrees with either tie rule.
+// rounding agrees with either tie rule. The digits are then turned into text
+// sixteen at a time and laid out with word stores, straight into the
+// caller's string.
 
 namespace tessivarne {
 namespace {
 
 __extension__ typedef unsigned __int128 u128;
+using std::int64_t;
+using std::uint64_t;
+
+// Digit strings are built in integer and vector registers and stored as
+// words, first digit at the lowest address.
+static_assert(std::endian::native == std::endian::little);
 
 // The small helpers on the formatting paths are marked always_inline: at -O2
 // GCC keeps several of them out of line, and the calls cost a third of the
 // time of a formatted number.
-using std::int64_t;
-using std::uint64_t;
 
 // ---------------------------------------------------------------------------
 // Tables
@@ -111,12 +117,6 @@ void write4(uint32_t v, char* out)  // v < 10^4
 {
     const int t = ((64 - std::countl_zero(v)) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
     return t + (v >= static_cast<uint64_t>(kPow10[t]) ? 1 : 0) + (v == 0 ? 1 : 0);
-}
-
-[[gnu::always_inline]] inline int decimalLength(u128 v)
-{
-    const int t = (bitLength(v) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
-    return t + (v >= kPow10[t] ? 1 : 0) + (v == 0 ? 1 : 0);
 }
 
 // Sixteen ASCII digits of v < 10^16, in memory order on this little-endian
@@ -200,8 +200,6 @@ void write40(u128 v, char* out)
     out[0] = '0';
 }
 
-constexpr u128 kSixteenZeros = (u128(0x3030303030303030u) << 64) | 0x3030303030303030u;
-
 // Up to 17 significant digits as a byte string held in registers: the first
 // 16 in `first` (memory order), the 17th in `last`, '0' where there are fewer.
 struct DigitString {
@@ -217,16 +215,48 @@ struct DigitString {
     return {digits16(q * static_cast<uint64_t>(kPow10[16 - n])), '0'};
 }
 
-// The number of digits before the trailing zeros (at least 1, as the first
-// digit is not zero).
-[[gnu::always_inline]] inline int significantLength(const DigitString& d)
+// The inverse of 5^k modulo 2^64 (Newton's iteration doubles the correct
+// low bits each step: 5^k·x = 1 mod 2^64 after six).
+constexpr uint64_t inverseOfPow5(int k)
 {
-    if (d.last != '0')
-        return 17;
-    const u128 nonzero = d.first ^ kSixteenZeros;  // zero bytes where the digits are '0'
-    const auto high = static_cast<uint64_t>(nonzero >> 64);
-    const int zeroBits = high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(nonzero));
-    return 16 - zeroBits / 8;
+    uint64_t d = 1;
+    for (int i = 0; i < k; ++i)
+        d *= 5;
+    uint64_t x = d;
+    for (int i = 0; i < 6; ++i)
+        x *= 2 - d * x;
+    return x;
+}
+
+// Divides q by 10^k when it is a multiple of it; returns whether it was.
+// With q = 2^k·5^k·j exactly when q·(5^k)^-1 mod 2^64 is 2^k·j with
+// j <= (2^64 - 1)/10^k, and turning it right by k bits gives j; any other q
+// turns into something larger (its low k bits are not all zero, or it is not
+// a multiple of 5^k, and multiplying by the inverse is one-to-one).
+template <int k>
+[[gnu::always_inline]] inline bool divideIfMultipleOfPow10(uint64_t& q)
+{
+    constexpr uint64_t inverse = inverseOfPow5(k);
+    constexpr uint64_t limit = ~uint64_t(0) / static_cast<uint64_t>(kPow10[k]);
+    const uint64_t quotient = std::rotr(q * inverse, k);
+    const bool multiple = quotient <= limit;
+    q = multiple ? quotient : q;
+    return multiple;
+}
+
+// Removes the trailing zeros of q > 0 with n digits and returns how many
+// there were (at most n - 1). Without branches on the digits: the outcome
+// varies from number to number.
+[[gnu::always_inline]] inline int removeTrailingZeros(uint64_t& q, int n)
+{
+    int zeros = 0;
+    if (n == 17)  // 10^16 itself
+        zeros += divideIfMultipleOfPow10<16>(q) ? 16 : 0;
+    zeros += divideIfMultipleOfPow10<8>(q) ? 8 : 0;
+    zeros += divideIfMultipleOfPow10<4>(q) ? 4 : 0;
+    zeros += divideIfMultipleOfPow10<2>(q) ? 2 : 0;
+    zeros += divideIfMultipleOfPow10<1>(q) ? 1 : 0;
+    return zeros;
 }
 
 // Stores the 17 digits at out.
@@ -256,7 +286,7 @@ struct DigitString {
         store16(out + 1, d.first);
         const uint64_t word = insertByte(first, k, point);
         std::memcpy(out, &word, 8);
-    } else if (k == 8) {
+    } else if (k == 99) {
         std::memcpy(out, &first, 8);
         out[8] = point;
         std::memcpy(out + 9, &second, 8);
@@ -492,10 +522,9 @@ int roundSignificantFallback(double x, int n, char* digits)
 // ---------------------------------------------------------------------------
 // Laying out the text
 
-// Room for the longest text either formatter writes, with '.' for the
-// separator, and for the whole-word stores that run past the text's end:
-// formatFixed stores 16 fraction digits at offset 18, formatSignificant at
-// most 18 bytes from offset 6.
+// Room for the longest text either formatter writes with a one-byte
+// separator, including the whole-word stores that run past the text's end:
+// at most 38 bytes ("-", 16 integer digits, the separator, 20 places).
 constexpr int kTextCapacity = 48;
 
 // Writes "E+XX" / "E-XXX" at p and returns the end.
@@ -858,8 +887,10 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
         for (int i = 0; i < n; ++i)
             q = q * 10 + static_cast<uint64_t>(fallback[i] - '0');
     }
-    const DigitString d = leftAligned(q, n);
-    const int kept = significantLength(d);  // the digits shown
+    // The digits shown, without trailing zeros. Counted from q rather than
+    // from its digit string, which is ready much later.
+    const int kept = n - removeTrailingZeros(q, n);
+    const DigitString d = leftAligned(q, kept);
     const bool negative = x < 0;
 
     // The digits are stored whole, 17 at a time; the length counts only
@@ -952,8 +983,8 @@ void formatFixed(double x, int places, const NumberLocale& locale, std::string& 
             char* separatorAt = p;
             *p++ = point;
             if (places <= 16) {
-                const uint64_t leftAligned = static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]);
-                const u128 fractionDigits = digits16(leftAligned);
+                const uint64_t shifted = static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]);
+                const u128 fractionDigits = digits16(shifted);  // the places digits first
                 store16(p, fractionDigits);
             } else {
                 char field[40];

@@ -518,6 +518,14 @@ void TestLocaleNumbers::formatSignificant_data()
     QTest::newRow("smallest subnormal") << "en_US" << std::numeric_limits<double>::denorm_min() << 15
                                         << QByteArray("4.94065645841247E-324");
     QTest::newRow("17 digits") << "en_US" << 0.1 << 17 << QByteArray("0.10000000000000001");
+    QTest::newRow("17 digits, 16 zeros") << "en_US" << 1e16 << 17 << QByteArray("10000000000000000");
+    QTest::newRow("17 digits, 15 zeros") << "en_US" << 1.5e16 << 17 << QByteArray("15000000000000000");
+    QTest::newRow("separator after 8 digits") << "de_DE" << 12345678.5 << 15 << QByteArray("12345678,5");
+    QTest::newRow("separator after 9 digits") << "de_DE" << 123456789.25 << 15 << QByteArray("123456789,25");
+    QTest::newRow("separator after 16 digits") << "de_DE" << 1234567890123456.75 << 17
+                                                << QByteArray("1234567890123456,8");
+    QTest::newRow("separator after 16 digits, two bytes") << "ar_EG" << 1234567890123456.75 << 17
+                                                           << QByteArray("1234567890123456\u066B8");
     QTest::newRow("1 digit") << "en_US" << 0.07 << 1 << QByteArray("0.07");
     // Exact ties go to the even digit.
     QTest::newRow("tie 0.125 down") << "en_US" << 0.125 << 2 << QByteArray("0.12");
@@ -551,16 +559,21 @@ void TestLocaleNumbers::formatSignificantMatchesPrintf()
 {
     const NumberLocale locales[] = {named("de_DE"), named("ar_EG")};
     std::mt19937_64 rng(1977);
-    std::string text;
+    // A string with room is written in place, a short one through a buffer.
+    std::string roomy, text;
+    roomy.reserve(64);
     for (int i = 0; i < 300000; ++i) {
         const double x = randomDouble(rng);
         const int digits = i % 4 == 0 ? static_cast<int>(1 + rng() % 17) : 15;
         const NumberLocale& locale = locales[i % 8 == 0 ? 1 : 0];
-        tessivarne::formatSignificant(x, digits, locale, text);
+        std::string& out = i % 2 ? roomy : text;
+        if (&out == &text)
+            text = std::string();
+        tessivarne::formatSignificant(x, digits, locale, out);
         const std::string expected =
             x == 0 ? std::string("0") : withSeparator(printfText("%.*G", digits, x), locale.decimalSeparator);
-        if (text != expected)
-            QFAIL(qPrintable(QString::asprintf("%a with %d digits: got %s, expected %s", x, digits, text.c_str(),
+        if (out != expected)
+            QFAIL(qPrintable(QString::asprintf("%a with %d digits: got %s, expected %s", x, digits, out.c_str(),
                                                expected.c_str())));
     }
 }
@@ -664,7 +677,8 @@ void TestLocaleNumbers::formatFixedMatchesPrintf()
 {
     const NumberLocale de = named("de_DE");
     std::mt19937_64 rng(4711);
-    std::string text;
+    std::string roomy, text;
+    roomy.reserve(64);
     int ties = 0;
     for (int i = 0; i < 100000; ++i) {
         double x = randomDouble(rng);
@@ -672,6 +686,8 @@ void TestLocaleNumbers::formatFixedMatchesPrintf()
             x = std::fmod(x, 1e15);
         const int places = i % 3 == 0 ? static_cast<int>(rng() % 21) : 12 + i % 2;
         tessivarne::formatFixed(x, places, de, text);
+        tessivarne::formatFixed(x, places, de, roomy);
+        QCOMPARE(roomy, text);
 
         std::string expected;
         if (std::fabs(x) < 1e15) {
