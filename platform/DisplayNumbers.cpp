@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tessivarne {
 
@@ -48,76 +49,92 @@ Digits shortest(double x)
     return out;
 }
 
-// The significant digits of a text already known to be a number, when it
-// has few enough of them to be its double's shortest form. Signs and blanks
-// are skipped: the sign comes from the double.
-bool fromText(std::string_view text, std::string_view separator, Digits& out)
+// The digits of a text in the plain form the program writes its numbers in:
+// an optional '-', ASCII digits with at most one separator, an optional
+// exponent ('E' or 'e', an optional '+' or '-', digits), and nothing else.
+// Such a text with at most 15 significant digits, inside the normal range of
+// doubles, is exactly the shortest form of the double it reads as, so its
+// digits are used as they stand. Anything else returns false and takes the
+// general way through the double.
+bool plainDigits(std::string_view text, std::string_view separator, Digits& out)
 {
-    std::size_t i = 0;
-    bool afterPoint = false;
-    int point = 0;         // digits before the separator, less leading zeros
-    int count = 0;
-    int zerosPending = 0;  // zeros that count only if a non-zero digit follows
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-        const char ch = text[i];
-        if (ch < '0' || ch > '9') {
-            if (!afterPoint && text.substr(i).starts_with(separator)) {
-                afterPoint = true;
-                i += separator.size() - 1;
-            }
-            continue;
-        }
-        if (count == 0 && ch == '0') {
-            if (afterPoint)
-                --point;  // a leading zero after the separator
-            continue;
-        }
-        if (ch == '0') {
-            ++zerosPending;
-        } else {
-            if (count + zerosPending + 1 > exactDigits)
-                return false;
-            std::fill_n(out.d + count, zerosPending, '0');
-            count += zerosPending;
-            zerosPending = 0;
-            out.d[count++] = ch;
-        }
-        if (!afterPoint)
-            ++point;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    out.negative = p != end && *p == '-';
+    p += out.negative;
+    auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+
+    const char* const whole = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    const char* const wholeEnd = p;
+    const char* fraction = p;
+    if (!separator.empty() && std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(separator)) {
+        p += separator.size();
+        fraction = p;
+        while (p != end && isDigit(*p))
+            ++p;
     }
-    if (count == 0) {
-        out.count = 0;
-        out.point = 0;
-        return true;  // zero
-    }
-    long long exponent = 0;
-    if (i < text.size()) {
-        ++i;
-        // The text is a number, so whatever stands between the 'e' and the
-        // digits is the exponent's sign: '+', '-', or the locale's minus
-        // sign with or without its bidirectional marks, as parseNumber
-        // reads it.
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] < '0' || text[i] > '9')) {
-            negativeExponent = text[i] != '+';
-            while (i < text.size() && (text[i] < '0' || text[i] > '9'))
-                ++i;
-        }
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            exponent = exponent * 10 + (text[i] - '0');
-            if (exponent > 100000)
+    const char* const fractionEnd = p;
+    if (wholeEnd == whole && fractionEnd == fraction)
+        return false;  // no digit at all
+
+    int exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        const bool negativeExponent = p != end && *p == '-';
+        p += p != end && (*p == '+' || *p == '-');
+        if (p == end)
+            return false;
+        for (; p != end && isDigit(*p); ++p) {
+            exponent = exponent * 10 + (*p - '0');
+            if (exponent > 1000)
                 return false;
         }
         if (negativeExponent)
             exponent = -exponent;
     }
-    const long long shifted = point + exponent;
-    // Outside the normal range the shortest form can be shorter.
-    if (shifted < -300 || shifted > 300)
+    if (p != end)
         return false;
+
+    // The significant digits run from the first non-zero digit to the last,
+    // across the separator.
+    const char* first = whole;
+    while (first != wholeEnd && *first == '0')
+        ++first;
+    int point = static_cast<int>(wholeEnd - first);
+    const char* firstInFraction = fraction;
+    if (first == wholeEnd) {
+        while (firstInFraction != fractionEnd && *firstInFraction == '0')
+            ++firstInFraction;
+        point = -static_cast<int>(firstInFraction - fraction);
+    }
+    const char* last = fractionEnd;
+    while (last != firstInFraction && last[-1] == '0')
+        --last;
+    int count = 0;
+    if (last == fraction || last == firstInFraction) {
+        // Nothing significant after the separator: the whole part alone.
+        const char* wholeLast = wholeEnd;
+        while (wholeLast != first && wholeLast[-1] == '0')
+            --wholeLast;
+        count = static_cast<int>(wholeLast - first);
+        if (count > exactDigits)
+            return false;
+        std::memcpy(out.d, first, static_cast<std::size_t>(count));
+    } else {
+        const int wholeDigits = static_cast<int>(wholeEnd - first);
+        const int fractionDigits = static_cast<int>(last - firstInFraction);
+        count = wholeDigits + fractionDigits;
+        if (count > exactDigits)
+            return false;
+        std::memcpy(out.d, first, static_cast<std::size_t>(wholeDigits));
+        std::memcpy(out.d + wholeDigits, firstInFraction, static_cast<std::size_t>(fractionDigits));
+    }
     out.count = count;
-    out.point = static_cast<int>(shifted);
-    return true;
+    out.point = count == 0 ? 0 : point + exponent;
+    // Outside the normal range the shortest form can be shorter.
+    return count == 0 || (out.point > -300 && out.point < 300);
 }
 
 // Rounds to `keep` significant digits, ties away from zero.
@@ -149,69 +166,74 @@ void roundTo(Digits& n, int keep)
     n.count = i + 1;
 }
 
-char digitAt(const Digits& n, int position)
+// Appends the digits at positions [from, from + length) of n, zeros
+// where n has none.
+char* putDigits(char* to, const Digits& n, int from, int length)
 {
-    return position >= 0 && position < n.count ? n.d[position] : '0';
+    const int zerosBefore = std::clamp(-from, 0, length);
+    std::memset(to, '0', static_cast<std::size_t>(zerosBefore));
+    to += zerosBefore;
+    from += zerosBefore;
+    length -= zerosBefore;
+    const int available = std::clamp(n.count - from, 0, length);
+    std::memcpy(to, n.d + from, static_cast<std::size_t>(available));
+    to += available;
+    std::memset(to, '0', static_cast<std::size_t>(length - available));
+    return to + (length - available);
 }
 
-void layOut(Digits n, int places, const NumberLocale& locale, std::string& out)
+void layOut(Digits& n, int places, const NumberLocale& locale, std::string& out)
 {
     places = std::clamp(places, 0, maxPlaces);
     char text[128];
-    int size = 0;
-    auto separator = [&] {
-        for (char ch : locale.decimalSeparator)
-            text[size++] = ch;
-    };
+    char* t = text;
+    const std::string& separator = locale.decimalSeparator;
 
-    const bool exponentForm = n.count > 0 && n.point > 15;
-    if (exponentForm) {
+    if (n.count > 0 && n.point > 15) {
+        // 1e15 and beyond: a mantissa and an exponent.
         roundTo(n, places + 1);
         if (n.negative)
-            text[size++] = '-';
-        text[size++] = n.d[0];
-        separator();
-        for (int i = 1; i <= places; ++i)
-            text[size++] = digitAt(n, i);
-        text[size++] = 'E';
-        text[size++] = '+';
+            *t++ = '-';
+        *t++ = n.d[0];
+        t = std::copy(separator.begin(), separator.end(), t);
+        t = putDigits(t, n, 1, places);
+        *t++ = 'E';
+        *t++ = '+';
         const int exponent = n.point - 1;
         if (exponent < 10)
-            text[size++] = '0';
-        size = static_cast<int>(std::to_chars(text + size, text + sizeof text, exponent).ptr - text);
+            *t++ = '0';
+        t = std::to_chars(t, text + sizeof text, exponent).ptr;
     } else {
         roundTo(n, n.point + places);
         if (n.negative && n.count > 0)
-            text[size++] = '-';
-        if (n.count == 0 || n.point <= 0) {
-            text[size++] = '0';
-        } else {
-            for (int i = 0; i < n.point; ++i)
-                text[size++] = digitAt(n, i);
-        }
-        separator();
-        for (int i = 0; i < places; ++i)
-            text[size++] = digitAt(n, n.point + i);
+            *t++ = '-';
+        if (n.count == 0 || n.point <= 0)
+            *t++ = '0';
+        else
+            t = putDigits(t, n, 0, n.point);
+        t = std::copy(separator.begin(), separator.end(), t);
+        t = putDigits(t, n, n.point, places);
     }
-    out.assign(text, static_cast<std::size_t>(size));
+    out.assign(text, static_cast<std::size_t>(t - text));
 }
 
 } // namespace
 
 void formatPlaces(double x, int places, const NumberLocale& locale, std::string& out)
 {
-    layOut(shortest(x), places, locale, out);
+    Digits digits = shortest(x);
+    layOut(digits, places, locale, out);
 }
 
 bool formatPlaces(std::string_view text, int places, const NumberLocale& locale, std::string& out)
 {
-    const Reading value = parseNumber(text, locale);
-    if (!value.ok())
-        return false;
     Digits digits;
-    if (!fromText(text, locale.decimalSeparator, digits))
+    if (!plainDigits(text, locale.decimalSeparator, digits)) {
+        const Reading value = parseNumber(text, locale);
+        if (!value.ok())
+            return false;
         digits = shortest(value.value);
-    digits.negative = std::signbit(value.value);
+    }
     layOut(digits, places, locale, out);
     return true;
 }

@@ -24,11 +24,13 @@ double number(const FieldStore& store, Field f)
     return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The first tick after a start or the Initialize operation has no inertial
-// mass yet and divides by the rest mass, which the mass display then mirrors.
-Field divisorField(const FieldStore& store)
+// The divisor of the acceleration. The first tick after a start or the
+// Initialize operation has no inertial mass yet and divides by the rest
+// mass, which the mass display then mirrors.
+double divisor(const FieldStore& store)
 {
-    return number(store, Field::Text11) == 0 ? Field::Label19 : Field::Text11;
+    const double mass = number(store, Field::Text11);
+    return mass == 0 ? number(store, Field::Label19) : mass;
 }
 
 int pauseFor(const FieldStore& store)
@@ -44,7 +46,7 @@ enum class Tick { Completed, ReachedLimit };
 Tick tick(FieldStore& s, std::string& scratch)
 {
     // Acceleration, from the force and the current inertial mass.
-    const double a = number(s, Field::Text1) / number(s, divisorField(s)) * unitFactor;
+    const double a = number(s, Field::Text1) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return Tick::ReachedLimit;  // nothing of this tick can be written
     WriteNumber(a, scratch);
@@ -176,10 +178,10 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
 
     // The first tick's acceleration, as the tick computes it. Later ticks
     // divide by a larger mass, so it is the largest of the run.
-    const double divisor = number(store, divisorField(store));
-    if (!(divisor > 0))
+    const double first = divisor(store);
+    if (!(first > 0))
         return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
-    if (!std::isfinite(value[0] / divisor * unitFactor))
+    if (!std::isfinite(value[0] / first * unitFactor))
         return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
 }
