@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "platform/Decimal.h"
+#include "platform/DisplayNumbers.h"
 
 #include <cmath>
 #include <limits>
@@ -76,8 +77,11 @@ Tick tick(FieldStore& s, std::string& scratch)
         return Tick::ReachedLimit;  // a mass no double holds: end cleanly
 
     s.setText(Field::Text10, s.text(Field::Text15));
-    if (FormatDisplay(s.text(Field::Text10), s.text(Field::Text4), scratch))
-        s.setText(Field::Label18, scratch);
+    // The velocity display: Text10's text is the one just read as v, so its
+    // reading need not be repeated (a long accumulator text is the dearest
+    // to read).
+    formatPlaces(v, placesOf(s.text(Field::Text4)), NumberLocale::current(), scratch);
+    s.setText(Field::Label18, scratch);
 
     WriteNumber(m, scratch);
     s.setText(Field::Text11, scratch);

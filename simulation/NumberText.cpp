@@ -76,8 +76,12 @@ std::optional<std::string> AddDecimal(std::string_view a, std::string_view b)
 
 bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out)
 {
-    const int places = static_cast<int>(std::min<std::size_t>(mask.size(), maxPlaces));
-    return formatPlaces(text, places, NumberLocale::current(), out);
+    return formatPlaces(text, placesOf(mask), NumberLocale::current(), out);
+}
+
+int placesOf(std::string_view mask)
+{
+    return static_cast<int>(std::min<std::size_t>(mask.size(), maxPlaces));
 }
 
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask)

@@ -35,6 +35,9 @@ bool AddDecimal(std::string_view a, std::string_view b, std::string& out);
 // always written (an empty mask gives "3." for 2.71). nullopt when the text is
 // not a number.
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask);
+
+// The number of decimal places a precision mask stands for.
+int placesOf(std::string_view mask);
 bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out);
 
 } // namespace tessivarne
