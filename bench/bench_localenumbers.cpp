@@ -12,9 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace tessivarne;
 
@@ -43,7 +46,7 @@ void BM_FormatSignificant(benchmark::State& state)
     const double x = kTypical[state.range(0)];
     volatile double source = x;  // read anew each time; see the note at the top
     std::string out;
-    out.reserve(64);
+    out.reserve(kNumberTextCapacity);
     for (auto _ : state) {
         const double v = source;
         formatSignificant(v, 15, locale, out);
@@ -53,6 +56,69 @@ void BM_FormatSignificant(benchmark::State& state)
 }
 BENCHMARK(BM_FormatSignificant)->DenseRange(0, 4);
 
+// The same into a string with less room than the in-place path wants: the
+// text is built on the stack and copied over.
+void BM_FormatSignificantSmallString(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const double x = kTypical[state.range(0)];
+    volatile double source = x;
+    std::string out;
+    out.reserve(24);
+    for (auto _ : state) {
+        const double v = source;
+        formatSignificant(v, 15, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    setTypicalLabel(state, x);
+}
+BENCHMARK(BM_FormatSignificantSmallString)->DenseRange(0, 4);
+
+// Many different values in turn, so that branches on the value are not
+// learnt: magnitudes from 1e-6 to 1e9, with 1 to 15 significant digits.
+std::vector<double> assortedValues()
+{
+    std::mt19937_64 rng(42);
+    std::vector<double> values(4096);
+    for (double& v : values) {
+        const double mantissa = std::uniform_real_distribution<double>(1.0, 10.0)(rng);
+        const int digits = std::uniform_int_distribution<int>(1, 15)(rng);
+        const double scale = std::pow(10.0, digits - 1);
+        const double rounded = std::round(mantissa * scale) / scale;  // short decimals too
+        v = rounded * std::pow(10.0, std::uniform_int_distribution<int>(-6, 9)(rng));
+    }
+    return values;
+}
+
+void BM_FormatSignificantAssorted(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const std::vector<double> values = assortedValues();
+    std::string out;
+    out.reserve(kNumberTextCapacity);
+    size_t i = 0;
+    for (auto _ : state) {
+        formatSignificant(values[i++ & 4095], 15, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FormatSignificantAssorted);
+
+void BM_FormatFixedAssorted(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const std::vector<double> values = assortedValues();
+    std::string out;
+    out.reserve(kNumberTextCapacity);
+    size_t i = 0;
+    for (auto _ : state) {
+        formatFixed(values[i & 4095], 12 + static_cast<int>(i & 1), locale, out);
+        ++i;
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FormatFixedAssorted);
+
 // Magnitudes outside the exact path (to_chars does the rounding there).
 void BM_FormatSignificantFallback(benchmark::State& state)
 {
@@ -60,7 +126,7 @@ void BM_FormatSignificantFallback(benchmark::State& state)
     const double x = state.range(0) == 0 ? 1.2345678901234567e-200 : 6.02214076e300;
     volatile double source = x;  // read anew each time; see the note at the top
     std::string out;
-    out.reserve(64);
+    out.reserve(kNumberTextCapacity);
     for (auto _ : state) {
         const double v = source;
         formatSignificant(v, 15, locale, out);
@@ -92,7 +158,7 @@ void BM_FormatFixed(benchmark::State& state)
     const int places = static_cast<int>(state.range(1));
     volatile double source = x;  // read anew each time; see the note at the top
     std::string out;
-    out.reserve(64);
+    out.reserve(kNumberTextCapacity);
     for (auto _ : state) {
         const double v = source;
         formatFixed(v, places, locale, out);
@@ -108,7 +174,7 @@ void BM_FormatFixedLarge(benchmark::State& state)
     const double x = state.range(0) == 0 ? 2.5e17 : 2.5e304;
     volatile double source = x;  // read anew each time; see the note at the top
     std::string out;
-    out.reserve(64);
+    out.reserve(kNumberTextCapacity);
     for (auto _ : state) {
         const double v = source;
         formatFixed(v, 12, locale, out);

@@ -176,7 +176,8 @@ char* putDigits(char* to, const Digits& n, int from, int length)
     from += zerosBefore;
     length -= zerosBefore;
     const int available = std::clamp(n.count - from, 0, length);
-    std::memcpy(to, n.d + from, static_cast<std::size_t>(available));
+    if (available > 0)  // from may lie before the digits when nothing is taken
+        std::memcpy(to, n.d + from, static_cast<std::size_t>(available));
     to += available;
     std::memset(to, '0', static_cast<std::size_t>(length - available));
     return to + (length - available);

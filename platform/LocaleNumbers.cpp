@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -266,7 +267,7 @@ template <int k>
     out[16] = d.last;
 }
 
-// The 8 bytes of w with c put after the first k (0 < k < 8), the bytes
+// The 8 bytes of w with c put after the first k (0 <= k < 8), the bytes
 // after it moved up by one and the last one dropped.
 [[gnu::always_inline]] inline uint64_t insertByte(uint64_t w, int k, char c)
 {
@@ -286,10 +287,6 @@ template <int k>
         store16(out + 1, d.first);
         const uint64_t word = insertByte(first, k, point);
         std::memcpy(out, &word, 8);
-    } else if (k == 99) {
-        std::memcpy(out, &first, 8);
-        out[8] = point;
-        std::memcpy(out + 9, &second, 8);
     } else if (k < 16) {
         std::memcpy(out, &first, 8);
         const uint64_t word = insertByte(second, k - 8, point);
@@ -320,7 +317,8 @@ struct Binary {
     return {fraction | (uint64_t(1) << 52), biased - 1075};
 }
 
-// What is left below the integer part, relative to one half.
+// What is left below the integer part, relative to one half. (The order of
+// the enumerators is used by dropLastDigit.)
 enum class Rest { Zero, BelowHalf, Half, AboveHalf };
 
 struct Scaled {
@@ -431,17 +429,15 @@ bool scaleByPow10General(uint64_t m, int e, int p, Scaled& out)
 template <typename Word>
 [[gnu::always_inline]] inline void dropLastDigit(Word& v, Rest& rest)
 {
-    const auto digit = static_cast<unsigned>(v % 10);
-    v /= 10;
-    const bool more = rest != Rest::Zero;
-    if (digit == 0)
-        rest = more ? Rest::BelowHalf : Rest::Zero;
-    else if (digit < 5)
-        rest = Rest::BelowHalf;
-    else if (digit == 5)
-        rest = more ? Rest::AboveHalf : Rest::Half;
-    else
-        rest = Rest::AboveHalf;
+    // By the dropped digit: 0 is zero, 1-4 below half, 5 half, 6-9 above;
+    // anything nonzero below it moves zero and half one class up, and leaves
+    // the others (that is the "| more" on the enumerators' order).
+    static constexpr unsigned char byDigit[10] = {0, 1, 1, 1, 1, 2, 3, 3, 3, 3};
+    const Word shortened = v / 10;
+    const auto digit = static_cast<unsigned>(v - shortened * 10);
+    const unsigned more = rest != Rest::Zero ? 1 : 0;
+    v = shortened;
+    rest = static_cast<Rest>(byDigit[digit] | more);
 }
 
 enum class Ties { ToEven, AwayFromZero };
@@ -484,7 +480,17 @@ template <typename Word>
     auto v = static_cast<Word>(s.q);
     Rest rest = s.rest;
     const auto limit = static_cast<Word>(kPow10[n]);
-    if (v >= limit) {
+    if constexpr (std::is_same_v<Word, uint64_t>) {
+        // Without a branch: the estimate is one too low for about a third of
+        // all numbers, with no pattern to learn.
+        const bool over = v >= limit;
+        Word shortened = v;
+        Rest shortenedRest = rest;
+        dropLastDigit(shortened, shortenedRest);
+        v = over ? shortened : v;
+        rest = over ? shortenedRest : rest;
+        exponent += over;
+    } else if (v >= limit) {
         dropLastDigit(v, rest);
         ++exponent;
     }
@@ -525,7 +531,8 @@ int roundSignificantFallback(double x, int n, char* digits)
 // Room for the longest text either formatter writes with a one-byte
 // separator, including the whole-word stores that run past the text's end:
 // at most 38 bytes ("-", 16 integer digits, the separator, 20 places).
-constexpr int kTextCapacity = 48;
+constexpr int kTextCapacity = static_cast<int>(kNumberTextCapacity);
+static_assert(kTextCapacity >= 38);
 
 // Writes "E+XX" / "E-XXX" at p and returns the end.
 [[gnu::always_inline]] inline char* writeExponent(char* p, int exponent)
@@ -604,9 +611,10 @@ bool isDigit(char c)
 //
 // At most kMaxKeptDigits are kept. A double's rounding is decided by where the
 // value lies relative to the midpoints between neighbouring doubles, and no
-// midpoint has more than 767 significant digits. So the first 800 digits
-// followed by a single '1' when anything nonzero was dropped lie strictly
-// between the same two midpoints as the full value, and round the same.
+// midpoint has more than 768 significant digits (an odd multiple of 2^-1075
+// below 2^-969, that is of 5^1075·10^-1075). So the first 800 digits followed
+// by a single '1' when anything nonzero was dropped lie strictly between the
+// same two midpoints as the full value, and round the same.
 class DigitCollector {
 public:
     void add(char digit, bool fraction)

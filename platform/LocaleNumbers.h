@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ struct Reading {
 // allocating. A negative zero ("-0") reads as -0.0.
 Reading parseNumber(std::string_view text, const NumberLocale& locale);
 
+// Reserve this much in a string that formatSignificant or formatFixed fill
+// over and over, and they write into it in place.
+inline constexpr std::size_t kNumberTextCapacity = 48;
+
 // Writes x rounded to `digits` significant digits (1 to 17), ties to even, in
 // the style of C's "%.*G": plain notation when the decimal exponent X of the
 // rounded value satisfies -5 < X < digits, otherwise "d.dddE+XX" /
@@ -68,7 +73,9 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale);
 // of '.'. Negative values start with an ASCII '-' (the locale's minus sign is
 // only read, never written). digits outside 1..17 is clamped into that range.
 // A non-finite x gives "INF", "-INF" or "NAN". Does not allocate when out
-// already has room for the result.
+// already has room for the result; fastest when out.capacity() is at least
+// kNumberTextCapacity and the separator is one byte (the text is then written
+// straight into out).
 void formatSignificant(double x, int digits, const NumberLocale& locale, std::string& out);
 
 // Writes x rounded to exactly `places` decimal places (0 to 20), ties away
@@ -84,7 +91,8 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
 // keeps the separator with 0 places too ("3.E+15") and its trailing zeros.
 // Negative values start with an ASCII '-'. places outside 0..20 is clamped
 // into that range. A non-finite x gives "INF", "-INF" or "NAN". Does not
-// allocate when out already has room for the result.
+// allocate when out already has room for the result; fastest with
+// kNumberTextCapacity, as formatSignificant.
 void formatFixed(double x, int places, const NumberLocale& locale, std::string& out);
 
 } // namespace tessivarne

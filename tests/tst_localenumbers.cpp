@@ -19,6 +19,22 @@
 
 using namespace tessivarne;
 
+namespace tessivarne {
+// How QtTest prints a ReadError in a failure.
+char* toString(ReadError error)
+{
+    switch (error) {
+    case ReadError::None:
+        return qstrdup("None");
+    case ReadError::NotANumber:
+        return qstrdup("NotANumber");
+    case ReadError::OutOfRange:
+        return qstrdup("OutOfRange");
+    }
+    return qstrdup("?");
+}
+} // namespace tessivarne
+
 namespace {
 
 NumberLocale named(const QString& name)
@@ -28,6 +44,22 @@ NumberLocale named(const QString& name)
     if (!known)
         qFatal("locale %s is not known to Qt", qPrintable(name));
     return locale;
+}
+
+// A double in C's exact hexadecimal form, for comparisons that are exact
+// (QCOMPARE on doubles is fuzzy) and tell -0.0 from 0.0. (QString::asprintf
+// has no "%a".)
+QByteArray bits(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", x);
+    return text;
+}
+
+// std::string as QtTest prints it in a failure.
+QByteArray shown(const std::string& text)
+{
+    return QByteArray::fromStdString(text);
 }
 
 std::string bytes(const QByteArray& text)
@@ -59,8 +91,9 @@ std::string withPoint(std::string text, const std::string& separator)
     return text;
 }
 
-// The exact decimal expansion of |x| (< 1e15) in plain notation: a double
-// m·2^k has at most -k fractional digits, and glibc prints them exactly.
+// The exact decimal expansion of |x| (< 1e15) in plain notation: with
+// x = f·2^k, 0.5 <= f < 1, it has at most 53 - k fractional binary digits,
+// so as many decimal ones, and glibc prints them exactly.
 std::string exactDecimal(double x)
 {
     int exponent = 0;
@@ -196,11 +229,11 @@ void TestLocaleNumbers::initTestCase()
 // main() below sets LC_NUMERIC=de_DE and LANG=en_US before Qt reads them.
 void TestLocaleNumbers::currentStartsAsTheEnvironmentsLocale()
 {
-    QCOMPARE(NumberLocale::system().decimalSeparator, std::string(","));
-    QCOMPARE(NumberLocale::current().decimalSeparator, std::string(","));
+    QCOMPARE(shown(NumberLocale::system().decimalSeparator), ",");
+    QCOMPARE(shown(NumberLocale::current().decimalSeparator), ",");
     std::string text;
     tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
-    QCOMPARE(text, std::string("0,8"));
+    QCOMPARE(shown(text), "0,8");
 }
 
 void TestLocaleNumbers::localeByName_data()
@@ -237,8 +270,8 @@ void TestLocaleNumbers::localeByName()
     locale.decimalSeparator = "untouched";
     locale.minusSign = "untouched";
     QCOMPARE(NumberLocale::fromName(name.toStdString(), locale), known);
-    QCOMPARE(locale.decimalSeparator, known ? bytes(separator) : std::string("untouched"));
-    QCOMPARE(locale.minusSign, known ? bytes(minus) : std::string("untouched"));
+    QCOMPARE(shown(locale.decimalSeparator), known ? separator : QByteArray("untouched"));
+    QCOMPARE(shown(locale.minusSign), known ? minus : QByteArray("untouched"));
 }
 
 void TestLocaleNumbers::currentLocaleIsUsedAfterSetCurrent()
@@ -246,17 +279,17 @@ void TestLocaleNumbers::currentLocaleIsUsedAfterSetCurrent()
     std::string text;
     NumberLocale::setCurrent(named("en_US"));
     tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
-    QCOMPARE(text, std::string("0.8"));
+    QCOMPARE(shown(text), "0.8");
     QVERIFY(parseNumber("0,8", NumberLocale::current()).error == ReadError::NotANumber);
 
     NumberLocale::setCurrent(named("de_DE"));
     tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
-    QCOMPARE(text, std::string("0,8"));
+    QCOMPARE(shown(text), "0,8");
     tessivarne::formatFixed(0.05, 12, NumberLocale::current(), text);
-    QCOMPARE(text, std::string("0,050000000000"));
+    QCOMPARE(shown(text), "0,050000000000");
     const Reading reading = parseNumber("0,8", NumberLocale::current());
     QVERIFY(reading.ok());
-    QCOMPARE(reading.value, 0.8);
+    QCOMPARE(bits(reading.value), bits(0.8));
 }
 
 void TestLocaleNumbers::readsNumbers_data()
@@ -324,8 +357,7 @@ void TestLocaleNumbers::readsNumbers()
 
     const Reading reading = parseNumber(bytes(text), named(locale));
     QVERIFY(reading.ok());
-    QCOMPARE(reading.value, expected);
-    QCOMPARE(std::signbit(reading.value), std::signbit(expected));
+    QCOMPARE(bits(reading.value), bits(expected));
 }
 
 void TestLocaleNumbers::rejectsWhatIsNotANumber_data()
@@ -401,7 +433,7 @@ void TestLocaleNumbers::outOfRange()
         below.back() = '1';
         const Reading reading = parseNumber(bytes(below), named("en_US"));
         QVERIFY(reading.ok());
-        QCOMPARE(reading.value, DBL_MAX);
+        QCOMPARE(bits(reading.value), bits(DBL_MAX));
     }
 }
 
@@ -449,7 +481,7 @@ void TestLocaleNumbers::readsLongTextsExactly()
     const Reading reading = parseNumber(bytes(text), named("en_US"));
     QVERIFY(reading.ok());
     // glibc's strtod reads any length exactly.
-    QCOMPARE(reading.value, std::strtod(text.constData(), nullptr));
+    QCOMPARE(bits(reading.value), bits(std::strtod(text.constData(), nullptr)));
 }
 
 // Random decimal texts of every shape against strtod: the short exact path,
@@ -552,7 +584,7 @@ void TestLocaleNumbers::formatSignificant()
 
     std::string text = "previous contents";
     tessivarne::formatSignificant(x, digits, named(locale), text);
-    QCOMPARE(QByteArray::fromStdString(text), expected);
+    QCOMPARE(shown(text), expected);
 }
 
 void TestLocaleNumbers::formatSignificantMatchesPrintf()
@@ -573,8 +605,8 @@ void TestLocaleNumbers::formatSignificantMatchesPrintf()
         const std::string expected =
             x == 0 ? std::string("0") : withSeparator(printfText("%.*G", digits, x), locale.decimalSeparator);
         if (out != expected)
-            QFAIL(qPrintable(QString::asprintf("%a with %d digits: got %s, expected %s", x, digits, out.c_str(),
-                                               expected.c_str())));
+            QFAIL(QByteArray(bits(x) + " with " + QByteArray::number(digits) + " digits: got " + out.c_str()
+                             + ", expected " + expected.c_str()));
     }
 }
 
@@ -598,7 +630,7 @@ void TestLocaleNumbers::roundTrip()
         QVERIFY2(reading.ok(), text.c_str());
         QVERIFY2(reading.value == expected, text.c_str());
         tessivarne::formatSignificant(reading.value, 15, de, again);
-        QCOMPARE(again, text);
+        QCOMPARE(shown(again), shown(text));
 
         tessivarne::formatSignificant(x, 17, de, text);
         const Reading exact = parseNumber(text, de);
@@ -667,7 +699,7 @@ void TestLocaleNumbers::formatFixed()
 
     std::string text = "previous contents";
     tessivarne::formatFixed(x, places, named(locale), text);
-    QCOMPARE(QByteArray::fromStdString(text), expected);
+    QCOMPARE(shown(text), expected);
 }
 
 // Against printf's "%.*f" (and "%.*E" from 1e15 on), which rounds ties to
@@ -687,7 +719,7 @@ void TestLocaleNumbers::formatFixedMatchesPrintf()
         const int places = i % 3 == 0 ? static_cast<int>(rng() % 21) : 12 + i % 2;
         tessivarne::formatFixed(x, places, de, text);
         tessivarne::formatFixed(x, places, de, roomy);
-        QCOMPARE(roomy, text);
+        QCOMPARE(shown(roomy), shown(text));
 
         std::string expected;
         if (std::fabs(x) < 1e15) {
@@ -711,25 +743,31 @@ void TestLocaleNumbers::formatFixedMatchesPrintf()
         }
         expected = withSeparator(expected, de.decimalSeparator);
         if (text != expected)
-            QFAIL(qPrintable(QString::asprintf("%a with %d places: got %s, expected %s", x, places, text.c_str(),
-                                               expected.c_str())));
+            QFAIL(QByteArray(bits(x) + " with " + QByteArray::number(places) + " places: got " + text.c_str()
+                             + ", expected " + expected.c_str()));
     }
     QVERIFY(ties > 100);  // the random values did reach the tie rule
 }
 
+// With room for the result, out keeps its storage: whether it has the room
+// for the in-place path or just enough for the text.
 void TestLocaleNumbers::writesInPlace()
 {
     for (const char* name : {"de_DE", "ar_EG"}) {
-        const NumberLocale locale = named(name);
-        std::string text;
-        text.reserve(128);
-        const char* storage = text.data();
-        tessivarne::formatSignificant(-1.23456789012345e-200, 15, locale, text);
-        QCOMPARE(text.data(), storage);
-        tessivarne::formatFixed(-123456789012345.6, 20, locale, text);
-        QCOMPARE(text.data(), storage);
-        tessivarne::formatFixed(2.5e304, 20, locale, text);
-        QCOMPARE(text.data(), storage);
+        for (const size_t room : {kNumberTextCapacity, size_t(30)}) {
+            const NumberLocale locale = named(name);
+            std::string text;
+            text.reserve(room);
+            QVERIFY(text.capacity() >= room);
+            const void* storage = text.data();
+            tessivarne::formatSignificant(-1.23456789012345e-200, 15, locale, text);
+            QCOMPARE(static_cast<const void*>(text.data()), storage);
+            tessivarne::formatFixed(-1234.6, 20, locale, text);  // 27 bytes with "\u066B"
+            QCOMPARE(static_cast<const void*>(text.data()), storage);
+            tessivarne::formatFixed(2.5e304, 20, locale, text);
+            QCOMPARE(static_cast<const void*>(text.data()), storage);
+            QCOMPARE(shown(text), shown(withSeparator(printfText("%.*E", 20, 2.5e304), locale.decimalSeparator)));
+        }
     }
 }
 
