@@ -607,7 +607,8 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The significant digits of a number as it is read: value = digits·10^scale.
+// The significant digits of a number's digit string D as it is read:
+// D = digits·10^scale.
 //
 // At most kMaxKeptDigits are kept. A double's rounding is decided by where the
 // value lies relative to the midpoints between neighbouring doubles, and no
@@ -617,17 +618,16 @@ bool isDigit(char c)
 // same two midpoints as the full value, and round the same.
 class DigitCollector {
 public:
-    void add(char digit, bool fraction)
+    // Adds the next digit of the number's digit string (integer and fraction
+    // digits alike: the caller accounts for the separator's place).
+    void add(char digit)
     {
-        if (count_ == 0 && digit == '0') {  // leading zero
-            scale_ -= fraction;
+        if (count_ == 0 && digit == '0')  // leading zero
             return;
-        }
         if (count_ < kMaxKeptDigits) {
             digits_[count_++] = digit;
-            scale_ -= fraction;
         } else {
-            scale_ += !fraction;
+            ++scale_;
             sticky_ |= digit != '0';
         }
     }
@@ -711,6 +711,34 @@ Reading notANumber()
     return {0.0, ReadError::NotANumber};
 }
 
+// Clinger's exact case: an integer up to 2^53 and a power of ten a double
+// holds exactly are both exact, and one IEEE multiplication or division
+// rounds their product correctly. A short integer with a larger exponent
+// takes the excess powers into the integer while it stays exact
+// ("1e30" = 10^8·10^22). Returns false outside that case.
+[[gnu::always_inline]] inline bool exactShort(uint64_t integer, int64_t exponent, double& value)
+{
+    constexpr uint64_t exactLimit = uint64_t(1) << 53;
+    if (integer > exactLimit * 4)
+        return false;
+    if (exponent >= 0 && exponent <= kMaxExactPow10) {
+        value = static_cast<double>(integer) * kExactPow10[exponent];
+        return true;
+    }
+    if (exponent < 0 && exponent >= -kMaxExactPow10) {
+        value = static_cast<double>(integer) / kExactPow10[-exponent];
+        return true;
+    }
+    if (exponent > kMaxExactPow10 && exponent - kMaxExactPow10 <= 15) {
+        const u128 shifted = u128(integer) * kPow10[exponent - kMaxExactPow10];
+        if (shifted <= exactLimit) {
+            value = static_cast<double>(static_cast<uint64_t>(shifted)) * 1e22;
+            return true;
+        }
+    }
+    return false;
+}
+
 // digits·10^exponent (digits nonzero, no leading zeros) as the nearest double.
 Reading nearestDouble(DigitCollector& digits, int64_t exponent)
 {
@@ -722,32 +750,18 @@ Reading nearestDouble(DigitCollector& digits, int64_t exponent)
     if (lead < -324)  // below 1e-324, less than half the smallest subnormal
         return {0.0, ReadError::None};
 
+    double value = 0.0;
     if (count <= 19) {
         uint64_t integer = 0;
         for (const char* p = digits.digits(); p != digits.end(); ++p)
             integer = integer * 10 + static_cast<uint64_t>(*p - '0');
-        // Clinger: an integer below 2^53 and a power of ten a double holds
-        // exactly are both exact, and one IEEE operation rounds correctly.
-        constexpr uint64_t exactLimit = uint64_t(1) << 53;
-        if (integer <= exactLimit) {
-            if (exponent >= 0 && exponent <= kMaxExactPow10)
-                return {static_cast<double>(integer) * kExactPow10[exponent], ReadError::None};
-            if (exponent < 0 && exponent >= -kMaxExactPow10)
-                return {static_cast<double>(integer) / kExactPow10[-exponent], ReadError::None};
-            // A short integer with a large exponent: move the excess powers
-            // into the integer while it stays exact ("1e30" = 10^8·10^22).
-            if (exponent > kMaxExactPow10 && exponent - kMaxExactPow10 <= 15) {
-                const u128 shifted = u128(integer) * kPow10[exponent - kMaxExactPow10];
-                if (shifted <= exactLimit)
-                    return {static_cast<double>(static_cast<uint64_t>(shifted)) * 1e22, ReadError::None};
-            }
-        }
+        if (exactShort(integer, exponent, value))
+            return {value, ReadError::None};
     }
 
     char* end = digits.end();
     *end++ = 'e';
     end = std::to_chars(end, digits.bufferEnd(), exponent).ptr;
-    double value = 0.0;
     const auto result = std::from_chars(digits.digits(), end, value);
     if (result.ec == std::errc::result_out_of_range)  // rounds to 0 or to infinity
         return lead < 0 ? Reading{0.0, ReadError::None} : Reading{0.0, ReadError::OutOfRange};
@@ -819,23 +833,22 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale)
     while (end != p && isBlank(end[-1]))
         --end;
 
+    // Check the form first and note where the digits are: the value is the
+    // integer digits followed by the fraction digits, times 10^(exponent -
+    // number of fraction digits).
     const bool negative = readSign(p, end, locale);
-
-    DigitCollector digits;
-    bool anyDigit = false;
-    for (; p != end && isDigit(*p); ++p) {
-        digits.add(*p, false);
-        anyDigit = true;
-    }
+    const char* const integerBegin = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    const char* const integerEnd = p;
     const std::string_view separator = locale.decimalSeparator;
-    if (!separator.empty() && std::string_view(p, static_cast<size_t>(end - p)).starts_with(separator)) {
+    if (!separator.empty() && std::string_view(p, static_cast<size_t>(end - p)).starts_with(separator))
         p += separator.size();
-        for (; p != end && isDigit(*p); ++p) {
-            digits.add(*p, true);
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
+    const char* const fractionBegin = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    const char* const fractionEnd = p;
+    if (integerBegin == integerEnd && fractionBegin == fractionEnd)
         return notANumber();
 
     int64_t exponent = 0;
@@ -855,9 +868,38 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale)
     }
     if (p != end)
         return notANumber();
+    exponent -= fractionEnd - fractionBegin;
 
-    digits.close();
     Reading reading;
+    // The usual short number: at most 19 digits after the leading zeros fit
+    // a word, read straight from the text.
+    const char* first = integerBegin;
+    while (first != integerEnd && *first == '0')
+        ++first;
+    const char* firstInFraction = fractionBegin;
+    if (first == integerEnd) {
+        while (firstInFraction != fractionEnd && *firstInFraction == '0')
+            ++firstInFraction;
+    }
+    if ((integerEnd - first) + (fractionEnd - firstInFraction) <= 19) {
+        uint64_t integer = 0;
+        for (const char* d = first; d != integerEnd; ++d)
+            integer = integer * 10 + static_cast<uint64_t>(*d - '0');
+        for (const char* d = firstInFraction; d != fractionEnd; ++d)
+            integer = integer * 10 + static_cast<uint64_t>(*d - '0');
+        if (integer == 0 || exactShort(integer, exponent, reading.value)) {
+            reading.value = negative ? -reading.value : reading.value;
+            return reading;
+        }
+    }
+
+    // Everything else through the digit buffer.
+    DigitCollector digits;
+    for (const char* d = integerBegin; d != integerEnd; ++d)
+        digits.add(*d);
+    for (const char* d = fractionBegin; d != fractionEnd; ++d)
+        digits.add(*d);
+    digits.close();
     if (digits.count() != 0)
         reading = nearestDouble(digits, digits.scale() + exponent);
     if (negative)

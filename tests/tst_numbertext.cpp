@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <random>
 
 using namespace tessivarne;
@@ -85,6 +86,9 @@ void TestNumberText::writeNumber_data()
         row("smallest plain", 0.0001, "0.0001");
         row("largest plain", 999999999999999.0, "999999999999999");
         row("subnormal", 4.9406564584124654e-324, "4.94065645841247E-324");
+        // Rounded to nearest it would be 1.79769313486232E+308, past the
+        // largest double: that text would not read back.
+        row("largest double", std::numeric_limits<double>::max(), "1.79769313486231E+308");
     }
 }
 

@@ -100,7 +100,7 @@ public:
             printRow(lastA_, lastSum_);
         line_.assign("end");
         appendColumns(store_.text(Field::Text9), store_.text(Field::Text15));
-        emit();
+        writeLine();
     }
 
 private:
@@ -108,7 +108,7 @@ private:
     {
         line_.assign(store_.text(Field::Label20));
         appendColumns(a, sum);
-        emit();
+        writeLine();
     }
 
     void appendColumns(std::string_view a, std::string_view sum)
@@ -123,7 +123,7 @@ private:
         line_.push_back('\n');
     }
 
-    void emit() { std::fwrite(line_.data(), 1, line_.size(), stdout); }
+    void writeLine() { std::fwrite(line_.data(), 1, line_.size(), stdout); }
 
     FieldStore& store_;
     const long long ticks_;
