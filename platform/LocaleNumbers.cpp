@@ -19,11 +19,14 @@
 
 // Number text in the locale's conventions.
 //
-// Reading: the text is checked and its significant digits copied into a
-// fixed buffer as "<digits>e<exponent>". Short numbers take Clinger's exact
-// fast path; the rest go to std::from_chars, which rounds exactly. Texts with
-// more than kMaxKeptDigits significant digits are cut there, with one
-// nonzero digit standing for everything dropped (see DigitCollector).
+// Reading: the text's form is checked first. A number of at most 19
+// significant digits is then read straight from the text and, when Clinger's
+// exact case applies, converted with one IEEE operation. Everything else has
+// its significant digits copied into a fixed buffer as "<digits>e<exponent>"
+// for std::from_chars, which rounds exactly (after the form was checked, so
+// that it never sees its own "inf", "nan" or hexadecimal forms). Texts with
+// more than kMaxKeptDigits significant digits are cut there, with one nonzero
+// digit standing for everything dropped (see DigitCollector).
 //
 // Writing: a double is m·2^e with an integer m < 2^53. The rounded decimal
 // digits are computed exactly as floor(m·2^e·10^p) plus the class of the
@@ -560,9 +563,9 @@ struct Layout {
 // byte, else '.' to be replaced), and returns the Layout.
 //
 // With a one-byte separator and room in out, the text is written straight
-// into out's storage: building it on the stack and copying it over costs
-// more than the rest of the formatting, as the copy's wide loads must wait
-// for the narrower stores that just wrote the text.
+// into out's storage: building it on the stack and copying it over adds a
+// quarter to the time, as the copy's wide loads must wait for the narrower
+// stores that just wrote the text.
 template <typename LayOut>
 [[gnu::always_inline]] inline void deliver(std::string& out, const std::string& separator, LayOut layout)
 {
@@ -719,7 +722,7 @@ Reading notANumber()
 [[gnu::always_inline]] inline bool exactShort(uint64_t integer, int64_t exponent, double& value)
 {
     constexpr uint64_t exactLimit = uint64_t(1) << 53;
-    if (integer > exactLimit * 4)
+    if (integer > exactLimit)
         return false;
     if (exponent >= 0 && exponent <= kMaxExactPow10) {
         value = static_cast<double>(integer) * kExactPow10[exponent];

@@ -684,6 +684,7 @@ void TestLocaleNumbers::formatFixed_data()
     QTest::newRow("1e15 + 0.5 exactly") << "en_US" << 1000000000000000.5 << 16
                                         << QByteArray("1.0000000000000005E+15");
     QTest::newRow("tie -1.5e21") << "en_US" << -1.5e21 << 0 << QByteArray("-2.E+21");
+    QTest::newRow("tie 2.5e21") << "en_US" << 2.5e21 << 0 << QByteArray("3.E+21");
     // Out-of-range arguments.
     QTest::newRow("places clamped to 20") << "en_US" << 0.1 << 25 << QByteArray("0.10000000000000000555");
     QTest::newRow("places clamped to 0") << "en_US" << 2.71 << -1 << QByteArray("3.");
