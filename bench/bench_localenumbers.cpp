@@ -104,21 +104,6 @@ void BM_FormatSignificantAssorted(benchmark::State& state)
 }
 BENCHMARK(BM_FormatSignificantAssorted);
 
-void BM_FormatFixedAssorted(benchmark::State& state)
-{
-    const NumberLocale locale = german();
-    const std::vector<double> values = assortedValues();
-    std::string out;
-    out.reserve(kNumberTextCapacity);
-    size_t i = 0;
-    for (auto _ : state) {
-        formatFixed(values[i & 4095], 12 + static_cast<int>(i & 1), locale, out);
-        ++i;
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-BENCHMARK(BM_FormatFixedAssorted);
-
 // Magnitudes outside the exact path (to_chars does the rounding there).
 void BM_FormatSignificantFallback(benchmark::State& state)
 {
@@ -149,40 +134,6 @@ void BM_SnprintfG(benchmark::State& state)
     setTypicalLabel(state, x);
 }
 BENCHMARK(BM_SnprintfG)->DenseRange(0, 4);
-
-// range(0): value index, range(1): places.
-void BM_FormatFixed(benchmark::State& state)
-{
-    const NumberLocale locale = german();
-    const double x = kFixedTypical[state.range(0)];
-    const int places = static_cast<int>(state.range(1));
-    volatile double source = x;  // read anew each time; see the note at the top
-    std::string out;
-    out.reserve(kNumberTextCapacity);
-    for (auto _ : state) {
-        const double v = source;
-        formatFixed(v, places, locale, out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    setTypicalLabel(state, x);
-}
-BENCHMARK(BM_FormatFixed)->ArgsProduct({{0, 1, 2, 3}, {12, 13}});
-
-void BM_FormatFixedLarge(benchmark::State& state)
-{
-    const NumberLocale locale = german();
-    const double x = state.range(0) == 0 ? 2.5e17 : 2.5e304;
-    volatile double source = x;  // read anew each time; see the note at the top
-    std::string out;
-    out.reserve(kNumberTextCapacity);
-    for (auto _ : state) {
-        const double v = source;
-        formatFixed(v, 12, locale, out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    setTypicalLabel(state, x);
-}
-BENCHMARK(BM_FormatFixedLarge)->DenseRange(0, 1);
 
 void BM_SnprintfF(benchmark::State& state)
 {

@@ -179,31 +179,6 @@ void write4(uint32_t v, char* out)  // v < 10^4
     std::memcpy(out + 8, &high, 8);
 }
 
-// Writes v as 20 digits (2^64 < 10^20).
-void write20(uint64_t v, char* out)
-{
-    constexpr uint64_t tenTo16 = 10000000000000000u;
-    write4(static_cast<uint32_t>(v / tenTo16), out);
-    const u128 rest = digits16(v % tenTo16);
-    store16(out + 4, rest);
-}
-
-// Writes v < 10^38 as 40 digits.
-void write40(u128 v, char* out)
-{
-    if ((v >> 64) == 0) {
-        std::memset(out, '0', 20);
-        write20(static_cast<uint64_t>(v), out + 20);
-        return;
-    }
-    // v = high·10^19 + low with both below 10^19: the 20-digit field of low
-    // starts with a zero, which the last digit of high's field replaces.
-    constexpr uint64_t tenTo19 = 10000000000000000000u;
-    write20(static_cast<uint64_t>(v % tenTo19), out + 20);
-    write20(static_cast<uint64_t>(v / tenTo19), out + 1);
-    out[0] = '0';
-}
-
 // Up to 17 significant digits as a byte string held in registers: the first
 // 16 in `first` (memory order), the 17th in `last`, '0' where there are fewer.
 struct DigitString {
@@ -408,8 +383,7 @@ bool scaleByPow10General(uint64_t m, int e, int p, Scaled& out)
 
 // The same, with the usual case inline: 5^p fits in a word and the product
 // is shifted right by 1 to 63 bits, so that the rest is a single word. That
-// covers 15 significant digits for 1e-10 <= |x| < 1e15, and 12 or 13 decimal
-// places for every fraction formatFixed scales.
+// covers 15 significant digits for 1e-10 <= |x| < 1e15.
 [[gnu::always_inline]] inline bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
 {
     const int s = -(e + p);
@@ -985,92 +959,6 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
             p = writeExponent(p, exponent);
         }
         return Layout{p, separatorAt};
-    });
-}
-
-void formatFixed(double x, int places, const NumberLocale& locale, std::string& out)
-{
-    if (!std::isfinite(x)) {
-        writeNonFinite(x, out);
-        return;
-    }
-    places = std::clamp(places, 0, 20);
-    const double magnitude = std::fabs(x);
-
-    if (magnitude < 1e15) {
-        // Integer part and fraction apart: |x| = m·2^e with e <= -3 here, the
-        // integer part is m >> -e, and the fraction bits times 10^places are
-        // rounded exactly (in 128 bits, or to zero when they are below
-        // 2^-128 of a unit). A fraction that rounds up to a whole unit
-        // carries into the integer part.
-        uint64_t integer = 0;
-        u128 fraction = 0;
-        if (magnitude != 0) {
-            const Binary b = decompose(magnitude);
-            const int shift = -b.e;
-            const uint64_t fractionBits = shift < 64 ? b.m & ((uint64_t(1) << shift) - 1) : b.m;
-            integer = shift < 64 ? b.m >> shift : 0;
-            Scaled s{0, Rest::Zero};
-            scaleByPow10(fractionBits, b.e, places, s);  // always fits here
-            fraction = rounded(s.q, s.rest, Ties::AwayFromZero);
-            if (fraction == kPow10[places]) {
-                fraction = 0;
-                ++integer;
-            }
-        }
-
-        const bool negative = x < 0 && (integer != 0 || fraction != 0);
-        deliver(out, locale.decimalSeparator, [&](char* text, char point) {
-            char* p = text;
-            if (negative)
-                *p++ = '-';
-            if (integer < 10) {  // the usual single digit, often 0
-                *p++ = static_cast<char>('0' + integer);
-            } else {
-                // The integer part's 16-digit word, its leading zeros shifted out.
-                const int integerLength = decimalLength(integer);
-                const u128 integerDigits = digits16(integer) >> (8 * (16 - integerLength));  // integer <= 10^15
-                store16(p, integerDigits);
-                p += integerLength;
-            }
-            char* separatorAt = p;
-            *p++ = point;
-            if (places <= 16) {
-                const uint64_t shifted = static_cast<uint64_t>(fraction) * static_cast<uint64_t>(kPow10[16 - places]);
-                const u128 fractionDigits = digits16(shifted);  // the places digits first
-                store16(p, fractionDigits);
-            } else {
-                char field[40];
-                write40(fraction, field);
-                std::memcpy(p, field + 40 - places, static_cast<size_t>(places));
-            }
-            return Layout{p + places, separatorAt};
-        });
-        return;
-    }
-
-    // Mantissa and exponent: places + 1 significant digits. Exact ties need
-    // |x| < 1e23 here (see formatSignificant), well inside the 2^128 up to
-    // which the exact path is used.
-    char field[40];
-    const int n = places + 1;
-    const char* d = field + 40 - n;
-    u128 q;
-    int exponent;
-    if (magnitude < 0x1p128 && roundSignificantExact(decompose(magnitude), n, Ties::AwayFromZero, q, exponent))
-        write40(q, field);
-    else
-        exponent = roundSignificantFallback(magnitude, n, field + 40 - n);
-    deliver(out, locale.decimalSeparator, [&](char* text, char point) {
-        char* p = text;
-        if (x < 0)
-            *p++ = '-';
-        *p++ = d[0];
-        char* separatorAt = p;
-        *p++ = point;
-        std::memcpy(p, d + 1, static_cast<size_t>(places));
-        p += places;
-        return Layout{writeExponent(p, exponent), separatorAt};
     });
 }
 

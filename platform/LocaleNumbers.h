@@ -58,7 +58,7 @@ struct Reading {
 // allocating. A negative zero ("-0") reads as -0.0.
 Reading parseNumber(std::string_view text, const NumberLocale& locale);
 
-// Reserve this much in a string that formatSignificant or formatFixed fill
+// Reserve this much in a string that formatSignificant fills
 // over and over, and they write into it in place.
 inline constexpr std::size_t kNumberTextCapacity = 48;
 
@@ -78,21 +78,5 @@ inline constexpr std::size_t kNumberTextCapacity = 48;
 // straight into out).
 void formatSignificant(double x, int digits, const NumberLocale& locale, std::string& out);
 
-// Writes x rounded to exactly `places` decimal places (0 to 20), ties away
-// from zero, with at least one digit before the separator. The separator is
-// always written, also when places is 0 ("3."). A result whose digits are all
-// zero has no minus sign. Magnitudes of 1e15 or more are written as a
-// mantissa with `places` decimals and an exponent ("2.500000000000E+304"),
-// as no double carries fractional digits there. x must be finite.
-// Replaces the contents of out.
-//
-// Whether the exponent form is used depends on |x| before rounding
-// (999999999999999.9 with 0 places is "1000000000000000."). The exponent form
-// keeps the separator with 0 places too ("3.E+15") and its trailing zeros.
-// Negative values start with an ASCII '-'. places outside 0..20 is clamped
-// into that range. A non-finite x gives "INF", "-INF" or "NAN". Does not
-// allocate when out already has room for the result; fastest with
-// kNumberTextCapacity, as formatSignificant.
-void formatFixed(double x, int places, const NumberLocale& locale, std::string& out);
 
 } // namespace tessivarne

@@ -91,59 +91,6 @@ std::string withPoint(std::string text, const std::string& separator)
     return text;
 }
 
-// The exact decimal expansion of |x| (< 1e15) in plain notation: with
-// x = f·2^k, 0.5 <= f < 1, it has at most 53 - k fractional binary digits,
-// so as many decimal ones, and glibc prints them exactly.
-std::string exactDecimal(double x)
-{
-    int exponent = 0;
-    std::frexp(x, &exponent);
-    const int fractionDigits = std::max(0, 53 - exponent);
-    std::string text(static_cast<size_t>(fractionDigits) + 32, '\0');
-    const int n = std::snprintf(text.data(), text.size(), "%.*f", fractionDigits, std::fabs(x));
-    text.resize(static_cast<size_t>(n));
-    return text;
-}
-
-// Whether the exact expansion is a tie at `places` decimal places.
-bool isTie(const std::string& exact, int places)
-{
-    const auto dot = exact.find('.');
-    const size_t at = dot + 1 + static_cast<size_t>(places);
-    if (dot == std::string::npos || at >= exact.size() || exact[at] != '5')
-        return false;
-    return exact.find_first_not_of('0', at + 1) == std::string::npos;
-}
-
-// The exact expansion cut after `places` decimals and increased by one in the
-// last place: a tie rounded away from zero.
-std::string roundTieAway(const std::string& exact, int places)
-{
-    std::string text = exact.substr(0, exact.find('.') + 1 + static_cast<size_t>(places));
-    int i = static_cast<int>(text.size()) - 1;
-    for (; i >= 0; --i) {
-        if (text[static_cast<size_t>(i)] == '.')
-            continue;
-        if (text[static_cast<size_t>(i)] != '9') {
-            ++text[static_cast<size_t>(i)];
-            break;
-        }
-        text[static_cast<size_t>(i)] = '0';
-    }
-    if (i < 0)
-        text.insert(text.begin(), '1');
-    return text;
-}
-
-// Whether |x| >= 1e15 is a tie at `places` decimals of its mantissa.
-bool isMantissaTie(double x, int places)
-{
-    // Enough digits for the exact value of any double of this size.
-    const std::string exact = printfText("%.*E", 340, std::fabs(x));
-    const std::string mantissa = exact.substr(0, exact.find('E'));
-    return isTie(mantissa, places);
-}
-
 // A random finite double drawn from one of several families, weighted toward
 // the places where formatting and reading are easiest to get wrong.
 double randomDouble(std::mt19937_64& rng)
@@ -213,9 +160,6 @@ private slots:
     void formatSignificantMatchesPrintf();
     void roundTrip();
 
-    void formatFixed_data();
-    void formatFixed();
-    void formatFixedMatchesPrintf();
 
     void writesInPlace();
 };
@@ -285,8 +229,6 @@ void TestLocaleNumbers::currentLocaleIsUsedAfterSetCurrent()
     NumberLocale::setCurrent(named("de_DE"));
     tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
     QCOMPARE(shown(text), "0,8");
-    tessivarne::formatFixed(0.05, 12, NumberLocale::current(), text);
-    QCOMPARE(shown(text), "0,050000000000");
     const Reading reading = parseNumber("0,8", NumberLocale::current());
     QVERIFY(reading.ok());
     QCOMPARE(bits(reading.value), bits(0.8));
@@ -638,118 +580,6 @@ void TestLocaleNumbers::roundTrip()
     }
 }
 
-void TestLocaleNumbers::formatFixed_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<int>("places");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("twelve places") << "en_US" << 0.05 << 12 << QByteArray("0.050000000000");
-    QTest::newRow("twelve places, de") << "de_DE" << 0.05 << 12 << QByteArray("0,050000000000");
-    QTest::newRow("thirteen places") << "de_DE" << 0.8 << 13 << QByteArray("0,8000000000000");
-    QTest::newRow("thirteen places, typical") << "en_US" << 299999.99999999 << 13
-                                              << QByteArray("299999.9999999899883");
-    QTest::newRow("no places keeps the separator") << "en_US" << 2.71 << 0 << QByteArray("3.");
-    QTest::newRow("one place") << "en_US" << 2.71 << 1 << QByteArray("2.7");
-    QTest::newRow("two-byte separator") << "ar_EG" << 0.5 << 2 << QByteArray("0\u066B50");
-    QTest::newRow("zero") << "en_US" << 0.0 << 3 << QByteArray("0.000");
-    QTest::newRow("negative zero") << "en_US" << -0.0 << 3 << QByteArray("0.000");
-    QTest::newRow("negative rounds to zero") << "en_US" << -0.0001 << 2 << QByteArray("0.00");
-    QTest::newRow("negative, not zero") << "en_US" << -0.006 << 2 << QByteArray("-0.01");
-    QTest::newRow("tiny") << "en_US" << 1e-30 << 20 << QByteArray("0.00000000000000000000");
-    QTest::newRow("subnormal") << "en_US" << std::numeric_limits<double>::denorm_min() << 3 << QByteArray("0.000");
-    QTest::newRow("twenty places") << "en_US" << 0.1 << 20 << QByteArray("0.10000000000000000555");
-    QTest::newRow("below 1e15 rounds up to it") << "en_US" << 999999999999999.9 << 0
-                                                << QByteArray("1000000000000000.");
-    // Exact ties go away from zero.
-    QTest::newRow("tie 2.5") << "en_US" << 2.5 << 0 << QByteArray("3.");
-    QTest::newRow("tie -2.5") << "en_US" << -2.5 << 0 << QByteArray("-3.");
-    QTest::newRow("tie 0.5") << "en_US" << 0.5 << 0 << QByteArray("1.");
-    QTest::newRow("tie 0.125") << "en_US" << 0.125 << 2 << QByteArray("0.13");
-    QTest::newRow("tie -0.125") << "en_US" << -0.125 << 2 << QByteArray("-0.13");
-    QTest::newRow("tie 2^-20") << "en_US" << std::ldexp(1.0, -20) << 19 << QByteArray("0.0000009536743164063");
-    QTest::newRow("tie 3.125") << "de_DE" << 3.125 << 2 << QByteArray("3,13");
-    QTest::newRow("tie with carry") << "en_US" << 9.5 << 0 << QByteArray("10.");
-    QTest::newRow("tie in 2^49 + 0.5") << "en_US" << 562949953421312.5 << 0 << QByteArray("562949953421313.");
-    // Large magnitudes: mantissa and exponent.
-    QTest::newRow("1e15") << "en_US" << 1e15 << 2 << QByteArray("1.00E+15");
-    QTest::newRow("2.5e304") << "en_US" << 2.5e304 << 12 << QByteArray("2.500000000000E+304");
-    QTest::newRow("2.5e304, de") << "de_DE" << 2.5e304 << 12 << QByteArray("2,500000000000E+304");
-    QTest::newRow("largest double") << "en_US" << -DBL_MAX << 0 << QByteArray("-2.E+308");
-    QTest::newRow("tie 2.5e15") << "en_US" << 2.5e15 << 0 << QByteArray("3.E+15");
-    QTest::newRow("tie 1.25e16") << "en_US" << 1.25e16 << 1 << QByteArray("1.3E+16");
-    QTest::newRow("tie 9.5e15 carries") << "en_US" << 9.5e15 << 0 << QByteArray("1.E+16");
-    QTest::newRow("tie 1e15 + 0.5") << "en_US" << 1000000000000000.5 << 15 << QByteArray("1.000000000000001E+15");
-    QTest::newRow("1e15 + 0.5 exactly") << "en_US" << 1000000000000000.5 << 16
-                                        << QByteArray("1.0000000000000005E+15");
-    QTest::newRow("tie -1.5e21") << "en_US" << -1.5e21 << 0 << QByteArray("-2.E+21");
-    QTest::newRow("tie 2.5e21") << "en_US" << 2.5e21 << 0 << QByteArray("3.E+21");
-    // Out-of-range arguments.
-    QTest::newRow("places clamped to 20") << "en_US" << 0.1 << 25 << QByteArray("0.10000000000000000555");
-    QTest::newRow("places clamped to 0") << "en_US" << 2.71 << -1 << QByteArray("3.");
-    QTest::newRow("not a number") << "en_US" << std::numeric_limits<double>::quiet_NaN() << 2 << QByteArray("NAN");
-}
-
-void TestLocaleNumbers::formatFixed()
-{
-    QFETCH(QString, locale);
-    QFETCH(double, x);
-    QFETCH(int, places);
-    QFETCH(QByteArray, expected);
-
-    std::string text = "previous contents";
-    tessivarne::formatFixed(x, places, named(locale), text);
-    QCOMPARE(shown(text), expected);
-}
-
-// Against printf's "%.*f" (and "%.*E" from 1e15 on), which rounds ties to
-// even: where the exact value is a tie, the expected text is the exact
-// expansion cut and increased in the last place instead.
-void TestLocaleNumbers::formatFixedMatchesPrintf()
-{
-    const NumberLocale de = named("de_DE");
-    std::mt19937_64 rng(4711);
-    std::string roomy, text;
-    roomy.reserve(64);
-    int ties = 0;
-    for (int i = 0; i < 100000; ++i) {
-        double x = randomDouble(rng);
-        if (i % 2 == 0 && std::fabs(x) >= 1e15)  // mostly the plain range
-            x = std::fmod(x, 1e15);
-        const int places = i % 3 == 0 ? static_cast<int>(rng() % 21) : 12 + i % 2;
-        tessivarne::formatFixed(x, places, de, text);
-        tessivarne::formatFixed(x, places, de, roomy);
-        QCOMPARE(shown(roomy), shown(text));
-
-        std::string expected;
-        if (std::fabs(x) < 1e15) {
-            const std::string exact = exactDecimal(x);
-            if (isTie(exact, places)) {
-                expected = roundTieAway(exact, places);
-                ++ties;
-            } else {
-                expected = printfText("%.*f", places, std::fabs(x));
-                if (places == 0)
-                    expected += '.';
-            }
-            if (x < 0 && expected.find_first_not_of("0.") != std::string::npos)
-                expected.insert(expected.begin(), '-');
-        } else {
-            if (isMantissaTie(x, places))
-                continue;  // the table above has these
-            expected = printfText("%.*E", places, x);
-            if (places == 0)
-                expected.insert(expected.find('E'), ".");
-        }
-        expected = withSeparator(expected, de.decimalSeparator);
-        if (text != expected)
-            QFAIL(QByteArray(bits(x) + " with " + QByteArray::number(places) + " places: got " + text.c_str()
-                             + ", expected " + expected.c_str()));
-    }
-    QVERIFY(ties > 100);  // the random values did reach the tie rule
-}
-
 // With room for the result, out keeps its storage: whether it has the room
 // for the in-place path or just enough for the text.
 void TestLocaleNumbers::writesInPlace()
@@ -763,11 +593,6 @@ void TestLocaleNumbers::writesInPlace()
             const void* storage = text.data();
             tessivarne::formatSignificant(-1.23456789012345e-200, 15, locale, text);
             QCOMPARE(static_cast<const void*>(text.data()), storage);
-            tessivarne::formatFixed(-1234.6, 20, locale, text);  // 27 bytes with "\u066B"
-            QCOMPARE(static_cast<const void*>(text.data()), storage);
-            tessivarne::formatFixed(2.5e304, 20, locale, text);
-            QCOMPARE(static_cast<const void*>(text.data()), storage);
-            QCOMPARE(shown(text), shown(withSeparator(printfText("%.*E", 20, 2.5e304), locale.decimalSeparator)));
         }
     }
 }
