@@ -110,12 +110,6 @@ constexpr char kDigitPairs[] =
 // Digits are made in fixed-width fields, zero-padded, a whole field at a
 // time, and without a loop per digit.
 
-void write4(uint32_t v, char* out)  // v < 10^4
-{
-    std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
-    std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
-}
-
 // The number of decimal digits of v (1 for 0).
 [[gnu::always_inline]] inline int decimalLength(uint64_t v)
 {
