@@ -24,7 +24,6 @@ using namespace tessivarne;
 namespace {
 
 const double kTypical[] = {0.0499999999999999, 4.00000000012345, 149999.123456789, 1234567.0, 0.799999999};
-const double kFixedTypical[] = {0.05, 299999.99999999, 1234567.891, 0.8};
 
 NumberLocale german()
 {
@@ -135,19 +134,6 @@ void BM_SnprintfG(benchmark::State& state)
 }
 BENCHMARK(BM_SnprintfG)->DenseRange(0, 4);
 
-void BM_SnprintfF(benchmark::State& state)
-{
-    const double x = kFixedTypical[state.range(0)];
-    volatile double source = x;
-    char text[64];
-    for (auto _ : state) {
-        const double v = source;
-        std::snprintf(text, sizeof text, "%.13f", v);
-        benchmark::DoNotOptimize(text);
-    }
-    setTypicalLabel(state, x);
-}
-BENCHMARK(BM_SnprintfF)->DenseRange(0, 3);
 
 const char* const kTexts[] = {"0,8", "0,0499999999999999", "149999,123456789", "1234567", "1,5E-07",
                               "1,23456789012345678901234567890", "2,2250738585072014E-308"};

@@ -5,6 +5,7 @@
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
 #include "support/FakeHost.h"
+#include "support/UseLocale.h"
 
 #include <QtTest>
 
@@ -16,13 +17,6 @@ Q_DECLARE_METATYPE(tessivarne::Field)
 Q_DECLARE_METATYPE(tessivarne::InputProblem::Kind)
 
 namespace {
-
-void useLocale(const char* name)
-{
-    NumberLocale locale;
-    QVERIFY(NumberLocale::fromName(name, locale));
-    NumberLocale::setCurrent(locale);
-}
 
 double read(const FieldStore& s, Field f)
 {
@@ -72,7 +66,7 @@ class TestAccelerate : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { useLocale("de_DE"); }
+    void init() { QVERIFY(useLocale("de_DE")); }
 
     void firstTwoTicks_data();
     void firstTwoTicks();
@@ -104,7 +98,7 @@ void TestAccelerate::firstTwoTicks()
 {
     QFETCH(QString, locale);
     QFETCH(QString, sep);
-    useLocale(locale.toLatin1().constData());
+    QVERIFY(useLocale(locale.toStdString()));
     const QString twelve = QString(12, '0');
 
     FieldStore s;
@@ -391,7 +385,7 @@ void TestAccelerate::messagesNameTheFieldAndShowTheLocale()
     const QString comma = QString::fromStdString(describe(mass));
     QVERIFY2(comma.startsWith("Rest mass"), qPrintable(comma));
     QVERIFY2(comma.contains("0,25"), qPrintable(comma));
-    useLocale("en_US");
+    QVERIFY(useLocale("en_US"));
     const QString point = QString::fromStdString(describe({Field::Text8, InputProblem::Kind::NotANumber}));
     QVERIFY2(point.startsWith("Length"), qPrintable(point));
     QVERIFY2(point.contains("0.8"), qPrintable(point));

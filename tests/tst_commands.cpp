@@ -5,6 +5,7 @@
 #include "window/Commands.h"
 #include "window/Credits.h"
 #include "support/FakeHost.h"
+#include "support/UseLocale.h"
 
 #include <QtTest>
 
@@ -15,13 +16,6 @@ namespace {
 QString text(const FieldStore& s, Field f)
 {
     return QString::fromStdString(s.text(f));
-}
-
-void useGermanNumbers()
-{
-    NumberLocale locale;
-    QVERIFY(NumberLocale::fromName("de_DE", locale));
-    NumberLocale::setCurrent(locale);
 }
 
 // A run of three ticks, stopped by the Stop command in the third.
@@ -45,7 +39,7 @@ class TestCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { useGermanNumbers(); }
+    void init() { QVERIFY(useLocale("de_DE")); }
 
     void stopSwitchesToPaused();
     void initializeAfterStop();

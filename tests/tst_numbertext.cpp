@@ -4,6 +4,8 @@
 #include "simulation/NumberText.h"
 #include "platform/DisplayNumbers.h"
 
+#include "support/UseLocale.h"
+
 #include <QtTest>
 
 #include <limits>
@@ -12,13 +14,6 @@
 using namespace tessivarne;
 
 namespace {
-
-void useLocale(const QString& name)
-{
-    NumberLocale locale;
-    QVERIFY(NumberLocale::fromName(name.toStdString(), locale));
-    NumberLocale::setCurrent(locale);
-}
 
 // Writes a text with '.' in the form of the current locale.
 std::string local(std::string text)
@@ -97,7 +92,7 @@ void TestNumberText::writeNumber()
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, text);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     QCOMPARE(QString::fromStdString(WriteNumber(value)), text);
 }
 
@@ -135,7 +130,7 @@ void TestNumberText::formatDisplay()
     QFETCH(QString, text);
     QFETCH(int, places);
     QFETCH(QString, shown);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     const auto result = FormatDisplay(text.toStdString(), std::string(places, '0'));
     QVERIFY(result);
     QCOMPARE(QString::fromStdString(*result), shown);
@@ -172,7 +167,7 @@ void TestNumberText::readNumberRejects()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(double, value);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     const Reading r = ReadNumber(text.toStdString());
     QCOMPARE(r.ok(), accepted);
     if (accepted)
@@ -184,7 +179,7 @@ void TestNumberText::readNumberRejects()
 void TestNumberText::twentySmallStepsMakeExactlyOne()
 {
     QFETCH(QString, locale);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     std::string sum = "0";
     const std::string step = local("0.05");
     for (int i = 0; i < 20; ++i)
@@ -221,7 +216,7 @@ void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, sum);
-    useLocale("en_US");
+    QVERIFY(useLocale("en_US"));
     const auto result = AddDecimal(a.toStdString(), b.toStdString());
     QVERIFY(result);
     // Trailing zeros do not matter: compare as numbers written in full.
@@ -231,7 +226,7 @@ void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit()
 void TestNumberText::addDecimalReadsEveryWrittenNumber()
 {
     QFETCH(QString, locale);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     std::mt19937_64 random(20131101);
     std::uniform_real_distribution<double> exponent(-40, 28);
     std::uniform_real_distribution<double> mantissa(1, 10);
@@ -252,7 +247,7 @@ void TestNumberText::addDecimalReadsEveryWrittenNumber()
 void TestNumberText::writtenNumbersReadBack()
 {
     QFETCH(QString, locale);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     std::mt19937_64 random(7);
     for (int i = 0; i < 200000; ++i) {
         double x;
@@ -280,7 +275,7 @@ void TestNumberText::writeInteger()
 void TestNumberText::displaysAgreeWithTheValueRead()
 {
     QFETCH(QString, locale);
-    useLocale(locale);
+    QVERIFY(useLocale(locale.toStdString()));
     std::mt19937_64 random(299792458);
     std::uniform_real_distribution<double> exponent(-20, 20);
     std::uniform_real_distribution<double> mantissa(1, 10);

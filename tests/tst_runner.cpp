@@ -5,6 +5,8 @@
 #include "simulation/NumberText.h"
 #include "support/HostileInputs.h"
 
+#include "support/UseLocale.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -54,15 +56,6 @@ QString describe(const Run& r)
         .arg(r.exitCode)
         .arg(r.crashed ? " (crashed)" : "")
         .arg(r.out.left(2000), r.err.left(2000));
-}
-
-bool useLocale(const QString& name)
-{
-    NumberLocale locale;
-    if (!NumberLocale::fromName(name.toStdString(), locale))
-        return false;
-    NumberLocale::setCurrent(locale);
-    return true;
 }
 
 // A plain non-negative decimal text ("0,1499999999999964") in units of
@@ -174,7 +167,7 @@ void TestRunner::hostileInput()
     QFETCH(QString, text);
     QFETCH(QString, refusedAs);
     QFETCH(QString, message);
-    QVERIFY(useLocale(locale));
+    QVERIFY(useLocale(locale.toStdString()));
 
     const Run r = run({"--locale", locale, "--ticks", "3", option, text});
     if (refusedAs.isEmpty()) {
@@ -203,7 +196,7 @@ void TestRunner::table()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, first);
-    QVERIFY(useLocale(locale));
+    QVERIFY(useLocale(locale.toStdString()));
     const Run r = run({"--locale", locale, "--ticks", "3"});
     verifyTable(r, 3);
     const QStringList lines = r.lines();

@@ -6,6 +6,7 @@
 #include "window/Commands.h"
 #include "window/Credits.h"
 #include "support/FakeHost.h"
+#include "support/UseLocale.h"
 
 #include <QtTest>
 
@@ -34,12 +35,7 @@ class TestSpinCredits : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        NumberLocale locale;
-        QVERIFY(NumberLocale::fromName("de_DE", locale));
-        NumberLocale::setCurrent(locale);
-    }
+    void init() { QVERIFY(useLocale("de_DE")); }
 
     void maskBounds_data();
     void maskBounds();

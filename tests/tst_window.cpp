@@ -8,6 +8,8 @@
 #include "simulation/NumberText.h"
 #include "support/WindowDriver.h"
 
+#include "support/UseLocale.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -75,12 +77,7 @@ class TestWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        NumberLocale locale;
-        QVERIFY(NumberLocale::fromName("de_DE", locale));
-        NumberLocale::setCurrent(locale);
-    }
+    void init() { QVERIFY(useLocale("de_DE")); }
 
     void idleAtStart();
     void transitions_data();

@@ -3,6 +3,7 @@
 // numbers on every display, or refused with a message and nothing changed.
 
 #include "support/HostileInputs.h"
+#include "support/UseLocale.h"
 #include "support/WindowDriver.h"
 #include "window/DisplayLabel.h"
 
@@ -96,9 +97,7 @@ void TestWindowHostile::hostileInput()
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(QString, named);
-    NumberLocale numbers;
-    QVERIFY(NumberLocale::fromName(locale.toStdString(), numbers));
-    NumberLocale::setCurrent(numbers);
+    QVERIFY(useLocale(locale.toStdString()));
 
     WindowDriver w;
     QCOMPARE(w.controller.store().text(Field::Text6), "1000");  // the fastest pace
