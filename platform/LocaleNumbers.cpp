@@ -795,8 +795,48 @@ void NumberLocale::setCurrent(const NumberLocale& locale)
 // ---------------------------------------------------------------------------
 // Reading
 
+// The texts the program writes itself, read in one pass: an optional '-',
+// at most 19 ASCII digits with at most one one-byte separator, nothing else,
+// and a value Clinger's exact case covers. Returns false for anything else,
+// which the general reading below then takes.
+[[gnu::always_inline]] inline bool readPlainShort(std::string_view text, char separator, double& value)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    uint64_t integer = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool afterSeparator = false;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - '0';
+        if (d <= 9) {
+            integer = integer * 10 + d;
+            ++digits;
+            fractionDigits += afterSeparator;
+        } else if (*p == separator && !afterSeparator) {
+            afterSeparator = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 19 || integer > (uint64_t(1) << 53) || fractionDigits > kMaxExactPow10)
+        return false;
+    value = static_cast<double>(integer) / kExactPow10[fractionDigits];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 Reading parseNumber(std::string_view text, const NumberLocale& locale)
 {
+    if (locale.decimalSeparator.size() == 1) {
+        double value;
+        if (readPlainShort(text, locale.decimalSeparator[0], value))
+            return {value, ReadError::None};
+    }
+
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end && isBlank(*p))
