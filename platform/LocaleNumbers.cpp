@@ -795,24 +795,65 @@ void NumberLocale::setCurrent(const NumberLocale& locale)
 // ---------------------------------------------------------------------------
 // Reading
 
-// The texts the program writes itself, read in one pass: an optional '-',
-// at most 19 ASCII digits with at most one one-byte separator, nothing else,
-// and a value Clinger's exact case covers. Returns false for anything else,
-// which the general reading below then takes.
-[[gnu::always_inline]] inline bool readPlainShort(std::string_view text, char separator, double& value)
+// The largest scale exactQuotient() takes: N·2^j then stays below 2^121.
+constexpr int kMaxQuotientScale = 28;
+
+// N / 10^s rounded to the nearest double (ties to even), for 0 < N < 2^100
+// and s <= kMaxQuotientScale. Exact: with 10^s = 2^s·5^s, the quotient q = floor(N·2^j / 5^s) is
+// taken with j chosen so that q has at least 55 bits; its top 53 bits, the
+// next one and whether anything below it (in q or in the remainder) is
+// nonzero decide the rounding.
+[[gnu::always_inline]] inline double exactQuotient(u128 N, int s)
+{
+    const u128 divisor = kPow5[s];
+    const int j = std::max(0, 55 + bitLength(divisor) - bitLength(N));
+    const u128 scaled = N << j;
+    const u128 q = scaled / divisor;
+    const bool inexact = scaled - q * divisor != 0;
+    const int shift = bitLength(q) - 53;  // at least 2
+    auto mantissa = static_cast<uint64_t>(q >> shift);
+    const u128 rest = q & ((u128(1) << shift) - 1);
+    const u128 half = u128(1) << (shift - 1);
+    if (rest > half || (rest == half && (inexact || (mantissa & 1))))
+        ++mantissa;
+    int exponent = shift - j - s;  // value = mantissa·2^exponent
+    if (mantissa == uint64_t(1) << 53) {
+        mantissa >>= 1;
+        ++exponent;
+    }
+    // N >= 1 and N < 2^100 keep the value well inside the normal range.
+    const uint64_t bits = (static_cast<uint64_t>(exponent + 52 + 1023) << 52) | (mantissa & ((uint64_t(1) << 52) - 1));
+    return std::bit_cast<double>(bits);
+}
+
+// The plain texts the program writes itself, read in one pass: an optional
+// '-', ASCII digits with at most one one-byte separator, nothing else. Up to
+// 19 digits that Clinger's exact case covers take one IEEE operation; up to
+// 38 digits below 2^100 (the long velocity sums) take exactQuotient().
+// Returns false for anything else, which the general reading below then
+// takes.
+[[gnu::always_inline]] inline bool readPlain(std::string_view text, char separator, double& value)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     p += negative;
-    uint64_t integer = 0;
+    // The first 19 digits go to high, the next 19 to low.
+    uint64_t high = 0;
+    uint64_t low = 0;
     int digits = 0;
+    int lowDigits = 0;
     int fractionDigits = 0;
     bool afterSeparator = false;
     for (; p != end; ++p) {
         const unsigned d = static_cast<unsigned char>(*p) - '0';
         if (d <= 9) {
-            integer = integer * 10 + d;
+            if (digits < 19) {
+                high = high * 10 + d;
+            } else {
+                low = low * 10 + d;
+                ++lowDigits;
+            }
             ++digits;
             fractionDigits += afterSeparator;
         } else if (*p == separator && !afterSeparator) {
@@ -821,9 +862,20 @@ void NumberLocale::setCurrent(const NumberLocale& locale)
             return false;
         }
     }
-    if (digits == 0 || digits > 19 || integer > (uint64_t(1) << 53) || fractionDigits > kMaxExactPow10)
+    if (digits == 0 || digits > 38)
         return false;
-    value = static_cast<double>(integer) / kExactPow10[fractionDigits];
+    if (digits <= 19 && high <= (uint64_t(1) << 53) && fractionDigits <= kMaxExactPow10) {
+        value = static_cast<double>(high) / kExactPow10[fractionDigits];
+    } else {
+        const u128 N = u128(high) * static_cast<uint64_t>(kPow10[lowDigits]) + low;
+        if (N == 0) {
+            value = 0.0;
+        } else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale) {
+            value = exactQuotient(N, fractionDigits);
+        } else {
+            return false;
+        }
+    }
     if (negative)
         value = -value;
     return true;
@@ -833,7 +885,7 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale)
 {
     if (locale.decimalSeparator.size() == 1) {
         double value;
-        if (readPlainShort(text, locale.decimalSeparator[0], value))
+        if (readPlain(text, locale.decimalSeparator[0], value))
             return {value, ReadError::None};
     }
 

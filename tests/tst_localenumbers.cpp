@@ -154,6 +154,7 @@ private slots:
     void readsLongTextsExactly_data();
     void readsLongTextsExactly();
     void readingMatchesStrtod();
+    void readsLongPlainTextsAtMidpoints();
 
     void formatSignificant_data();
     void formatSignificant();
@@ -458,6 +459,53 @@ void TestLocaleNumbers::readingMatchesStrtod()
         } else {
             QVERIFY2(reading.ok(), text.c_str());
             QVERIFY2(reading.value == expected, text.c_str());
+        }
+    }
+}
+
+// Plain texts of 17 to 38 digits, as the velocity sums are written, at and
+// next to the exact midpoint between two neighbouring doubles: where a
+// reading that is not exact rounds the wrong way, or breaks the tie wrongly.
+void TestLocaleNumbers::readsLongPlainTextsAtMidpoints()
+{
+    __extension__ typedef unsigned __int128 u128;
+    auto decimal = [](u128 n) {
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+            n /= 10;
+        } while (n != 0);
+        return digits;
+    };
+    const NumberLocale de = named("de_DE");
+    std::mt19937_64 rng(4711);
+    for (int i = 0; i < 60000; ++i) {
+        // The midpoint is odd·2^b: odd·5^-b / 10^-b below 1 ulp of an integer.
+        const uint64_t m = (uint64_t(1) << 52) | (rng() & ((uint64_t(1) << 52) - 1));
+        const u128 odd = 2 * u128(m) + 1;
+        const int b = std::uniform_int_distribution<int>(-28, 45)(rng);
+        u128 midpoint = odd;
+        int scale = 0;
+        if (b >= 0) {
+            midpoint <<= b;
+        } else {
+            for (int k = 0; k < -b; ++k)
+                midpoint *= 5;
+            scale = -b;
+        }
+        for (int offset = -1; offset <= 1; ++offset) {
+            std::string text = decimal(midpoint + offset);
+            if (scale > 0) {
+                if (static_cast<int>(text.size()) <= scale)
+                    text.insert(0, static_cast<size_t>(scale + 1) - text.size(), '0');
+                text.insert(text.size() - static_cast<size_t>(scale), ",");
+            }
+            if (i % 3 == 0)
+                text.insert(0, "-");
+            const double expected = std::strtod(withPoint(text, de.decimalSeparator).c_str(), nullptr);
+            const Reading reading = parseNumber(text, de);
+            QVERIFY2(reading.ok(), text.c_str());
+            QVERIFY2(bits(reading.value) == bits(expected), text.c_str());
         }
     }
 }
