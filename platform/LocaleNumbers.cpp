@@ -753,12 +753,6 @@ NumberLocale fromQLocale(const QLocale& qlocale)
     return locale;
 }
 
-NumberLocale& currentLocale()
-{
-    static NumberLocale locale = NumberLocale::system();
-    return locale;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -780,16 +774,6 @@ bool NumberLocale::fromName(std::string_view name, NumberLocale& out)
         return false;
     out = fromQLocale(qlocale);
     return true;
-}
-
-const NumberLocale& NumberLocale::current()
-{
-    return currentLocale();
-}
-
-void NumberLocale::setCurrent(const NumberLocale& locale)
-{
-    currentLocale() = locale;
 }
 
 // ---------------------------------------------------------------------------

@@ -28,8 +28,15 @@ struct NumberLocale {
     // setCurrent() is not synchronised with readers: call it from the thread
     // that does the conversions (the GUI thread), not while another thread
     // converts.
-    static const NumberLocale& current();
-    static void setCurrent(const NumberLocale& locale);
+    static const NumberLocale& current() { return instance(); }
+    static void setCurrent(const NumberLocale& locale) { instance() = locale; }
+
+private:
+    static NumberLocale& instance()
+    {
+        static NumberLocale locale = system();
+        return locale;
+    }
 };
 
 enum class ReadError {

@@ -42,25 +42,21 @@ int pauseFor(const FieldStore& store)
 
 enum class Tick { Completed, ReachedLimit };
 
-// One second of stationary time. Scratch is only a reusable buffer, so the
-// tick's writes do not allocate.
-Tick tick(FieldStore& s, std::string& scratch)
+// One second of stationary time. Results are written straight into their
+// fields' texts; a display whose value text does not read keeps its text.
+Tick tick(FieldStore& s)
 {
     // Acceleration, from the force and the current inertial mass.
     const double a = number(s, Field::Text1) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return Tick::ReachedLimit;  // nothing of this tick can be written
-    WriteNumber(a, scratch);
-    s.setText(Field::Text9, scratch);
-    if (FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), scratch))
-        s.setText(Field::Label17, scratch);
+    WriteNumber(a, s.rewrite(Field::Text9));
+    FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), s.rewrite(Field::Label17));
 
     // The velocity accumulator adds the acceleration text in exact decimal.
     // A sum too large for the decimal type is far past the speed limit: it
     // is kept at the type's largest magnitude, and the run ends.
-    if (AddDecimal(s.text(Field::Text15), s.text(Field::Text9), scratch))
-        s.setText(Field::Text15, scratch);
-    else
+    if (!AddDecimal(s.text(Field::Text15), s.text(Field::Text9), s.rewrite(Field::Text15)))
         s.setText(Field::Text15, Decimal::largest(a < 0).toText(NumberLocale::current().decimalSeparator));
 
     // The speed limit holds in both directions: a negative force drives the
@@ -80,27 +76,19 @@ Tick tick(FieldStore& s, std::string& scratch)
     // The velocity display: Text10's text is the one just read as v, so its
     // reading need not be repeated (a long accumulator text is the dearest
     // to read).
-    formatPlaces(v, placesOf(s.text(Field::Text4)), NumberLocale::current(), scratch);
-    s.setText(Field::Label18, scratch);
+    formatPlaces(v, placesOf(s.text(Field::Text4)), NumberLocale::current(), s.rewrite(Field::Label18));
 
-    WriteNumber(m, scratch);
-    s.setText(Field::Text11, scratch);
-    if (FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), scratch))
-        s.setText(Field::Label19, scratch);
+    WriteNumber(m, s.rewrite(Field::Text11));
+    FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), s.rewrite(Field::Label19));
 
-    WriteNumber(number(s, Field::Text8) * g, scratch);
-    s.setText(Field::Text12, scratch);
-    if (FormatDisplay(s.text(Field::Text12), s.text(Field::Text14), scratch))
-        s.setText(Field::Label24, scratch);
+    WriteNumber(number(s, Field::Text8) * g, s.rewrite(Field::Text12));
+    FormatDisplay(s.text(Field::Text12), s.text(Field::Text14), s.rewrite(Field::Label24));
 
     // The stationary clock's caption is its only store, shown as written.
-    WriteNumber(number(s, Field::Label20) + 1, scratch);
-    s.setText(Field::Label20, scratch);
+    WriteNumber(number(s, Field::Label20) + 1, s.rewrite(Field::Label20));
 
-    WriteNumber(number(s, Field::Text13) + g, scratch);
-    s.setText(Field::Text13, scratch);
-    if (FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), scratch))
-        s.setText(Field::Label21, scratch);
+    WriteNumber(number(s, Field::Text13) + g, s.rewrite(Field::Text13));
+    FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), s.rewrite(Field::Label21));
 
     return Tick::Completed;
 }
@@ -196,12 +184,11 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
         return {RunOutcome::Refused, *problem};
 
     start(s, host);
-    std::string scratch;
     for (;;) {
         if (!host.processPendingEvents())
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
-        if (tick(s, scratch) == Tick::ReachedLimit) {
+        if (tick(s) == Tick::ReachedLimit) {
             end(s, host);
             return {RunOutcome::Ended, {}};
         }

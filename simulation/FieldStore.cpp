@@ -1,11 +1,14 @@
 #include "FieldStore.h"
 
 #include "NumberText.h"
+#include "platform/LocaleNumbers.h"
 
 namespace tessivarne {
 
 FieldStore::FieldStore()
 {
+    for (std::string& text : texts_)
+        text.reserve(kNumberTextCapacity);
     const std::string twelvePlaces(12, '0');
     const std::string length = WriteNumber(0.8);
 

@@ -3,6 +3,7 @@
 #include "Field.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ public:
 
     const std::string& text(Field f) const { return texts_[index(f)]; }
     void setText(Field f, std::string_view text);
+
+    // The text of f to be replaced in place, for the conversions that write
+    // straight into a string: no copy, and no allocation, since every text
+    // keeps room for a written number. Marks f changed. Not for the mirrored
+    // inputs Text2 and Text8, whose displays would not follow: write those
+    // with setText().
+    std::string& rewrite(Field f)
+    {
+        assert(f != Field::Text2 && f != Field::Text8);
+        changed_ |= 1u << index(f);
+        return texts_[index(f)];
+    }
 
     // The fields written since the last call (or since the store was made,
     // which writes them all), one bit per field (bit index(f)), and clears

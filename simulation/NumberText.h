@@ -28,6 +28,8 @@ std::string WriteInteger(long long n);
 // only where it needs more digits than the decimal type holds. nullopt when
 // either text is not a decimal number or the sum's magnitude does not fit.
 std::optional<std::string> AddDecimal(std::string_view a, std::string_view b);
+// The same into out, which is left alone on failure. Both texts are read
+// before out is written, so out may be the string that a or b views.
 bool AddDecimal(std::string_view a, std::string_view b, std::string& out);
 
 // A stored value on a display: rounded to as many decimal places as the mask
@@ -36,8 +38,10 @@ bool AddDecimal(std::string_view a, std::string_view b, std::string& out);
 // not a number.
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask);
 
+// The same into out, which is left alone when the text is not a number.
+bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out);
+
 // The number of decimal places a precision mask stands for.
 int placesOf(std::string_view mask);
-bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out);
 
 } // namespace tessivarne
