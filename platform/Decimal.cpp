@@ -1,5 +1,7 @@
 #include "Decimal.h"
 
+#include "AsciiDigits.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -240,8 +242,9 @@ std::optional<Parts> reduceToFit(Wide x, int scale)
 
 constexpr int64_t kExponentLimit = 1'000'000'000'000'000;  // 1E15
 
-bool isDigit(char c) { return unsigned(c - '0') < 10; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+using ascii::eightDigits;
+using ascii::isBlank;
+using ascii::isDigit;
 
 constexpr uint64_t kEightZeros = 0x3030303030303030;  // "00000000"
 
@@ -259,26 +262,6 @@ const char* skipZeros(const char* p, const char* end)
     while (p != end && *p == '0')
         ++p;
     return p;
-}
-
-// Reads eight ASCII digits at p (at least eight bytes must be readable) as
-// a number; false when any of the eight bytes is not a digit.
-[[gnu::always_inline]] inline bool eightDigits(const char* p, uint64_t& value)
-{
-    constexpr uint64_t ones = 0x0101010101010101;
-    uint64_t v;
-    std::memcpy(&v, p, 8);  // p[0], the most significant digit, in the low byte
-    // A byte is a digit (0x30..0x39) when its high nibble is 3 and stays 3
-    // after adding 6. A byte that carries into its neighbour fails itself.
-    if (((v & (0xF0 * ones)) | (((v + 6 * ones) & (0xF0 * ones)) >> 4)) != 0x33 * ones)
-        return false;
-    v -= 0x30 * ones;
-    // Combine neighbours: digit pairs in 16-bit lanes, then groups of four
-    // in 32-bit lanes, then all eight. No lane overflows into the next.
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
-    value = (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
-    return true;
 }
 
 // Appends the digits at p to word, up to `capacity` digits in all, and

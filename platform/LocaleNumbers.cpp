@@ -1,5 +1,7 @@
 #include "LocaleNumbers.h"
 
+#include "AsciiDigits.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -568,15 +570,8 @@ void writeNonFinite(double x, std::string& out)
 
 constexpr int kMaxKeptDigits = 800;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using ascii::isBlank;
+using ascii::isDigit;
 
 // The significant digits of a number's digit string D as it is read:
 // D = digits·10^scale.
@@ -810,56 +805,56 @@ constexpr int kMaxQuotientScale = 28;
     return std::bit_cast<double>(bits);
 }
 
-// The plain texts the program writes itself, read in one pass: an optional
-// '-', ASCII digits with at most one one-byte separator, nothing else. Up to
-// 19 digits that Clinger's exact case covers take one IEEE operation; up to
-// 38 digits below 2^100 (the long velocity sums) take exactQuotient().
-// Returns false for anything else, which the general reading below then
-// takes.
+// Gathers the run of digits at p into value, eight at a time where it can.
+// Past 38 digits in all (10^38 < 2^128), sets tooLong and stops gathering.
+[[gnu::always_inline]] inline const char* gatherDigits(const char* p, const char* end, u128& value, int& digits,
+                                                       bool& tooLong)
+{
+    u128 v = value;
+    int n = digits;
+    uint64_t block;
+    while (end - p >= 8 && n <= 30 && ascii::eightDigits(p, block)) {
+        v = v * 100000000 + block;
+        n += 8;
+        p += 8;
+    }
+    for (; p != end && isDigit(*p) && n <= 38; ++p, ++n)
+        v = v * 10 + static_cast<unsigned>(*p - '0');
+    value = v;
+    digits = n;
+    tooLong = tooLong || n > 38;
+    return p;
+}
+
+// The plain texts the program writes itself: an optional '-', ASCII digits
+// with at most one one-byte separator, nothing else. Up to 19 digits that
+// Clinger's exact case covers take one IEEE operation; longer ones below
+// 2^100 (the velocity sums) take exactQuotient(). Returns false for
+// anything else, which the general reading below then takes.
 [[gnu::always_inline]] inline bool readPlain(std::string_view text, char separator, double& value)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     p += negative;
-    // The first 19 digits go to high, the next 19 to low.
-    uint64_t high = 0;
-    uint64_t low = 0;
+    u128 N = 0;
     int digits = 0;
-    int lowDigits = 0;
+    bool tooLong = false;
+    p = gatherDigits(p, end, N, digits, tooLong);
     int fractionDigits = 0;
-    bool afterSeparator = false;
-    for (; p != end; ++p) {
-        const unsigned d = static_cast<unsigned char>(*p) - '0';
-        if (d <= 9) {
-            if (digits < 19) {
-                high = high * 10 + d;
-            } else {
-                low = low * 10 + d;
-                ++lowDigits;
-            }
-            ++digits;
-            fractionDigits += afterSeparator;
-        } else if (*p == separator && !afterSeparator) {
-            afterSeparator = true;
-        } else {
-            return false;
-        }
+    if (p != end && *p == separator) {
+        const int integerDigits = digits;
+        p = gatherDigits(p + 1, end, N, digits, tooLong);
+        fractionDigits = digits - integerDigits;
     }
-    if (digits == 0 || digits > 38)
+    if (p != end || digits == 0 || tooLong)
         return false;
-    if (digits <= 19 && high <= (uint64_t(1) << 53) && fractionDigits <= kMaxExactPow10) {
-        value = static_cast<double>(high) / kExactPow10[fractionDigits];
-    } else {
-        const u128 N = u128(high) * static_cast<uint64_t>(kPow10[lowDigits]) + low;
-        if (N == 0) {
-            value = 0.0;
-        } else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale) {
-            value = exactQuotient(N, fractionDigits);
-        } else {
-            return false;
-        }
-    }
+    if (N <= (u128(1) << 53) && fractionDigits <= kMaxExactPow10)
+        value = static_cast<double>(static_cast<uint64_t>(N)) / kExactPow10[fractionDigits];
+    else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale)
+        value = exactQuotient(N, fractionDigits);
+    else
+        return false;
     if (negative)
         value = -value;
     return true;

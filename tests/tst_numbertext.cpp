@@ -121,6 +121,17 @@ void TestNumberText::formatDisplay_data()
         row("exponent text", "1.5E-07", 12, "0.000000150000");
         row("half away from zero", "0.125", 2, "0.13");
         row("huge", "2.5E+304", 12, "2.500000000000E+304");
+        row("rounding carries into a new digit", "9.9995", 3, "10.000");
+        row("rounding carries past fifteen digits", "999999999999999.9", 0, "1000000000000000.");
+        row("twenty places, the last rounded up", "1.5E-20", 20, "0.00000000000000000002");
+        row("zeros past the last of twenty places", "4E-21", 20, "0.00000000000000000000");
+        row("fifteen digits, trailing zeros", "100000000000000", 1, "100000000000000.0");
+        row("leading and trailing zeros", "000123.4500", 3, "123.450");
+        row("no digit before the separator", ".5", 2, "0.50");
+        row("no digit after the separator", "5.", 1, "5.0");
+        row("negative zero", "-0.000", 2, "0.00");
+        row("zeros after the separator, digits past a word", "0.000000000012345678", 20, "0.00000000001234567800");
+        row("forty digits", "1234567890123456789012345678901234567890", 2, "1.23E+39");
     }
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+
+// ASCII digits, one at a time and eight at a time. The eight-byte forms
+// load a word and work on all its bytes at once; the caller makes sure that
+// eight bytes are there to read.
+
+#include <cstdint>
+#include <cstring>
+
+namespace tessivarne::ascii {
+
+inline bool isDigit(char c)
+{
+    return static_cast<unsigned>(c - '0') < 10;
+}
+
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The eight bytes at p as a little-endian word: p[0] in the low byte.
+[[gnu::always_inline]] inline std::uint64_t loadWord(const char* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// Whether every byte of v is a digit (0x30..0x39): its high nibble is 3 and
+// stays 3 after adding 6. A byte that carries into its neighbour fails itself.
+[[gnu::always_inline]] inline bool allDigits(std::uint64_t v)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    return ((v & (0xF0 * ones)) | (((v + 6 * ones) & (0xF0 * ones)) >> 4)) == 0x33 * ones;
+}
+
+// The value of eight digits loaded by loadWord (allDigits(v) must hold), the
+// first one the most significant. Neighbours combine into digit pairs in
+// 16-bit lanes, then groups of four in 32-bit lanes, then all eight; no lane
+// overflows into the next.
+[[gnu::always_inline]] inline std::uint64_t valueOfDigits(std::uint64_t v)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    v -= 0x30 * ones;
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+}
+
+// How many of v's bytes, from the first, are digits (0 to 8). Past the first
+// non-digit the bytes may be misjudged (borrows and carries cross from it),
+// which does not matter here.
+[[gnu::always_inline]] inline int leadingDigitCount(std::uint64_t v)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    // A byte's high bit is set when it is above '9' (adding 0x46 reaches
+    // 0x80) or below '0' or past 0xAF (subtracting 0x30 leaves it set).
+    const std::uint64_t nonDigit = ((v + 0x46 * ones) | (v - 0x30 * ones)) & (0x80 * ones);
+    return nonDigit ? __builtin_ctzll(nonDigit) >> 3 : 8;
+}
+
+// The value of v's first k bytes, which are digits (1 <= k <= 8): they are
+// moved to the end of the word, behind leading '0's.
+[[gnu::always_inline]] inline std::uint64_t valueOfFirst(std::uint64_t v, int k)
+{
+    constexpr std::uint64_t zeros = 0x3030303030303030;
+    const int drop = 8 * (8 - k);
+    return valueOfDigits(drop == 0 ? v : (v << drop) | (zeros >> (64 - drop)));
+}
+
+// Walks the run of digits that starts at p, a word at a time: take(word, k)
+// gets each piece of k >= 1 digits, in order, as the first k bytes of word.
+// Bytes before p, back to begin, may be read but are not taken. Returns the
+// end of the run.
+template <class Take>
+[[gnu::always_inline]] inline const char* forEachDigitWord(const char* begin, const char* p, const char* end,
+                                                           Take take)
+{
+    while (end - p >= 8) {
+        const std::uint64_t v = loadWord(p);
+        const int k = leadingDigitCount(v);
+        if (k != 0)
+            take(v, k);
+        p += k;
+        if (k < 8)
+            return p;
+    }
+    if (p == end)
+        return p;
+    // Fewer than eight bytes are left: the word ending at end, moved down
+    // (the vacated bytes are zero, which is no digit), or byte by byte when
+    // the text is shorter than a word.
+    const auto rest = static_cast<int>(end - p);
+    std::uint64_t v = 0;
+    if (end - begin >= 8) {
+        v = loadWord(end - 8) >> (8 * (8 - rest));
+    } else {
+        for (int i = 0; i < rest; ++i)
+            v |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
+    const int k = leadingDigitCount(v);
+    if (k != 0)
+        take(v, k);
+    return p + k;
+}
+
+// Whether the eight bytes at p are digits; if so, their value.
+[[gnu::always_inline]] inline bool eightDigits(const char* p, std::uint64_t& value)
+{
+    const std::uint64_t v = loadWord(p);
+    if (!allDigits(v))
+        return false;
+    value = valueOfDigits(v);
+    return true;
+}
+
+} // namespace tessivarne::ascii
