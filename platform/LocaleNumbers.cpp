@@ -849,7 +849,9 @@ constexpr int kMaxQuotientScale = 28;
     }
     if (p != end || digits == 0 || tooLong)
         return false;
-    if (N <= (u128(1) << 53) && fractionDigits <= kMaxExactPow10)
+    if (N == 0)
+        value = 0.0;
+    else if (N <= (u128(1) << 53) && fractionDigits <= kMaxExactPow10)
         value = static_cast<double>(static_cast<uint64_t>(N)) / kExactPow10[fractionDigits];
     else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale)
         value = exactQuotient(N, fractionDigits);

@@ -254,6 +254,9 @@ void TestLocaleNumbers::readsNumbers_data()
     QTest::newRow("no fraction digits") << "de_DE" << QByteArray("5,") << 5.0;
     QTest::newRow("separator then exponent") << "en_US" << QByteArray("1.e2") << 100.0;
     QTest::newRow("leading zeros") << "en_US" << QByteArray("000012.50") << 12.5;
+    QTest::newRow("zero with 30 places") << "de_DE" << QByteArray("0," + QByteArray(30, '0')) << 0.0;
+    QTest::newRow("zero with 20 digits") << "de_DE" << QByteArray(20, '0') << 0.0;
+    QTest::newRow("negative zero with 25 places") << "de_DE" << QByteArray("-0," + QByteArray(25, '0')) << -0.0;
     QTest::newRow("exponent signs") << "en_US" << QByteArray("25E+01") << 250.0;
     QTest::newRow("exponent zero") << "en_US" << QByteArray("7e-0") << 7.0;
     QTest::newRow("U+2212 minus") << "sv_SE" << QByteArray("\u22123,5") << -3.5;
