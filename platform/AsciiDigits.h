@@ -115,4 +115,28 @@ template <class Take>
     return true;
 }
 
+// Appends the digits at p to word, eight at a time where it can, up to
+// `capacity` digits in all (at most 19, so that word cannot overflow), and
+// returns where it stopped. (Works on copies: stores through references
+// would have to be assumed to change the text.)
+template <int capacity>
+[[gnu::always_inline]] inline const char* gatherDigits(const char* p, const char* end, std::uint64_t& wordOut,
+                                                       int& lengthOut)
+{
+    static_assert(capacity <= 19);
+    std::uint64_t word = wordOut;
+    int length = lengthOut;
+    std::uint64_t block;
+    while (length + 8 <= capacity && end - p >= 8 && eightDigits(p, block)) {
+        word = word * 100000000 + block;
+        length += 8;
+        p += 8;
+    }
+    for (; p != end && isDigit(*p) && length < capacity; ++p, ++length)
+        word = word * 10 + static_cast<unsigned>(*p - '0');
+    wordOut = word;
+    lengthOut = length;
+    return p;
+}
+
 } // namespace tessivarne::ascii

@@ -264,28 +264,6 @@ const char* skipZeros(const char* p, const char* end)
     return p;
 }
 
-// Appends the digits at p to word, up to `capacity` digits in all, and
-// returns where it stopped. (Works on copies: stores through references
-// would have to be assumed to change the text.)
-template <int capacity>
-[[gnu::always_inline]] inline const char* gatherInto(const char* p, const char* end, uint64_t& wordOut,
-                                                     int& lengthOut)
-{
-    uint64_t word = wordOut;
-    int length = lengthOut;
-    uint64_t block;
-    while (length + 8 <= capacity && end - p >= 8 && eightDigits(p, block)) {
-        word = word * kPow10[8] + block;
-        length += 8;
-        p += 8;
-    }
-    for (; p != end && isDigit(*p) && length < capacity; ++p, ++length)
-        word = word * 10 + unsigned(*p - '0');
-    wordOut = word;
-    lengthOut = length;
-    return p;
-}
-
 // The significant digits of a mantissa (leading zeros skipped) in at most
 // two runs: what is left of the integer digits, then the fraction digits.
 // While the text is scanned, the first 29 of them are also gathered as
@@ -309,8 +287,8 @@ struct DigitRuns {
     // Reads the run of digits starting at p, gathering them; returns its end.
     [[gnu::always_inline]] const char* gather(const char* p, const char* end)
     {
-        p = gatherInto<19>(p, end, head, headLength);
-        p = gatherInto<10>(p, end, tail, tailLength);
+        p = ascii::gatherDigits<19>(p, end, head, headLength);
+        p = ascii::gatherDigits<10>(p, end, tail, tailLength);
         uint64_t ignored;
         while (end - p >= 8 && eightDigits(p, ignored))
             p += 8;

@@ -805,26 +805,25 @@ constexpr int kMaxQuotientScale = 28;
     return std::bit_cast<double>(bits);
 }
 
-// Gathers the run of digits at p into value, eight at a time where it can.
-// Past 38 digits in all (10^38 < 2^128), sets tooLong and stops gathering.
-[[gnu::always_inline]] inline const char* gatherDigits(const char* p, const char* end, u128& value, int& digits,
-                                                       bool& tooLong)
-{
-    u128 v = value;
-    int n = digits;
-    uint64_t block;
-    while (end - p >= 8 && n <= 30 && ascii::eightDigits(p, block)) {
-        v = v * 100000000 + block;
-        n += 8;
-        p += 8;
+// The digits of a plain number as they are read: the first 19 in high,
+// the next 19 in low.
+struct PlainDigits {
+    uint64_t high = 0;
+    uint64_t low = 0;
+    int highLength = 0;
+    int lowLength = 0;
+
+    int count() const { return highLength + lowLength; }
+    u128 value() const { return u128(high) * static_cast<uint64_t>(kPow10[lowLength]) + low; }
+
+    // Gathers the run of digits at p; returns where it stopped, which is
+    // at a digit when the run is longer than 38 digits in all.
+    [[gnu::always_inline]] const char* gather(const char* p, const char* end)
+    {
+        p = ascii::gatherDigits<19>(p, end, high, highLength);
+        return ascii::gatherDigits<19>(p, end, low, lowLength);
     }
-    for (; p != end && isDigit(*p) && n <= 38; ++p, ++n)
-        v = v * 10 + static_cast<unsigned>(*p - '0');
-    value = v;
-    digits = n;
-    tooLong = tooLong || n > 38;
-    return p;
-}
+};
 
 // The plain texts the program writes itself: an optional '-', ASCII digits
 // with at most one one-byte separator, nothing else. Up to 19 digits that
@@ -837,26 +836,27 @@ constexpr int kMaxQuotientScale = 28;
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     p += negative;
-    u128 N = 0;
-    int digits = 0;
-    bool tooLong = false;
-    p = gatherDigits(p, end, N, digits, tooLong);
+    PlainDigits digits;
+    p = digits.gather(p, end);
     int fractionDigits = 0;
     if (p != end && *p == separator) {
-        const int integerDigits = digits;
-        p = gatherDigits(p + 1, end, N, digits, tooLong);
-        fractionDigits = digits - integerDigits;
+        const int integerDigits = digits.count();
+        p = digits.gather(p + 1, end);
+        fractionDigits = digits.count() - integerDigits;
     }
-    if (p != end || digits == 0 || tooLong)
-        return false;
-    if (N == 0)
-        value = 0.0;
-    else if (N <= (u128(1) << 53) && fractionDigits <= kMaxExactPow10)
-        value = static_cast<double>(static_cast<uint64_t>(N)) / kExactPow10[fractionDigits];
-    else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale)
-        value = exactQuotient(N, fractionDigits);
-    else
-        return false;
+    if (p != end || digits.count() == 0)
+        return false;  // another character, or more than 38 digits
+    if (digits.lowLength == 0 && digits.high <= (uint64_t(1) << 53) && fractionDigits <= kMaxExactPow10) {
+        value = static_cast<double>(digits.high) / kExactPow10[fractionDigits];
+    } else {
+        const u128 N = digits.value();
+        if (N == 0)
+            value = 0.0;
+        else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale)
+            value = exactQuotient(N, fractionDigits);
+        else
+            return false;
+    }
     if (negative)
         value = -value;
     return true;
