@@ -60,15 +60,6 @@ inline bool isBlank(char c)
     return nonDigit ? __builtin_ctzll(nonDigit) >> 3 : 8;
 }
 
-// The value of v's first k bytes, which are digits (1 <= k <= 8): they are
-// moved to the end of the word, behind leading '0's.
-[[gnu::always_inline]] inline std::uint64_t valueOfFirst(std::uint64_t v, int k)
-{
-    constexpr std::uint64_t zeros = 0x3030303030303030;
-    const int drop = 8 * (8 - k);
-    return valueOfDigits(drop == 0 ? v : (v << drop) | (zeros >> (64 - drop)));
-}
-
 // Walks the run of digits that starts at p, a word at a time: take(word, k)
 // gets each piece of k >= 1 digits, in order, as the first k bytes of word.
 // Bytes before p, back to begin, may be read but are not taken. Returns the

@@ -778,10 +778,10 @@ bool NumberLocale::fromName(std::string_view name, NumberLocale& out)
 constexpr int kMaxQuotientScale = 28;
 
 // N / 10^s rounded to the nearest double (ties to even), for 0 < N < 2^100
-// and s <= kMaxQuotientScale. Exact: with 10^s = 2^s·5^s, the quotient q = floor(N·2^j / 5^s) is
-// taken with j chosen so that q has at least 55 bits; its top 53 bits, the
-// next one and whether anything below it (in q or in the remainder) is
-// nonzero decide the rounding.
+// and s <= kMaxQuotientScale. Exact: with 10^s = 2^s·5^s, the quotient
+// q = floor(N·2^j / 5^s) is taken with j chosen so that q has at least 55
+// bits; its top 53 bits, the next one and whether anything below it (in q
+// or in the remainder) is nonzero decide the rounding.
 [[gnu::always_inline]] inline double exactQuotient(u128 N, int s)
 {
     const u128 divisor = kPow5[s];
