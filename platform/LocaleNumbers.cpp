@@ -862,14 +862,12 @@ struct PlainDigits {
     return true;
 }
 
-Reading parseNumber(std::string_view text, const NumberLocale& locale)
-{
-    if (locale.decimalSeparator.size() == 1) {
-        double value;
-        if (readPlain(text, locale.decimalSeparator[0], value))
-            return {value, ReadError::None};
-    }
+namespace {
 
+// Every form parseNumber() reads. Kept out of line, so that the plain
+// reading does not pay for this one's registers and stack.
+[[gnu::noinline]] Reading parseAnyForm(std::string_view text, const NumberLocale& locale)
+{
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end && isBlank(*p))
@@ -949,6 +947,18 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale)
     if (negative)
         reading.value = -reading.value;
     return reading;
+}
+
+} // namespace
+
+Reading parseNumber(std::string_view text, const NumberLocale& locale)
+{
+    if (locale.decimalSeparator.size() == 1) {
+        double value;
+        if (readPlain(text, locale.decimalSeparator[0], value))
+            return {value, ReadError::None};
+    }
+    return parseAnyForm(text, locale);
 }
 
 // ---------------------------------------------------------------------------
