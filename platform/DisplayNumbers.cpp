@@ -36,8 +36,9 @@ struct Digits {
     const char* d() const { return field + before; }
 };
 
-// Digits count past the 17 of a shortest form at most this far: texts with
-// more are not read by plainDigits.
+// plainDigits collects at most this many digits of a text (trailing zeros
+// included) before it leaves the text to the general way. Every write into
+// the field, a word copied past them or 24 places from a digit, stays inside.
 constexpr int maxCollected = 40;
 static_assert(maxCollected + 24 <= Digits::room);
 
