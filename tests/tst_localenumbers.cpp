@@ -466,7 +466,7 @@ void TestLocaleNumbers::readingMatchesStrtod()
     }
 }
 
-// Plain texts of 17 to 38 digits, as the velocity sums are written, at and
+// Plain texts of 16 to 36 digits, as the velocity sums are written, at and
 // next to the exact midpoint between two neighbouring doubles: where a
 // reading that is not exact rounds the wrong way, or breaks the tie wrongly.
 void TestLocaleNumbers::readsLongPlainTextsAtMidpoints()
