@@ -250,9 +250,7 @@ constexpr uint64_t kEightZeros = 0x3030303030303030;  // "00000000"
 
 bool eightZeros(const char* p)
 {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v == kEightZeros;
+    return ascii::loadWord(p) == kEightZeros;
 }
 
 const char* skipZeros(const char* p, const char* end)

@@ -11,7 +11,7 @@ namespace tessivarne {
 
 namespace {
 
-constexpr int maxPlaces = 20;
+constexpr int maxPlaces = kMaxPlaces;
 // Texts with at most this many significant digits are, within the normal
 // range of doubles, exactly the shortest form of the double they read as:
 // no other decimal of 15 digits or fewer reads as that double.

@@ -7,6 +7,9 @@
 
 namespace tessivarne {
 
+// Displays show at most this many decimal places; more are shown as this many.
+inline constexpr int kMaxPlaces = 20;
+
 // Writes the number that `text` holds, read as a double, with exactly
 // `places` decimal places (0 to 20), ties away from zero, at least one digit
 // before the separator and the separator always written ("3." for 2.71 with

@@ -846,9 +846,8 @@ struct PlainDigits {
     }
     if (p != end || digits.count() == 0)
         return false;  // another character, or more than 38 digits
-    if (digits.lowLength == 0 && digits.high <= (uint64_t(1) << 53) && fractionDigits <= kMaxExactPow10) {
-        value = static_cast<double>(digits.high) / kExactPow10[fractionDigits];
-    } else {
+    const bool shortAndExact = digits.lowLength == 0 && exactShort(digits.high, -fractionDigits, value);
+    if (!shortAndExact) {
         const u128 N = digits.value();
         if (N == 0)
             value = 0.0;

@@ -14,9 +14,6 @@ namespace {
 // Stored numbers carry fifteen significant digits: what a double holds
 // reliably in decimal.
 constexpr int storedDigits = 15;
-// Displays show at most this many decimal places; longer masks are treated
-// as this long.
-constexpr int maxPlaces = 20;
 
 } // namespace
 
@@ -81,7 +78,7 @@ bool FormatDisplay(std::string_view text, std::string_view mask, std::string& ou
 
 int placesOf(std::string_view mask)
 {
-    return static_cast<int>(std::min<std::size_t>(mask.size(), maxPlaces));
+    return static_cast<int>(std::min<std::size_t>(mask.size(), kMaxPlaces));
 }
 
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask)
