@@ -1,4 +1,4 @@
-#include "platform/Decimal.h"
+#include "numbers/Decimal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ struct Tick {
     std::string_view increment;
 };
 
-constexpr std::array<Tick, 6> kTicks = {{
+constexpr std::array<Tick, 6> benchTicks = {{
     {"149999.123456789012345678901", "0.0499999999999999"},
     {"149999.173456789012345578901", "5.12345678901234E-06"},
     {"299792.457999999999999999999", "0.00124999999999999"},
@@ -43,8 +43,8 @@ void BM_Tick(benchmark::State& state)
     out.reserve(64);
     std::size_t i = 0;
     for (auto _ : state) {
-        const Tick& tick = kTicks[i];
-        i = i + 1 == kTicks.size() ? 0 : i + 1;
+        const Tick& tick = benchTicks[i];
+        i = i + 1 == benchTicks.size() ? 0 : i + 1;
         const auto a = Decimal::parse(tick.accumulator, ".");
         const auto b = Decimal::parse(tick.increment, ".");
         const auto sum = Decimal::add(*a, *b);
@@ -65,8 +65,8 @@ void BM_TickChained(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const auto a = Decimal::parse(accumulator, ".");
-        const auto b = Decimal::parse(kTicks[i].increment, ".");
-        i = i + 1 == kTicks.size() ? 0 : i + 1;
+        const auto b = Decimal::parse(benchTicks[i].increment, ".");
+        i = i + 1 == benchTicks.size() ? 0 : i + 1;
         const auto sum = Decimal::add(*a, *b);
         sum->toText(".", out);
         accumulator.swap(out);
@@ -79,8 +79,8 @@ void BM_ParseAccumulator(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        auto d = Decimal::parse(kTicks[i].accumulator, ".");
-        i = i + 1 == kTicks.size() ? 0 : i + 1;
+        auto d = Decimal::parse(benchTicks[i].accumulator, ".");
+        i = i + 1 == benchTicks.size() ? 0 : i + 1;
         benchmark::DoNotOptimize(d);
     }
 }
@@ -90,8 +90,8 @@ void BM_ParseIncrement(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        auto d = Decimal::parse(kTicks[i].increment, ".");
-        i = i + 1 == kTicks.size() ? 0 : i + 1;
+        auto d = Decimal::parse(benchTicks[i].increment, ".");
+        i = i + 1 == benchTicks.size() ? 0 : i + 1;
         benchmark::DoNotOptimize(d);
     }
 }
@@ -99,16 +99,16 @@ BENCHMARK(BM_ParseIncrement);
 
 void BM_Add(benchmark::State& state)
 {
-    std::array<Decimal, kTicks.size()> a, b;
-    for (std::size_t k = 0; k < kTicks.size(); ++k) {
-        a[k] = parsed(kTicks[k].accumulator);
-        b[k] = parsed(kTicks[k].increment);
+    std::array<Decimal, benchTicks.size()> a, b;
+    for (std::size_t k = 0; k < benchTicks.size(); ++k) {
+        a[k] = parsed(benchTicks[k].accumulator);
+        b[k] = parsed(benchTicks[k].increment);
     }
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(a[i]);
         auto sum = Decimal::add(a[i], b[i]);
-        i = i + 1 == kTicks.size() ? 0 : i + 1;
+        i = i + 1 == benchTicks.size() ? 0 : i + 1;
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -121,8 +121,7 @@ void BM_AddRounding(benchmark::State& state)
                                       parsed("7.9228162514264337593543950335"),
                                       parsed("299792.4579999999999999999999")};
     const std::array<Decimal, 3> b = {parsed("0.5000000000000000000000000001"),
-                                      parsed("0.0000000000000000000000000001"),
-                                      parsed("0.0499999999999999")};
+                                      parsed("0.0000000000000000000000000001"), parsed("0.0499999999999999")};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(a[i]);
@@ -135,22 +134,22 @@ BENCHMARK(BM_AddRounding);
 
 void BM_ToText(benchmark::State& state)
 {
-    std::array<Decimal, kTicks.size()> values;
-    for (std::size_t k = 0; k < kTicks.size(); ++k)
-        values[k] = parsed(kTicks[k].accumulator);
+    std::array<Decimal, benchTicks.size()> values;
+    for (std::size_t k = 0; k < benchTicks.size(); ++k)
+        values[k] = parsed(benchTicks[k].accumulator);
     std::string out;
     out.reserve(64);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(values[i]);
         values[i].toText(".", out);
-        i = i + 1 == kTicks.size() ? 0 : i + 1;
+        i = i + 1 == benchTicks.size() ? 0 : i + 1;
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ToText);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -7,7 +7,8 @@
 // DoNotOptimize on a double is miscompiled by GCC (its "+m,r" constraint can
 // hand the function a garbage value).
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +24,13 @@ using namespace tessivarne;
 
 namespace {
 
-const double kTypical[] = {0.0499999999999999, 4.00000000012345, 149999.123456789, 1234567.0, 0.799999999};
+const double typicalValues[] = {0.0499999999999999, 4.00000000012345, 149999.123456789, 1234567.0,
+                                0.799999999};
 
 NumberLocale german()
 {
     NumberLocale locale;
-    NumberLocale::fromName("de_DE", locale);
+    numberLocaleNamed("de_DE", locale);
     return locale;
 }
 
@@ -42,10 +44,10 @@ void setTypicalLabel(benchmark::State& state, double x)
 void BM_FormatSignificant(benchmark::State& state)
 {
     const NumberLocale locale = german();
-    const double x = kTypical[state.range(0)];
+    const double x = typicalValues[state.range(0)];
     volatile double source = x;  // read anew each time; see the note at the top
     std::string out;
-    out.reserve(kNumberTextCapacity);
+    out.reserve(numberTextCapacity);
     for (auto _ : state) {
         const double v = source;
         formatSignificant(v, 15, locale, out);
@@ -60,7 +62,7 @@ BENCHMARK(BM_FormatSignificant)->DenseRange(0, 4);
 void BM_FormatSignificantSmallString(benchmark::State& state)
 {
     const NumberLocale locale = german();
-    const double x = kTypical[state.range(0)];
+    const double x = typicalValues[state.range(0)];
     volatile double source = x;
     std::string out;
     out.reserve(24);
@@ -94,7 +96,7 @@ void BM_FormatSignificantAssorted(benchmark::State& state)
     const NumberLocale locale = german();
     const std::vector<double> values = assortedValues();
     std::string out;
-    out.reserve(kNumberTextCapacity);
+    out.reserve(numberTextCapacity);
     size_t i = 0;
     for (auto _ : state) {
         formatSignificant(values[i++ & 4095], 15, locale, out);
@@ -110,7 +112,7 @@ void BM_FormatSignificantFallback(benchmark::State& state)
     const double x = state.range(0) == 0 ? 1.2345678901234567e-200 : 6.02214076e300;
     volatile double source = x;  // read anew each time; see the note at the top
     std::string out;
-    out.reserve(kNumberTextCapacity);
+    out.reserve(numberTextCapacity);
     for (auto _ : state) {
         const double v = source;
         formatSignificant(v, 15, locale, out);
@@ -122,7 +124,7 @@ BENCHMARK(BM_FormatSignificantFallback)->DenseRange(0, 1);
 
 void BM_SnprintfG(benchmark::State& state)
 {
-    const double x = kTypical[state.range(0)];
+    const double x = typicalValues[state.range(0)];
     volatile double source = x;
     char text[64];
     for (auto _ : state) {
@@ -134,22 +136,26 @@ void BM_SnprintfG(benchmark::State& state)
 }
 BENCHMARK(BM_SnprintfG)->DenseRange(0, 4);
 
-
-const char* const kTexts[] = {"0,8", "0,0499999999999999", "149999,123456789", "1234567", "1,5E-07",
-                              "1,23456789012345678901234567890", "2,2250738585072014E-308",
-                              "299990,1234567890123456789012"};
+const char* const sampleTexts[] = {"0,8",
+                                   "0,0499999999999999",
+                                   "149999,123456789",
+                                   "1234567",
+                                   "1,5E-07",
+                                   "1,23456789012345678901234567890",
+                                   "2,2250738585072014E-308",
+                                   "299990,1234567890123456789012"};
 
 void BM_ParseNumber(benchmark::State& state)
 {
     const NumberLocale locale = german();
-    const std::string text = kTexts[state.range(0)];
+    const std::string text = sampleTexts[state.range(0)];
     for (auto _ : state) {
         benchmark::DoNotOptimize(text.data());
         benchmark::DoNotOptimize(parseNumber(text, locale));
     }
     state.SetLabel(text);
 }
-BENCHMARK(BM_ParseNumber)->DenseRange(0, static_cast<int>(std::size(kTexts)) - 1);
+BENCHMARK(BM_ParseNumber)->DenseRange(0, static_cast<int>(std::size(sampleTexts)) - 1);
 
 void BM_ParseLongNumber(benchmark::State& state)
 {
@@ -165,7 +171,7 @@ BENCHMARK(BM_ParseLongNumber)->Arg(100)->Arg(10000);
 
 void BM_Strtod(benchmark::State& state)
 {
-    std::string text = kTexts[state.range(0)];
+    std::string text = sampleTexts[state.range(0)];
     for (char& c : text)
         c = c == ',' ? '.' : c;
     for (auto _ : state) {
@@ -174,7 +180,7 @@ void BM_Strtod(benchmark::State& state)
     }
     state.SetLabel(text);
 }
-BENCHMARK(BM_Strtod)->DenseRange(0, static_cast<int>(std::size(kTexts)) - 1);
+BENCHMARK(BM_Strtod)->DenseRange(0, static_cast<int>(std::size(sampleTexts)) - 1);
 
 void BM_CurrentLocale(benchmark::State& state)
 {
@@ -183,7 +189,7 @@ void BM_CurrentLocale(benchmark::State& state)
 }
 BENCHMARK(BM_CurrentLocale);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -37,7 +37,7 @@ double cpuSeconds()
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -80,9 +80,10 @@ int main(int argc, char* argv[])
     }
     std::sort(over.begin(), over.end());
     auto at = [&](double q) { return over[std::min<size_t>(over.size() - 1, size_t(q * over.size()))]; };
-    std::printf("pause %d ms x %d: overshoot mean %.2f us, median %.2f us, p99 %.2f us, max %.1f us; "
-                "min %.2f us; %d over 500 us, mean of the others %.2f us; CPU %.1f%% of a core\n",
-                ms, count, sum / count, at(0.5), at(0.99), over.back(), over.front(), delayed,
-                delayed < count ? sumOnTime / (count - delayed) : 0.0, 100 * cpu / wall);
+    std::printf(
+        "pause %d ms x %d: overshoot mean %.2f us, median %.2f us, p99 %.2f us, max %.1f us; "
+        "min %.2f us; %d over 500 us, mean of the others %.2f us; CPU %.1f%% of a core\n",
+        ms, count, sum / count, at(0.5), at(0.99), over.back(), over.front(), delayed,
+        delayed < count ? sumOnTime / (count - delayed) : 0.0, 100 * cpu / wall);
     return 0;
 }

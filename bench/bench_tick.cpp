@@ -1,9 +1,10 @@
 // One tick of the acceleration run on a plain store, with a host that does
 // nothing: the computing cost of a tick without a window.
 
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
-#include "platform/LocaleNumbers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,20 +16,20 @@ namespace {
 // iteration each.
 class BenchHost final : public ControlHost {
 public:
-    explicit BenchHost(benchmark::State& state) : state_(state) {}
-    bool processPendingEvents() override { return state_.KeepRunning(); }
-    void pause(int) override {}
-    void setEnabled(Control, bool) override {}
-    void setLocked(Field, bool) override {}
+    explicit BenchHost(benchmark::State& state) : m_state(state) { }
+    bool processPendingEvents() override { return m_state.KeepRunning(); }
+    void pause(int) override { }
+    void setEnabled(Control, bool) override { }
+    void setLocked(Field, bool) override { }
 
 private:
-    benchmark::State& state_;
+    benchmark::State& m_state;
 };
 
 void useLocale(const char* name)
 {
     NumberLocale locale;
-    if (NumberLocale::fromName(name, locale))
+    if (numberLocaleNamed(name, locale))
         NumberLocale::setCurrent(locale);
 }
 
@@ -84,7 +85,7 @@ void BM_TickPointLocale(benchmark::State& state)
     runTicks(state, initialInputs);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_TickAtStart);
 BENCHMARK(BM_TickNearTheLimit);

@@ -24,6 +24,7 @@
 // run is started and stopped through its buttons, so every code path is the
 // program's. Needs a display: bench/window-bench.sh starts a private one.
 
+#include "platform/UserLocale.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
@@ -114,23 +115,23 @@ protected:
 
 // What one run measured.
 struct RunFigures {
-    long long cycles = 0;           // event pass to event pass
+    long long cycles = 0;  // event pass to event pass
     Nanoseconds cycleTime = 0;
-    Nanoseconds cyclePause = 0;     // the pauses inside those cycles
+    Nanoseconds cyclePause = 0;  // the pauses inside those cycles
     long long pauses = 0;
     Nanoseconds pauseTime = 0;
-    Nanoseconds pauseExcess = 0;    // over the asked length, summed
+    Nanoseconds pauseExcess = 0;  // over the asked length, summed
     Nanoseconds pauseExcessMax = 0;
-    long long pausesDelayed = 0;    // more than 500 us over
-    Nanoseconds pauseCpu = 0;       // CPU time of the window's thread inside the pauses
-    long long refreshes = 0;        // host calls that pushed new texts to the displays
-    long long refreshPauses = 0;    // pauses that did (the controller paints in them)
+    long long pausesDelayed = 0;  // more than 500 us over
+    Nanoseconds pauseCpu = 0;     // CPU time of the window's thread inside the pauses
+    long long refreshes = 0;      // host calls that pushed new texts to the displays
+    long long refreshPauses = 0;  // pauses that did (the controller paints in them)
     Nanoseconds refreshPauseTime = 0;
     long long passes = 0;
-    Nanoseconds passTime = 0;       // inside the controller's event pass
+    Nanoseconds passTime = 0;          // inside the controller's event pass
     long long passesAfterRefresh = 0;  // the first pass after a refresh
     Nanoseconds passAfterRefreshTime = 0;
-    Nanoseconds computeTime = 0;    // from the end of a pause to the next pass
+    Nanoseconds computeTime = 0;  // from the end of a pause to the next pass
     // The cost of each tick in whole microseconds, for its percentiles; the
     // last bucket holds every longer one. Fixed, so that measuring does not
     // change the memory it reports.
@@ -156,7 +157,7 @@ public:
 
     Form1* form = nullptr;
     RunFigures figures;
-    Nanoseconds stopAt = 0;        // click Stop at the first pass after this
+    Nanoseconds stopAt = 0;  // click Stop at the first pass after this
     bool stopped = false;
     // Called at every event pass with the time, for the soak's reports.
     std::function<void(Nanoseconds)> onPass;
@@ -164,10 +165,10 @@ public:
     void startMeasuring(Nanoseconds duration)
     {
         figures = RunFigures{};
-        lastPass_ = 0;
-        pauseEnd_ = 0;
-        pauseInCycle_ = 0;
-        refreshedBefore_ = false;
+        m_lastPass = 0;
+        m_pauseEnd = 0;
+        m_pauseInCycle = 0;
+        m_refreshedBefore = false;
         stopped = false;
         stopAt = now() + duration;
     }
@@ -176,21 +177,21 @@ public:
     {
         const Nanoseconds t0 = now();
         RunFigures& f = figures;
-        if (lastPass_) {
-            const Nanoseconds cycle = t0 - lastPass_;
+        if (m_lastPass) {
+            const Nanoseconds cycle = t0 - m_lastPass;
             ++f.cycles;
             f.cycleTime += cycle;
-            f.cyclePause += pauseInCycle_;
-            const Nanoseconds cost = cycle - pauseInCycle_;
+            f.cyclePause += m_pauseInCycle;
+            const Nanoseconds cost = cycle - m_pauseInCycle;
             f.costMax = std::max(f.costMax, cost);
             ++f.costHistogram[std::clamp<size_t>(size_t(std::max<Nanoseconds>(cost, 0) / 1000), 0,
                                                  f.costHistogram.size() - 1)];
         }
-        if (pauseEnd_)
-            f.computeTime += t0 - pauseEnd_;
-        lastPass_ = t0;
-        pauseInCycle_ = 0;
-        pauseEnd_ = 0;
+        if (m_pauseEnd)
+            f.computeTime += t0 - m_pauseEnd;
+        m_lastPass = t0;
+        m_pauseInCycle = 0;
+        m_pauseEnd = 0;
 
         if (onPass)
             onPass(t0);
@@ -206,11 +207,11 @@ public:
         f.passTime += t1 - t0;
         if (form->Label20->text() != before)
             ++f.refreshes;
-        if (refreshedBefore_) {
+        if (m_refreshedBefore) {
             ++f.passesAfterRefresh;
             f.passAfterRefreshTime += t1 - t0;
         }
-        refreshedBefore_ = false;
+        m_refreshedBefore = false;
         return going;
     }
 
@@ -228,7 +229,7 @@ public:
             ++f.refreshes;
             ++f.refreshPauses;
             f.refreshPauseTime += took;
-            refreshedBefore_ = true;
+            m_refreshedBefore = true;
         }
         const Nanoseconds excess = took - Nanoseconds(milliseconds) * 1'000'000;
         ++f.pauses;
@@ -237,15 +238,15 @@ public:
         f.pauseExcessMax = std::max(f.pauseExcessMax, excess);
         if (excess > 500'000)
             ++f.pausesDelayed;
-        pauseInCycle_ += took;
-        pauseEnd_ = t1;
+        m_pauseInCycle += took;
+        m_pauseEnd = t1;
     }
 
 private:
-    Nanoseconds lastPass_ = 0;
-    Nanoseconds pauseEnd_ = 0;
-    Nanoseconds pauseInCycle_ = 0;
-    bool refreshedBefore_ = false;
+    Nanoseconds m_lastPass = 0;
+    Nanoseconds m_pauseEnd = 0;
+    Nanoseconds m_pauseInCycle = 0;
+    bool m_refreshedBefore = false;
 };
 
 struct Bench {
@@ -257,8 +258,8 @@ struct Bench {
     {
         controller.form = &form;
         paints.clockLabel = form.Label20;
-        for (DisplayLabel* label : {form.Label17, form.Label18, form.Label19, form.Label20,
-                                    form.Label21, form.Label24})
+        for (DisplayLabel* label :
+             {form.Label17, form.Label18, form.Label19, form.Label20, form.Label21, form.Label24})
             label->installEventFilter(&paints);
     }
 
@@ -319,40 +320,43 @@ struct Bench {
         const double cycleSpan = double(f.cycleTime) / 1e9;
         const double rate = cycleSpan > 0 ? double(f.cycles) / cycleSpan : 0;
         const double asked = 1000.0 / k;  // ms
-        std::printf("%s k = %d, %.1f s: %lld ticks, %.2f ticks/s = %.4f of %d\n",
-                    title ? title : "==", k, wall, f.pauses, rate, rate / k, k);
+        std::printf("%s k = %d, %.1f s: %lld ticks, %.2f ticks/s = %.4f of %d\n", title ? title : "==", k,
+                    wall, f.pauses, rate, rate / k, k);
         if (f.pauses) {
             const long long plain = f.pauses - f.refreshPauses;
-            std::printf("  pause: mean %.2f us for %g ms asked, overshoot mean %.2f us, max %.1f us, "
-                        "%lld of %lld over 500 us\n",
-                        double(f.pauseTime) / f.pauses * us, asked,
-                        double(f.pauseExcess) / f.pauses * us, double(f.pauseExcessMax) * us,
-                        f.pausesDelayed, f.pauses);
-            std::printf("    %lld pauses painted the displays (mean length %.2f us), %lld did not (%.2f us); "
-                        "CPU inside the pauses %.2f us each\n",
-                        f.refreshPauses, f.refreshPauses ? double(f.refreshPauseTime) / f.refreshPauses * us : 0.0,
-                        plain, plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
-                        double(f.pauseCpu) / f.pauses * us);
+            std::printf(
+                "  pause: mean %.2f us for %g ms asked, overshoot mean %.2f us, max %.1f us, "
+                "%lld of %lld over 500 us\n",
+                double(f.pauseTime) / f.pauses * us, asked, double(f.pauseExcess) / f.pauses * us,
+                double(f.pauseExcessMax) * us, f.pausesDelayed, f.pauses);
+            std::printf(
+                "    %lld pauses painted the displays (mean length %.2f us), %lld did not (%.2f us); "
+                "CPU inside the pauses %.2f us each\n",
+                f.refreshPauses, f.refreshPauses ? double(f.refreshPauseTime) / f.refreshPauses * us : 0.0,
+                plain, plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
+                double(f.pauseCpu) / f.pauses * us);
         }
         if (f.cycles) {
             const long long plain = f.passes - f.passesAfterRefresh;
-            std::printf("  tick cost (cycle less pause): mean %.2f us, median %.0f us, p99 %.0f us, "
-                        "max %.0f us\n",
-                        double(f.cycleTime - f.cyclePause) / f.cycles * us, f.costPercentile(0.5),
-                        f.costPercentile(0.99), double(f.costMax) * us);
-            std::printf("    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
-                        "%.2f us in the other %lld); computing: mean %.2f us\n",
-                        double(f.passTime) / f.passes * us,
-                        f.passesAfterRefresh ? double(f.passAfterRefreshTime) / f.passesAfterRefresh * us : 0.0,
-                        f.passesAfterRefresh,
-                        plain ? double(f.passTime - f.passAfterRefreshTime) / plain * us : 0.0, plain,
-                        f.pauses ? double(f.computeTime) / f.pauses * us : 0.0);
+            std::printf(
+                "  tick cost (cycle less pause): mean %.2f us, median %.0f us, p99 %.0f us, "
+                "max %.0f us\n",
+                double(f.cycleTime - f.cyclePause) / f.cycles * us, f.costPercentile(0.5),
+                f.costPercentile(0.99), double(f.costMax) * us);
+            std::printf(
+                "    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
+                "%.2f us in the other %lld); computing: mean %.2f us\n",
+                double(f.passTime) / f.passes * us,
+                f.passesAfterRefresh ? double(f.passAfterRefreshTime) / f.passesAfterRefresh * us : 0.0,
+                f.passesAfterRefresh, plain ? double(f.passTime - f.passAfterRefreshTime) / plain * us : 0.0,
+                plain, f.pauses ? double(f.computeTime) / f.pauses * us : 0.0);
         }
-        std::printf("  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
-                    "the six displays %.1f paints/s\n",
-                    double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
-        std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n",
-                    100 * (user + system) / wall, user, system);
+        std::printf(
+            "  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
+            "the six displays %.1f paints/s\n",
+            double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
+        std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
+                    user, system);
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
                     statusMegabytes("VmHWM"), statusMegabytes("VmRSS"));
         std::fflush(stdout);
@@ -384,10 +388,11 @@ struct Bench {
 
 void usage()
 {
-    std::fprintf(stderr, "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]\n");
+    std::fprintf(stderr,
+                 "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]\n");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -423,6 +428,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    NumberLocale::setCurrent(userNumberLocale());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     Bench bench;
     if (!bench.show()) {

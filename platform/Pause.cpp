@@ -1,4 +1,4 @@
-#include "Pause.h"
+#include "platform/Pause.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,24 +37,24 @@ timespec toTimespec(Nanoseconds ns)
 // elsewhere) moves it by no more than one up step.
 class WakeUpLatency {
 public:
-    Nanoseconds margin() const { return std::clamp(estimate_ + safety, minimum, maximum); }
+    Nanoseconds margin() const { return std::clamp(m_estimate + safety, minimum, maximum); }
 
     void observe(Nanoseconds lateness)
     {
-        if (lateness > estimate_)
-            estimate_ += upStep;
+        if (lateness > m_estimate)
+            m_estimate += upStep;
         else
-            estimate_ -= downStep;
-        estimate_ = std::clamp(estimate_, Nanoseconds(0), maximum);
+            m_estimate -= downStep;
+        m_estimate = std::clamp(m_estimate, Nanoseconds(0), maximum);
     }
 
 private:
-    static constexpr Nanoseconds upStep = 10'000;   // with downStep: about the 97th percentile
+    static constexpr Nanoseconds upStep = 10'000;  // with downStep: about the 97th percentile
     static constexpr Nanoseconds downStep = 300;
     static constexpr Nanoseconds safety = 3'000;
     static constexpr Nanoseconds minimum = 10'000;
     static constexpr Nanoseconds maximum = 300'000;
-    Nanoseconds estimate_ = 60'000;
+    Nanoseconds m_estimate = 60'000;
 };
 
 // Longer sleeps wake up later (the processor has gone into deeper idle), so
@@ -75,7 +75,7 @@ void lowerTimerSlack()
     std::call_once(once, [] { prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL); });
 }
 
-} // namespace
+}  // namespace
 
 void pauseMilliseconds(int milliseconds)
 {
@@ -83,19 +83,18 @@ void pauseMilliseconds(int milliseconds)
 }
 
 Pause::Pause(int milliseconds)
-    : milliseconds_(milliseconds), deadline_(now() + Nanoseconds(std::max(milliseconds, 0)) * 1'000'000)
-{
-}
+    : m_milliseconds(milliseconds), m_deadline(now() + Nanoseconds(std::max(milliseconds, 0)) * 1'000'000)
+{ }
 
 void Pause::finish()
 {
-    if (milliseconds_ <= 0)
+    if (m_milliseconds <= 0)
         return;
     lowerTimerSlack();
-    WakeUpLatency& latency = latencyFor(milliseconds_);
+    WakeUpLatency& latency = latencyFor(m_milliseconds);
 
     // Sleep unless what is left is shorter than the wake-up takes.
-    const Nanoseconds wake = deadline_ - latency.margin();
+    const Nanoseconds wake = m_deadline - latency.margin();
     if (now() < wake) {
         const timespec until = toTimespec(wake);
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
@@ -105,11 +104,11 @@ void Pause::finish()
     }
 
     // The last few tens of microseconds: wait them out.
-    while (now() < deadline_) {
+    while (now() < m_deadline) {
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
     }
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

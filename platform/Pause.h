@@ -19,8 +19,8 @@ public:
     void finish();
 
 private:
-    int milliseconds_;
-    long long deadline_;  // ns on the monotonic clock
+    int m_milliseconds;
+    long long m_deadline;  // ns on the monotonic clock
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,8 +1,8 @@
-#include "Accelerate.h"
+#include "simulation/Accelerate.h"
 
-#include "NumberText.h"
-#include "platform/Decimal.h"
-#include "platform/DisplayNumbers.h"
+#include "numbers/Decimal.h"
+#include "numbers/DisplayNumbers.h"
+#include "simulation/NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -116,10 +116,14 @@ void end(FieldStore& s, ControlHost& host)
 std::string fieldTitle(Field f)
 {
     switch (f) {
-    case Field::Text1: return "Force";
-    case Field::Text2: return "Rest mass";
-    case Field::Text8: return "Length";
-    default: return std::string(fieldName(f));
+    case Field::Text1:
+        return "Force";
+    case Field::Text2:
+        return "Rest mass";
+    case Field::Text8:
+        return "Length";
+    default:
+        return std::string(fieldName(f));
     }
 }
 
@@ -127,13 +131,16 @@ std::string fieldTitle(Field f)
 std::string fieldExamples(Field f)
 {
     switch (f) {
-    case Field::Text1: return WriteInteger(200) + " or " + WriteNumber(-12.5);
-    case Field::Text2: return WriteInteger(4) + " or " + WriteNumber(0.25);
-    default: return WriteNumber(0.8) + " or " + WriteInteger(12);
+    case Field::Text1:
+        return WriteInteger(200) + " or " + WriteNumber(-12.5);
+    case Field::Text2:
+        return WriteInteger(4) + " or " + WriteNumber(0.25);
+    default:
+        return WriteNumber(0.8) + " or " + WriteInteger(12);
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string describe(const InputProblem& problem)
 {
@@ -197,4 +204,4 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
     }
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

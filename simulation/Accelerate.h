@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldStore.h"
-#include "platform/ControlHost.h"
+#include "simulation/ControlHost.h"
+#include "simulation/FieldStore.h"
 
 #include <optional>
 #include <string>
@@ -49,4 +49,4 @@ RunResult Accelerate(FieldStore& store, ControlHost& host);
 // The speed limit c, km/s.
 inline constexpr double speedLimit = 300000.0;
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,4 +1,4 @@
-#include "Field.h"
+#include "simulation/Field.h"
 
 #include <array>
 
@@ -7,12 +7,12 @@ namespace tessivarne {
 namespace {
 
 constexpr std::array<std::string_view, fieldCount> names = {
-    "Text1",  "Text2",  "Text3",  "Text4",   "Text5",   "Text6",   "Text7",
-    "Text8",  "Text9",  "Text10", "Text11",  "Text12",  "Text13",  "Text14",
+    "Text1",  "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",
+    "Text8",  "Text9",   "Text10",  "Text11",  "Text12",  "Text13",  "Text14",
     "Text15", "Label17", "Label18", "Label19", "Label20", "Label21", "Label24",
 };
 
-} // namespace
+}  // namespace
 
 std::string_view fieldName(Field f)
 {
@@ -28,4 +28,4 @@ std::optional<Field> fieldByName(std::string_view name)
     return std::nullopt;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -34,10 +34,13 @@ enum class Field : std::uint8_t {
 
 inline constexpr int fieldCount = static_cast<int>(Field::Label24) + 1;
 
-constexpr int index(Field f) { return static_cast<int>(f); }
+constexpr int index(Field f)
+{
+    return static_cast<int>(f);
+}
 
 // The control name ("Text1", "Label17", ...).
 std::string_view fieldName(Field f);
 std::optional<Field> fieldByName(std::string_view name);
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Field.h"
+#include "simulation/Field.h"
 
 #include <array>
 #include <cassert>
@@ -21,7 +21,7 @@ public:
     // in the current locale ("0,8" or "0.8"), so that it reads back as 0.8.
     FieldStore();
 
-    const std::string& text(Field f) const { return texts_[index(f)]; }
+    const std::string& text(Field f) const { return m_texts[index(f)]; }
     void setText(Field f, std::string_view text);
 
     // The text of f to be replaced in place, for the conversions that write
@@ -32,8 +32,8 @@ public:
     std::string& rewrite(Field f)
     {
         assert(f != Field::Text2 && f != Field::Text8);
-        changed_ |= 1u << index(f);
-        return texts_[index(f)];
+        m_changed |= 1u << index(f);
+        return m_texts[index(f)];
     }
 
     // The fields written since the last call (or since the store was made,
@@ -44,8 +44,8 @@ public:
 private:
     void assign(Field f, std::string_view text);
 
-    std::array<std::string, fieldCount> texts_;
-    std::uint32_t changed_ = 0;
+    std::array<std::string, fieldCount> m_texts;
+    std::uint32_t m_changed = 0;
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

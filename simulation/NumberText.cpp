@@ -1,7 +1,7 @@
-#include "NumberText.h"
+#include "simulation/NumberText.h"
 
-#include "platform/Decimal.h"
-#include "platform/DisplayNumbers.h"
+#include "numbers/Decimal.h"
+#include "numbers/DisplayNumbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +15,7 @@ namespace {
 // reliably in decimal.
 constexpr int storedDigits = 15;
 
-} // namespace
+}  // namespace
 
 Reading ReadNumber(std::string_view text)
 {
@@ -78,7 +78,7 @@ bool FormatDisplay(std::string_view text, std::string_view mask, std::string& ou
 
 int placesOf(std::string_view mask)
 {
-    return static_cast<int>(std::min<std::size_t>(mask.size(), kMaxPlaces));
+    return static_cast<int>(std::min<std::size_t>(mask.size(), maxDisplayPlaces));
 }
 
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask)
@@ -89,4 +89,4 @@ std::optional<std::string> FormatDisplay(std::string_view text, std::string_view
     return out;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
 
 #include <optional>
 #include <string>
@@ -44,4 +44,4 @@ bool FormatDisplay(std::string_view text, std::string_view mask, std::string& ou
 // The number of decimal places a precision mask stands for.
 int placesOf(std::string_view mask);
 
-} // namespace tessivarne
+}  // namespace tessivarne

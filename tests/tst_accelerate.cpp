@@ -4,8 +4,8 @@
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
-#include "support/FakeHost.h"
-#include "support/UseLocale.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/UseLocale.h"
 
 #include <QtTest>
 
@@ -60,7 +60,7 @@ int significantDigits(const std::string& t)
     return digits;
 }
 
-} // namespace
+}  // namespace
 
 class TestAccelerate : public QObject {
     Q_OBJECT
@@ -90,8 +90,10 @@ void TestAccelerate::firstTwoTicks_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("sep");
-    QTest::newRow("decimal comma") << "de_DE" << ",";
-    QTest::newRow("decimal point") << "en_US" << ".";
+    QTest::newRow("decimal comma") << "de_DE"
+                                   << ",";
+    QTest::newRow("decimal point") << "en_US"
+                                   << ".";
 }
 
 void TestAccelerate::firstTwoTicks()
@@ -237,7 +239,7 @@ void TestAccelerate::endStateAtTheLimit_data()
 {
     QTest::addColumn<QString>("force");
     QTest::addColumn<int>("direction");
-    QTest::newRow("positive force") << "400000000" << 1;   // 100000 km/s^2 at rest
+    QTest::newRow("positive force") << "400000000" << 1;  // 100000 km/s^2 at rest
     QTest::newRow("negative force") << "-400000000" << -1;
 }
 
@@ -341,19 +343,42 @@ void TestAccelerate::invalidInputsAreRefused_data()
     QTest::addColumn<Field>("field");
     QTest::addColumn<InputProblem::Kind>("kind");
     using K = InputProblem::Kind;
-    QTest::newRow("force empty") << "" << "4" << "0,8" << Field::Text1 << K::NotANumber;
-    QTest::newRow("force letters") << "abc" << "4" << "0,8" << Field::Text1 << K::NotANumber;
-    QTest::newRow("force inf") << "inf" << "4" << "0,8" << Field::Text1 << K::NotANumber;
-    QTest::newRow("force too large") << "1e400" << "4" << "0,8" << Field::Text1 << K::TooLarge;
-    QTest::newRow("mass zero") << "200" << "0" << "0,8" << Field::Text2 << K::NotPositive;
-    QTest::newRow("mass negative") << "200" << "-4" << "0,8" << Field::Text2 << K::NotPositive;
-    QTest::newRow("mass nan") << "200" << "nan" << "0,8" << Field::Text2 << K::NotANumber;
-    QTest::newRow("mass underflows to 0") << "200" << "1e-400" << "0,8" << Field::Text2 << K::NotPositive;
-    QTest::newRow("length other separator") << "200" << "4" << "0.8" << Field::Text8 << K::NotANumber;
-    QTest::newRow("length grouped") << "200" << "4" << "1.000,5" << Field::Text8 << K::NotANumber;
-    QTest::newRow("acceleration overflows") << "1e308" << "1e-300" << "0,8" << Field::Text1
-                                            << K::AccelerationTooLarge;
-    QTest::newRow("force checked first") << "x" << "0" << "y" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force empty") << ""
+                                 << "4"
+                                 << "0,8" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force letters") << "abc"
+                                   << "4"
+                                   << "0,8" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force inf") << "inf"
+                               << "4"
+                               << "0,8" << Field::Text1 << K::NotANumber;
+    QTest::newRow("force too large") << "1e400"
+                                     << "4"
+                                     << "0,8" << Field::Text1 << K::TooLarge;
+    QTest::newRow("mass zero") << "200"
+                               << "0"
+                               << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("mass negative") << "200"
+                                   << "-4"
+                                   << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("mass nan") << "200"
+                              << "nan"
+                              << "0,8" << Field::Text2 << K::NotANumber;
+    QTest::newRow("mass underflows to 0") << "200"
+                                          << "1e-400"
+                                          << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("length other separator") << "200"
+                                            << "4"
+                                            << "0.8" << Field::Text8 << K::NotANumber;
+    QTest::newRow("length grouped") << "200"
+                                    << "4"
+                                    << "1.000,5" << Field::Text8 << K::NotANumber;
+    QTest::newRow("acceleration overflows") << "1e308"
+                                            << "1e-300"
+                                            << "0,8" << Field::Text1 << K::AccelerationTooLarge;
+    QTest::newRow("force checked first") << "x"
+                                         << "0"
+                                         << "y" << Field::Text1 << K::NotANumber;
 }
 
 void TestAccelerate::invalidInputsAreRefused()

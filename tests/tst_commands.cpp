@@ -1,11 +1,11 @@
 // Stop and the Initialize operation, on a store and a fake host.
 
+#include "numbers/LocaleNumbers.h"
 #include "simulation/Accelerate.h"
-#include "platform/LocaleNumbers.h"
-#include "window/Commands.h"
-#include "window/Credits.h"
-#include "support/FakeHost.h"
-#include "support/UseLocale.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/UseLocale.h"
+#include "window/commands/Commands.h"
+#include "window/commands/Credits.h"
 
 #include <QtTest>
 
@@ -33,7 +33,7 @@ void playCredits(FieldStore& s)
     QVERIFY(Credits(s, host));
 }
 
-} // namespace
+}  // namespace
 
 class TestCommands : public QObject {
     Q_OBJECT
@@ -53,9 +53,10 @@ void TestCommands::stopSwitchesToPaused()
     FakeHost host;
     Stop(s, host);
     QCOMPARE(text(s, Field::Text3), "1");
-    const std::map<Control, bool> paused = {
-        {Control::CommandButton1, true}, {Control::CommandButton2, false},
-        {Control::CommandButton3, true}, {Control::mnuInitialize, true}};
+    const std::map<Control, bool> paused = {{Control::CommandButton1, true},
+                                            {Control::CommandButton2, false},
+                                            {Control::CommandButton3, true},
+                                            {Control::mnuInitialize, true}};
     QCOMPARE(host.enabled, paused);
     QVERIFY(host.locked.empty());  // the inputs stay locked, mnuAbout stays disabled
 }
@@ -73,9 +74,8 @@ void TestCommands::initializeAfterStop()
 
     FakeHost host;
     Initialize(s, host);
-    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13,
-                    Field::Text15, Field::Text3, Field::Label17, Field::Label18, Field::Label20,
-                    Field::Label21})
+    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13, Field::Text15,
+                    Field::Text3, Field::Label17, Field::Label18, Field::Label20, Field::Label21})
         QCOMPARE(text(s, f), "0");
     // The mass and length displays show the inputs as typed, not formatted.
     QCOMPARE(text(s, Field::Label19), "5");
@@ -85,9 +85,11 @@ void TestCommands::initializeAfterStop()
     QCOMPARE(text(s, Field::Text4), "000");
     QCOMPARE(text(s, Field::Text7), "");
     QCOMPARE(text(s, Field::Text6), "10");
-    const std::map<Control, bool> idle = {
-        {Control::CommandButton1, true}, {Control::mnuAbout, true}, {Control::CommandButton2, false},
-        {Control::CommandButton3, false}, {Control::mnuInitialize, false}};
+    const std::map<Control, bool> idle = {{Control::CommandButton1, true},
+                                          {Control::mnuAbout, true},
+                                          {Control::CommandButton2, false},
+                                          {Control::CommandButton3, false},
+                                          {Control::mnuInitialize, false}};
     QCOMPARE(host.enabled, idle);
     const std::map<Field, bool> editable = {
         {Field::Text1, false}, {Field::Text2, false}, {Field::Text8, false}};
@@ -108,9 +110,18 @@ void TestCommands::initializeRestoresInputsOnlyAfterCredits_data()
     QTest::addColumn<QString>("force2");
     QTest::addColumn<QString>("mass2");
     QTest::addColumn<QString>("length2");
-    QTest::newRow("after the credits") << true << "" << "200" << "4" << "0,8";
-    QTest::newRow("after a run") << false << "150" << "150" << "3" << "2";
-    QTest::newRow("a force that only looks like it") << false << "tessivarne" << "tessivarne" << "3" << "2";
+    QTest::newRow("after the credits") << true << ""
+                                       << "200"
+                                       << "4"
+                                       << "0,8";
+    QTest::newRow("after a run") << false << "150"
+                                 << "150"
+                                 << "3"
+                                 << "2";
+    QTest::newRow("a force that only looks like it") << false << "tessivarne"
+                                                     << "tessivarne"
+                                                     << "3"
+                                                     << "2";
 }
 
 void TestCommands::initializeRestoresInputsOnlyAfterCredits()

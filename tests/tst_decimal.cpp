@@ -1,4 +1,4 @@
-#include "platform/Decimal.h"
+#include "numbers/Decimal.h"
 
 #include <QtTest>
 
@@ -19,7 +19,7 @@ namespace {
 
 namespace reference {
 
-const std::string kCoefficientEnd = "79228162514264337593543950336";  // 2^96
+const std::string coefficientEnd = "79228162514264337593543950336";  // 2^96
 
 std::string trimmed(std::string s)
 {
@@ -94,7 +94,7 @@ std::optional<Fitted> fit(std::string digits, long fractionDigits, bool negative
     }
     for (long s = std::min(fractionDigits, 28L); s >= 0; --s) {
         const std::string c = roundOff(digits, std::size_t(fractionDigits - s));
-        if (compare(c, kCoefficientEnd) < 0)
+        if (compare(c, coefficientEnd) < 0)
             return Fitted{c, int(s), negative && c != "0"};
     }
     return std::nullopt;
@@ -139,7 +139,7 @@ std::string text(const Fitted& f)
     return (f.negative && s != "0" ? "-" : "") + s;
 }
 
-} // namespace reference
+}  // namespace reference
 
 std::optional<Decimal> parse(const QByteArray& text, const QByteArray& separator = ".")
 {
@@ -152,13 +152,16 @@ QByteArray textOf(const Decimal& d, std::string_view separator = ".")
     return QByteArray::fromStdString(d.toText(separator));
 }
 
-QByteArray zeros(int n) { return QByteArray(n, '0'); }
+QByteArray zeros(int n)
+{
+    return QByteArray(n, '0');
+}
 
-const QByteArray kLargest = "79228162514264337593543950335";
+const QByteArray largestText = "79228162514264337593543950335";
 
-} // namespace
+}  // namespace
 
-class tst_Decimal : public QObject {
+class TestDecimal : public QObject {
     Q_OBJECT
 
 private slots:
@@ -186,7 +189,7 @@ private slots:
 
 // Well-formed texts whose value fits exactly: the text read back, and the
 // scale, which follows the digits written after the separator and the exponent.
-void tst_Decimal::parse_data()
+void TestDecimal::parse_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("separator");
@@ -199,38 +202,44 @@ void tst_Decimal::parse_data()
     QTest::newRow("plus sign") << QByteArray("+7") << QByteArray(".") << QByteArray("7") << 0;
     QTest::newRow("no integer digits") << QByteArray(".5") << QByteArray(".") << QByteArray("0.5") << 1;
     QTest::newRow("no fraction digits") << QByteArray("5.") << QByteArray(".") << QByteArray("5") << 0;
-    QTest::newRow("trailing zeros keep the scale") << QByteArray("000123.4500") << QByteArray(".")
-                                                   << QByteArray("123.45") << 4;
+    QTest::newRow("trailing zeros keep the scale")
+        << QByteArray("000123.4500") << QByteArray(".") << QByteArray("123.45") << 4;
     QTest::newRow("minus zero") << QByteArray("-0") << QByteArray(".") << QByteArray("0") << 0;
-    QTest::newRow("minus zero with places") << QByteArray("-0.000") << QByteArray(".") << QByteArray("0") << 3;
+    QTest::newRow("minus zero with places")
+        << QByteArray("-0.000") << QByteArray(".") << QByteArray("0") << 3;
     QTest::newRow("accumulator") << QByteArray("149999.123456789012345678901") << QByteArray(".")
                                  << QByteArray("149999.123456789012345678901") << 21;
     QTest::newRow("smallest step") << QByteArray("0.0000000000000000000000000001") << QByteArray(".")
                                    << QByteArray("0.0000000000000000000000000001") << 28;
-    QTest::newRow("largest") << kLargest << QByteArray(".") << kLargest << 0;
-    QTest::newRow("largest negative") << "-" + kLargest << QByteArray(".") << "-" + kLargest << 0;
+    QTest::newRow("largest") << largestText << QByteArray(".") << largestText << 0;
+    QTest::newRow("largest negative") << "-" + largestText << QByteArray(".") << "-" + largestText << 0;
 
-    QTest::newRow("E+20") << QByteArray("1E+20") << QByteArray(".") << QByteArray("100000000000000000000") << 0;
+    QTest::newRow("E+20") << QByteArray("1E+20") << QByteArray(".") << QByteArray("100000000000000000000")
+                          << 0;
     QTest::newRow("E-07") << QByteArray("1.5E-07") << QByteArray(".") << QByteArray("0.00000015") << 8;
     QTest::newRow("E-06 increment") << QByteArray("5.12345678901234E-06") << QByteArray(".")
                                     << QByteArray("0.00000512345678901234") << 20;
     QTest::newRow("lower-case e") << QByteArray("2.5e3") << QByteArray(".") << QByteArray("2500") << 0;
-    QTest::newRow("exponent without sign") << QByteArray("1.25E1") << QByteArray(".") << QByteArray("12.5") << 1;
-    QTest::newRow("exponent keeps places") << QByteArray("12.50E-1") << QByteArray(".") << QByteArray("1.25") << 3;
-    QTest::newRow("E-28") << QByteArray("1E-28") << QByteArray(".") << QByteArray("0.0000000000000000000000000001")
-                          << 28;
+    QTest::newRow("exponent without sign")
+        << QByteArray("1.25E1") << QByteArray(".") << QByteArray("12.5") << 1;
+    QTest::newRow("exponent keeps places")
+        << QByteArray("12.50E-1") << QByteArray(".") << QByteArray("1.25") << 3;
+    QTest::newRow("E-28") << QByteArray("1E-28") << QByteArray(".")
+                          << QByteArray("0.0000000000000000000000000001") << 28;
     QTest::newRow("largest as E+28") << QByteArray("7.9228162514264337593543950335E+28") << QByteArray(".")
-                                     << kLargest << 0;
+                                     << largestText << 0;
     QTest::newRow("zero with exponent") << QByteArray("0E+5") << QByteArray(".") << QByteArray("0") << 0;
-    QTest::newRow("after separator then exponent") << QByteArray("5.E2") << QByteArray(".") << QByteArray("500")
-                                                   << 0;
+    QTest::newRow("after separator then exponent")
+        << QByteArray("5.E2") << QByteArray(".") << QByteArray("500") << 0;
     QTest::newRow(".5E1") << QByteArray(".5E1") << QByteArray(".") << QByteArray("5") << 0;
 
     QTest::newRow("comma") << QByteArray("3,25") << QByteArray(",") << QByteArray("3.25") << 2;
-    QTest::newRow("comma with exponent") << QByteArray("-1,5E-07") << QByteArray(",")
-                                         << QByteArray("-0.00000015") << 8;
-    QTest::newRow("two-byte separator") << QByteArray("3\xd9\xab" "25") << QByteArray("\xd9\xab")
-                                        << QByteArray("3.25") << 2;
+    QTest::newRow("comma with exponent")
+        << QByteArray("-1,5E-07") << QByteArray(",") << QByteArray("-0.00000015") << 8;
+    QTest::newRow("two-byte separator") << QByteArray(
+        "3\xd9\xab"
+        "25") << QByteArray("\xd9\xab") << QByteArray("3.25")
+                                        << 2;
     QTest::newRow("word separator") << QByteArray("3dot25") << QByteArray("dot") << QByteArray("3.25") << 2;
 
     QTest::newRow("leading blanks") << QByteArray("  1.5") << QByteArray(".") << QByteArray("1.5") << 1;
@@ -238,7 +247,7 @@ void tst_Decimal::parse_data()
     QTest::newRow("blanks around a sign") << QByteArray("  -2  ") << QByteArray(".") << QByteArray("-2") << 0;
 }
 
-void tst_Decimal::parse()
+void TestDecimal::parse()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, separator);
@@ -252,7 +261,7 @@ void tst_Decimal::parse()
     QCOMPARE(d->isNegative(), expected.startsWith('-'));
 }
 
-void tst_Decimal::parseRejects_data()
+void TestDecimal::parseRejects_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("separator");
@@ -286,17 +295,26 @@ void tst_Decimal::parseRejects_data()
     QTest::newRow("blank after sign") << QByteArray("- 1") << QByteArray(".");
     QTest::newRow("trailing sign") << QByteArray("1-") << QByteArray(".");
     QTest::newRow("newline") << QByteArray("1\n") << QByteArray(".");
-    QTest::newRow("no-break space") << QByteArray("\xc2\xa0" "1") << QByteArray(".");
+    QTest::newRow("no-break space") << QByteArray(
+        "\xc2\xa0"
+        "1") << QByteArray(".");
     QTest::newRow("arabic-indic digits") << QByteArray("\xd9\xa3") << QByteArray(".");
     QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x91") << QByteArray(".");
-    QTest::newRow("unicode minus") << QByteArray("\xe2\x88\x92" "1") << QByteArray(".");
-    QTest::newRow("half a two-byte separator") << QByteArray("1\xd9" "5") << QByteArray("\xd9\xab");
+    QTest::newRow("unicode minus") << QByteArray(
+        "\xe2\x88\x92"
+        "1") << QByteArray(".");
+    QTest::newRow("half a two-byte separator") << QByteArray(
+        "1\xd9"
+        "5") << QByteArray("\xd9\xab");
     QTest::newRow("two-byte separator cut short") << QByteArray("1\xd9") << QByteArray("\xd9\xab");
-    QTest::newRow("embedded nul") << QByteArray("1\0" "5", 3) << QByteArray(".");
+    QTest::newRow("embedded nul") << QByteArray(
+        "1\0"
+        "5",
+        3) << QByteArray(".");
     QTest::newRow("no separator to match") << QByteArray("1.5") << QByteArray();
 }
 
-void tst_Decimal::parseRejects()
+void TestDecimal::parseRejects()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, separator);
@@ -307,7 +325,7 @@ void tst_Decimal::parseRejects()
 
 // Texts with more digits than fit: one correct rounding, half-even, keeping
 // as many digits as fit. An empty expectation means the magnitude does not fit.
-void tst_Decimal::parseRounds_data()
+void TestDecimal::parseRounds_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
@@ -323,20 +341,19 @@ void tst_Decimal::parseRounds_data()
                                            << "0." + zeros(27) + "2" << 28;
     QTest::newRow("a little above a tie") << "0." + zeros(27) + "25" + zeros(20) + "1"
                                           << "0." + zeros(27) + "3" << 28;
-    QTest::newRow("a little below a tie") << "0." + zeros(28) + "4999999999"
-                                          << QByteArray("0") << 28;
+    QTest::newRow("a little below a tie") << "0." + zeros(28) + "4999999999" << QByteArray("0") << 28;
     QTest::newRow("0.6E-28 up") << QByteArray("0.6E-28") << "0." + zeros(27) + "1" << 28;
     QTest::newRow("negative tiny is zero") << QByteArray("-4E-29") << QByteArray("0") << 28;
     QTest::newRow("smallest double") << QByteArray("4.94065645841247E-324") << QByteArray("0") << 28;
     QTest::newRow("1.0 with 40 places") << "1." + zeros(40) << QByteArray("1") << 28;
 
     // At 29 significant digits.
-    QTest::newRow("largest + 0.4") << kLargest + ".4" << kLargest << 0;
-    QTest::newRow("largest + 0.5 overflows") << kLargest + ".5" << QByteArray() << 0;
-    QTest::newRow("tie below largest to even") << QByteArray("79228162514264337593543950334.5")
-                                               << QByteArray("79228162514264337593543950334") << 0;
-    QTest::newRow("just above the tie") << QByteArray("79228162514264337593543950334.500000001") << kLargest
-                                        << 0;
+    QTest::newRow("largest + 0.4") << largestText + ".4" << largestText << 0;
+    QTest::newRow("largest + 0.5 overflows") << largestText + ".5" << QByteArray() << 0;
+    QTest::newRow("tie below largest to even")
+        << QByteArray("79228162514264337593543950334.5") << QByteArray("79228162514264337593543950334") << 0;
+    QTest::newRow("just above the tie")
+        << QByteArray("79228162514264337593543950334.500000001") << largestText << 0;
     QTest::newRow("tie up to even") << QByteArray("79228162514264337593543950333.5")
                                     << QByteArray("79228162514264337593543950334") << 0;
     QTest::newRow("7.92..5 + 4E-29 stays") << QByteArray("7.92281625142643375935439503354")
@@ -344,25 +361,25 @@ void tst_Decimal::parseRounds_data()
     // Rounds to 2^96 at scale 28, so one place fewer, rounded from the text.
     QTest::newRow("carry to 2^96") << QByteArray("7.92281625142643375935439503355")
                                    << QByteArray("7.922816251426433759354395034") << 27;
-    QTest::newRow("carry to 2^96 twice") << QByteArray("7922816251426433759354395033.55")
-                                         << QByteArray("7922816251426433759354395034") << 0;
+    QTest::newRow("carry to 2^96 twice")
+        << QByteArray("7922816251426433759354395033.55") << QByteArray("7922816251426433759354395034") << 0;
     QTest::newRow("nines carry to a new digit") << "9." + QByteArray(29, '9') << QByteArray("10") << 27;
-    QTest::newRow("8.5 needs 28 digits") << QByteArray("8.50000000000000000000000000049")
-                                         << QByteArray("8.5") << 27;
+    QTest::newRow("8.5 needs 28 digits")
+        << QByteArray("8.50000000000000000000000000049") << QByteArray("8.5") << 27;
 
     // Too large.
     QTest::newRow("2^96") << QByteArray("79228162514264337593543950336") << QByteArray() << 0;
     QTest::newRow("-2^96") << QByteArray("-79228162514264337593543950336") << QByteArray() << 0;
     QTest::newRow("1E+29") << QByteArray("1E+29") << QByteArray() << 0;
     QTest::newRow("8E+28") << QByteArray("8E+28") << QByteArray() << 0;
-    QTest::newRow("rounds to 2^96 at scale 0") << QByteArray("7.92281625142643375935439503355E+28")
-                                               << QByteArray() << 0;
+    QTest::newRow("rounds to 2^96 at scale 0")
+        << QByteArray("7.92281625142643375935439503355E+28") << QByteArray() << 0;
     QTest::newRow("1E+39") << QByteArray("1E+39") << QByteArray() << 0;
     QTest::newRow("digits and zeros past 128 bits") << QByteArray("123456789E+35") << QByteArray() << 0;
     QTest::newRow("largest double") << QByteArray("1.79769313486232E+308") << QByteArray() << 0;
 }
 
-void tst_Decimal::parseRounds()
+void TestDecimal::parseRounds()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
@@ -379,7 +396,7 @@ void tst_Decimal::parseRounds()
     QCOMPARE(d->isNegative(), expected.startsWith('-'));
 }
 
-void tst_Decimal::parseLongInputs_data()
+void TestDecimal::parseLongInputs_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");  // empty: does not fit
@@ -387,8 +404,8 @@ void tst_Decimal::parseLongInputs_data()
     QTest::newRow("10000 leading zeros") << zeros(10000) + "1.5" << QByteArray("1.5");
     QTest::newRow("10000 places of 1/3") << "0." + QByteArray(10000, '3') << "0." + QByteArray(28, '3');
     QTest::newRow("1E-10000 written out") << "0." + zeros(9999) + "1" << QByteArray("0");
-    QTest::newRow("tie decided 9000 digits later")
-        << "0." + zeros(28) + "5" + zeros(9000) + "1" << "0." + zeros(27) + "1";
+    QTest::newRow("tie decided 9000 digits later") << "0." + zeros(28) + "5" + zeros(9000) + "1"
+                                                   << "0." + zeros(27) + "1";
     QTest::newRow("exact tie with 9000 zeros") << "0." + zeros(28) + "5" + zeros(9000) << QByteArray("0");
     QTest::newRow("long integer brought down") << "1" + zeros(9999) + "E-9999" << QByteArray("1");
     QTest::newRow("long fraction brought up") << "0." + zeros(9999) + "1E+10000" << QByteArray("1");
@@ -399,12 +416,12 @@ void tst_Decimal::parseLongInputs_data()
     QTest::newRow("zero E+99999999999") << QByteArray("0E+99999999999") << QByteArray("0");
     QTest::newRow("zero E-99999999999") << QByteArray("0E-99999999999") << QByteArray("0");
     QTest::newRow("exponent past 64 bits") << QByteArray("1E+9223372036854775808") << QByteArray();
-    QTest::newRow("negative exponent past 64 bits") << QByteArray("1E-99999999999999999999999999999")
-                                                    << QByteArray("0");
+    QTest::newRow("negative exponent past 64 bits")
+        << QByteArray("1E-99999999999999999999999999999") << QByteArray("0");
     QTest::newRow("huge exponent on long fraction") << "0." + zeros(9999) + "1E+99999999999" << QByteArray();
 }
 
-void tst_Decimal::parseLongInputs()
+void TestDecimal::parseLongInputs()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
@@ -420,7 +437,7 @@ void tst_Decimal::parseLongInputs()
 
 // Sums, read from and written as texts. An empty expectation means the sum
 // does not fit. Each case also runs with the operands swapped.
-void tst_Decimal::add_data()
+void TestDecimal::add_data()
 {
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -430,46 +447,47 @@ void tst_Decimal::add_data()
     QTest::newRow("0.1 + 0.2") << QByteArray("0.1") << QByteArray("0.2") << QByteArray("0.3");
     QTest::newRow("tick") << QByteArray("149999.123456789012345678901") << QByteArray("0.0499999999999999")
                           << QByteArray("149999.173456789012345578901");
-    QTest::newRow("tick with exponent increment") << QByteArray("0.99999") << QByteArray("5.12345678901234E-06")
-                                                  << QByteArray("0.99999512345678901234");
+    QTest::newRow("tick with exponent increment")
+        << QByteArray("0.99999") << QByteArray("5.12345678901234E-06")
+        << QByteArray("0.99999512345678901234");
     QTest::newRow("29 digits exactly") << QByteArray("1") << "0." + zeros(27) + "1"
                                        << "1." + zeros(27) + "1";
-    QTest::newRow("largest by parts") << QByteArray("79228162514264337593543950000") << QByteArray("335")
-                                      << kLargest;
-    QTest::newRow("up to largest at scale 28") << QByteArray("7.9228162514264337593543950334")
-                                               << "0." + zeros(27) + "1"
-                                               << QByteArray("7.9228162514264337593543950335");
+    QTest::newRow("largest by parts")
+        << QByteArray("79228162514264337593543950000") << QByteArray("335") << largestText;
+    QTest::newRow("up to largest at scale 28")
+        << QByteArray("7.9228162514264337593543950334") << "0." + zeros(27) + "1"
+        << QByteArray("7.9228162514264337593543950335");
     // Aligned, 34028236692093846346337460743 is 2^128 - 1768211456: the sum
     // passes 128 bits.
-    QTest::newRow("aligned sum past 128 bits") << QByteArray("34028236692093846346337460743")
-                                               << QByteArray("0.9999999999")
-                                               << QByteArray("34028236692093846346337460744");
-    QTest::newRow("coefficients past 64 bits") << QByteArray("18446744073709551615") << QByteArray("1")
-                                               << QByteArray("18446744073709551616");
+    QTest::newRow("aligned sum past 128 bits")
+        << QByteArray("34028236692093846346337460743") << QByteArray("0.9999999999")
+        << QByteArray("34028236692093846346337460744");
+    QTest::newRow("coefficients past 64 bits")
+        << QByteArray("18446744073709551615") << QByteArray("1") << QByteArray("18446744073709551616");
 
     // Mixed signs.
     QTest::newRow("1 - 1") << QByteArray("1") << QByteArray("-1") << QByteArray("0");
     QTest::newRow("0.05 cancels") << QByteArray("-0.05") << QByteArray("0.05") << QByteArray("0");
     QTest::newRow("1E-28 cancels") << QByteArray("1E-28") << QByteArray("-1E-28") << QByteArray("0");
-    QTest::newRow("largest cancels") << kLargest << "-" + kLargest << QByteArray("0");
+    QTest::newRow("largest cancels") << largestText << "-" + largestText << QByteArray("0");
     QTest::newRow("negative wins") << QByteArray("-1.5") << QByteArray("0.25") << QByteArray("-1.25");
     QTest::newRow("positive wins") << QByteArray("1.5") << QByteArray("-0.25") << QByteArray("1.25");
     QTest::newRow("both negative") << QByteArray("-1.5") << QByteArray("-0.25") << QByteArray("-1.75");
-    QTest::newRow("borrow past 64 bits") << QByteArray("18446744073709551616") << QByteArray("-0.5")
-                                         << QByteArray("18446744073709551615.5");
+    QTest::newRow("borrow past 64 bits")
+        << QByteArray("18446744073709551616") << QByteArray("-0.5") << QByteArray("18446744073709551615.5");
 
     // Rounded at 29 significant digits.
-    QTest::newRow("largest + 0.4") << kLargest << QByteArray("0.4") << kLargest;
-    QTest::newRow("largest + 0.499..") << kLargest << "0.4" + QByteArray(27, '9') << kLargest;
-    QTest::newRow("largest - 0.5 to even") << kLargest << QByteArray("-0.5")
-                                           << QByteArray("79228162514264337593543950334");
+    QTest::newRow("largest + 0.4") << largestText << QByteArray("0.4") << largestText;
+    QTest::newRow("largest + 0.499..") << largestText << "0.4" + QByteArray(27, '9') << largestText;
+    QTest::newRow("largest - 0.5 to even")
+        << largestText << QByteArray("-0.5") << QByteArray("79228162514264337593543950334");
     QTest::newRow("tie down to even") << QByteArray("79228162514264337593543950334") << QByteArray("0.5")
                                       << QByteArray("79228162514264337593543950334");
     QTest::newRow("tie up to even") << QByteArray("79228162514264337593543950333") << QByteArray("0.5")
                                     << QByteArray("79228162514264337593543950334");
-    QTest::newRow("short of the tie by 1E-28") << QByteArray("79228162514264337593543950334")
-                                               << "0.4" + QByteArray(27, '9')
-                                               << QByteArray("79228162514264337593543950334");
+    QTest::newRow("short of the tie by 1E-28")
+        << QByteArray("79228162514264337593543950334") << "0.4" + QByteArray(27, '9')
+        << QByteArray("79228162514264337593543950334");
     QTest::newRow("1E28 + 0.5 to even") << "1" + zeros(28) << QByteArray("0.5") << "1" + zeros(28);
     QTest::newRow("1E28 + 1.5 to even") << "1" + zeros(28) << QByteArray("1.5") << "1" + zeros(27) + "2";
     QTest::newRow("1E28 - 0.5 carries") << "1" + zeros(28) << QByteArray("-0.5") << "1" + zeros(28);
@@ -478,29 +496,29 @@ void tst_Decimal::add_data()
     QTest::newRow("5E-28 tie against 8") << QByteArray("8") << "0." + zeros(27) + "5" << QByteArray("8");
     QTest::newRow("1.5E-27 tie against 8") << QByteArray("8") << "0." + zeros(26) + "15"
                                            << "8." + zeros(26) + "2";
-    QTest::newRow("scale 28 against largest") << kLargest << "0." + zeros(27) + "1" << kLargest;
+    QTest::newRow("scale 28 against largest") << largestText << "0." + zeros(27) + "1" << largestText;
     QTest::newRow("sticky 27 places down") << QByteArray("79228162514264337593543950334")
-                                           << QByteArray("0.5000000000000000000000000001") << kLargest;
+                                           << QByteArray("0.5000000000000000000000000001") << largestText;
     // The sum rounds to 2^96 at scale 28: one place fewer, still one rounding.
     QTest::newRow("carry to 2^96") << QByteArray("7.9228162514264337593543950335") << "0." + zeros(27) + "1"
                                    << QByteArray("7.922816251426433759354395034");
-    QTest::newRow("carry to 2^96 from below") << QByteArray("7.9228162514264337593543950335")
-                                              << QByteArray("-0.0000000000000000000000000001")
-                                              << QByteArray("7.9228162514264337593543950334");
-    QTest::newRow("carry to 2^96 then round again") << QByteArray("7922816251426433759354395033.5")
-                                                    << QByteArray("0.05")
-                                                    << QByteArray("7922816251426433759354395034");
+    QTest::newRow("carry to 2^96 from below")
+        << QByteArray("7.9228162514264337593543950335") << QByteArray("-0.0000000000000000000000000001")
+        << QByteArray("7.9228162514264337593543950334");
+    QTest::newRow("carry to 2^96 then round again")
+        << QByteArray("7922816251426433759354395033.5") << QByteArray("0.05")
+        << QByteArray("7922816251426433759354395034");
 
     // Too large.
-    QTest::newRow("largest + 0.5") << kLargest << QByteArray("0.5") << QByteArray();
-    QTest::newRow("largest + 1") << kLargest << QByteArray("1") << QByteArray();
-    QTest::newRow("largest + largest") << kLargest << kLargest << QByteArray();
-    QTest::newRow("negative largest - 0.5") << "-" + kLargest << QByteArray("-0.5") << QByteArray();
-    QTest::newRow("largest + tiny still fits") << kLargest << QByteArray("0.0000000000000000000000000001")
-                                               << kLargest;
+    QTest::newRow("largest + 0.5") << largestText << QByteArray("0.5") << QByteArray();
+    QTest::newRow("largest + 1") << largestText << QByteArray("1") << QByteArray();
+    QTest::newRow("largest + largest") << largestText << largestText << QByteArray();
+    QTest::newRow("negative largest - 0.5") << "-" + largestText << QByteArray("-0.5") << QByteArray();
+    QTest::newRow("largest + tiny still fits")
+        << largestText << QByteArray("0.0000000000000000000000000001") << largestText;
 }
 
-void tst_Decimal::add()
+void TestDecimal::add()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
@@ -522,7 +540,7 @@ void tst_Decimal::add()
 }
 
 // The accumulator as the program runs it: text in, add, text out, repeated.
-void tst_Decimal::accumulates_data()
+void TestDecimal::accumulates_data()
 {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("step");
@@ -533,12 +551,13 @@ void tst_Decimal::accumulates_data()
     QTest::newRow("ten times 0.1") << QByteArray("0") << QByteArray("0.1") << 10 << QByteArray("1");
     QTest::newRow("twenty times -0.05") << QByteArray("0") << QByteArray("-0.05") << 20 << QByteArray("-1");
     QTest::newRow("back to zero") << QByteArray("1") << QByteArray("-0.05") << 20 << QByteArray("0");
-    QTest::newRow("exponent steps") << QByteArray("0") << QByteArray("1.5E-07") << 1000 << QByteArray("0.00015");
-    QTest::newRow("steps of 1E-28 on 1") << QByteArray("1") << QByteArray("1E-28") << 100
-                                         << "1." + zeros(25) + "1";
+    QTest::newRow("exponent steps") << QByteArray("0") << QByteArray("1.5E-07") << 1000
+                                    << QByteArray("0.00015");
+    QTest::newRow("steps of 1E-28 on 1")
+        << QByteArray("1") << QByteArray("1E-28") << 100 << "1." + zeros(25) + "1";
 }
 
-void tst_Decimal::accumulates()
+void TestDecimal::accumulates()
 {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, step);
@@ -557,7 +576,7 @@ void tst_Decimal::accumulates()
     QCOMPARE(QByteArray::fromStdString(text), expected);
 }
 
-void tst_Decimal::toText_data()
+void TestDecimal::toText_data()
 {
     QTest::addColumn<QByteArray>("text");  // read with '.'
     QTest::addColumn<QByteArray>("separator");
@@ -565,28 +584,31 @@ void tst_Decimal::toText_data()
 
     QTest::newRow("zero") << QByteArray("0") << QByteArray(".") << QByteArray("0");
     QTest::newRow("zero with places") << QByteArray("0.000") << QByteArray(",") << QByteArray("0");
-    QTest::newRow("1E-28") << QByteArray("1E-28") << QByteArray(".") << QByteArray("0.0000000000000000000000000001");
+    QTest::newRow("1E-28") << QByteArray("1E-28") << QByteArray(".")
+                           << QByteArray("0.0000000000000000000000000001");
     QTest::newRow("-1E-28") << QByteArray("-1E-28") << QByteArray(".")
                             << QByteArray("-0.0000000000000000000000000001");
     QTest::newRow("trailing zeros dropped") << QByteArray("1.500") << QByteArray(".") << QByteArray("1.5");
     QTest::newRow("separator dropped") << QByteArray("100.000") << QByteArray(".") << QByteArray("100");
     QTest::newRow("integer zeros kept") << QByteArray("100") << QByteArray(".") << QByteArray("100");
     QTest::newRow("1E+28") << QByteArray("1E+28") << QByteArray(".") << "1" + zeros(28);
-    QTest::newRow("zeros inside the low 19 digits") << QByteArray("10000000000000000000.5") << QByteArray(".")
-                                                    << QByteArray("10000000000000000000.5");
+    QTest::newRow("zeros inside the low 19 digits")
+        << QByteArray("10000000000000000000.5") << QByteArray(".") << QByteArray("10000000000000000000.5");
     QTest::newRow("2^64") << QByteArray("18446744073709551616") << QByteArray(".")
                           << QByteArray("18446744073709551616");
     QTest::newRow("largest at scale 28") << QByteArray("7.9228162514264337593543950335") << QByteArray(".")
                                          << QByteArray("7.9228162514264337593543950335");
-    QTest::newRow("rounded at scale 28, negative") << QByteArray("-0.79228162514264337593543950335")
-                                                  << QByteArray(".")
-                                                  << QByteArray("-0.7922816251426433759354395034");
+    QTest::newRow("rounded at scale 28, negative")
+        << QByteArray("-0.79228162514264337593543950335") << QByteArray(".")
+        << QByteArray("-0.7922816251426433759354395034");
     QTest::newRow("comma") << QByteArray("-0.5") << QByteArray(",") << QByteArray("-0,5");
     QTest::newRow("two-byte separator") << QByteArray("12.34") << QByteArray("\xd9\xab")
-                                        << QByteArray("12\xd9\xab" "34");
+                                        << QByteArray(
+                                               "12\xd9\xab"
+                                               "34");
 }
 
-void tst_Decimal::toText()
+void TestDecimal::toText()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, separator);
@@ -599,7 +621,7 @@ void tst_Decimal::toText()
 
 // The writer into an existing string replaces its contents and, when the
 // string already has room, writes in place.
-void tst_Decimal::toTextReusesTheBuffer()
+void TestDecimal::toTextReusesTheBuffer()
 {
     std::string out(100, 'x');
     out.assign("junk that is longer than any number the type writes, by far");
@@ -616,25 +638,25 @@ void tst_Decimal::toTextReusesTheBuffer()
     }
 }
 
-void tst_Decimal::largest()
+void TestDecimal::largest()
 {
     const Decimal positive = Decimal::largest(false);
-    QCOMPARE(textOf(positive), kLargest);
+    QCOMPARE(textOf(positive), largestText);
     QCOMPARE(positive.scale(), 0);
     QCOMPARE(positive.coefficientLow(), ~std::uint64_t(0));
     QCOMPARE(positive.coefficientHigh(), ~std::uint32_t(0));
-    QVERIFY(Decimal::parse(kLargest.toStdString(), ".") == positive);
+    QVERIFY(Decimal::parse(largestText.toStdString(), ".") == positive);
 
     const Decimal negative = Decimal::largest(true);
     QVERIFY(negative.isNegative());
-    QCOMPARE(textOf(negative), "-" + kLargest);
+    QCOMPARE(textOf(negative), "-" + largestText);
     QVERIFY(!Decimal::add(negative, *Decimal::parse("-1", ".")));
     QCOMPARE(Decimal::add(negative, positive)->toText("."), std::string("0"));
 }
 
 // Random texts and sums, checked against the digit-string reference: the
 // whole representation (coefficient, scale, sign) and the text written.
-void tst_Decimal::matchesReference()
+void TestDecimal::matchesReference()
 {
     std::mt19937_64 random(20240611);
     auto below = [&](int n) { return int(random() % unsigned(n)); };
@@ -647,8 +669,8 @@ void tst_Decimal::matchesReference()
 
     // Reading: up to 45 digits anywhere around the separator, optional exponent.
     for (int i = 0; i < 20000; ++i) {
-        const std::string digits = (below(5) == 0 ? std::string(std::size_t(below(30)), '0') : "")
-            + digitText(1 + below(45));
+        const std::string digits =
+            (below(5) == 0 ? std::string(std::size_t(below(30)), '0') : "") + digitText(1 + below(45));
         const int integerDigits = below(int(digits.size()) + 1);
         const bool negative = below(2) == 0;
         std::string text = (negative ? "-" : "") + digits.substr(0, std::size_t(integerDigits));
@@ -674,10 +696,10 @@ void tst_Decimal::matchesReference()
     // coefficient or at equal scales, so that rounding and overflow are common.
     auto randomValue = [&]() {
         for (;;) {
-            std::string digits = below(4) == 0 ? kLargest.left(20 + below(10)).toStdString() : "";
+            std::string digits = below(4) == 0 ? largestText.left(20 + below(10)).toStdString() : "";
             digits += digitText(1 + below(29));
             digits = reference::trimmed(digits.substr(0, std::min<std::size_t>(digits.size(), 29)));
-            if (reference::compare(digits, reference::kCoefficientEnd) < 0)
+            if (reference::compare(digits, reference::coefficientEnd) < 0)
                 return reference::Fitted{digits, below(29), digits != "0" && below(2) == 0};
         }
     };
@@ -686,12 +708,10 @@ void tst_Decimal::matchesReference()
         reference::Fitted b = randomValue();
         if (below(3) == 0)
             b.scale = a.scale;
-        const auto x = Decimal::parse(std::string(a.negative ? "-" : "") + a.coefficient + "E-"
-                                          + std::to_string(a.scale),
-                                      ".");
-        const auto y = Decimal::parse(std::string(b.negative ? "-" : "") + b.coefficient + "E-"
-                                          + std::to_string(b.scale),
-                                      ".");
+        const auto x = Decimal::parse(
+            std::string(a.negative ? "-" : "") + a.coefficient + "E-" + std::to_string(a.scale), ".");
+        const auto y = Decimal::parse(
+            std::string(b.negative ? "-" : "") + b.coefficient + "E-" + std::to_string(b.scale), ".");
         QVERIFY(x && y);
         QVERIFY(reference::of(*x) == a);
         QVERIFY(reference::of(*y) == b);
@@ -707,5 +727,5 @@ void tst_Decimal::matchesReference()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_Decimal)
+QTEST_APPLESS_MAIN(TestDecimal)
 #include "tst_decimal.moc"

@@ -1,7 +1,8 @@
 // The field store: initial texts, the input mirrors and change tracking.
 
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 #include "simulation/FieldStore.h"
-#include "platform/LocaleNumbers.h"
 
 #include <QtTest>
 
@@ -27,11 +28,10 @@ void TestFieldStore::initialTexts_data()
     for (const char* locale : {"de_DE", "en_US"}) {
         const QString length = QString(locale) == "de_DE" ? "0,8" : "0.8";
         const QList<QPair<QString, QString>> rows = {
-            {"Text1", "200"},    {"Text2", "4"},      {"Text8", length},   {"Text6", "1000"},
-            {"Text3", "0"},      {"Text9", "0"},      {"Text15", "0"},     {"Text10", "0"},
-            {"Text11", "0"},     {"Text12", "0"},     {"Text13", "0"},     {"Text4", twelve},
-            {"Text5", twelve},   {"Text14", twelve},  {"Text7", twelve},   {"Label17", "0"},
-            {"Label18", "0"},    {"Label19", "4"},    {"Label24", length}, {"Label20", "0"},
+            {"Text1", "200"}, {"Text2", "4"},    {"Text8", length}, {"Text6", "1000"},   {"Text3", "0"},
+            {"Text9", "0"},   {"Text15", "0"},   {"Text10", "0"},   {"Text11", "0"},     {"Text12", "0"},
+            {"Text13", "0"},  {"Text4", twelve}, {"Text5", twelve}, {"Text14", twelve},  {"Text7", twelve},
+            {"Label17", "0"}, {"Label18", "0"},  {"Label19", "4"},  {"Label24", length}, {"Label20", "0"},
             {"Label21", "0"},
         };
         for (const auto& [name, initial] : rows)
@@ -45,7 +45,7 @@ void TestFieldStore::initialTexts()
     QFETCH(QString, name);
     QFETCH(QString, initial);
     NumberLocale numbers;
-    QVERIFY(NumberLocale::fromName(locale.toStdString(), numbers));
+    QVERIFY(numberLocaleNamed(locale.toStdString(), numbers));
     NumberLocale::setCurrent(numbers);
     const auto field = fieldByName(name.toStdString());
     QVERIFY(field);
@@ -88,8 +88,8 @@ void TestFieldStore::changesAreRecorded()
     s.setText(Field::Text9, "0,05");
     s.setText(Field::Text2, "5");
     const std::uint32_t changed = s.takeChanged();
-    const std::uint32_t expected = (1u << index(Field::Text9)) | (1u << index(Field::Text2))
-                                   | (1u << index(Field::Label19));
+    const std::uint32_t expected =
+        (1u << index(Field::Text9)) | (1u << index(Field::Text2)) | (1u << index(Field::Label19));
     QCOMPARE(changed, expected);
     QCOMPARE(s.takeChanged(), 0u);
 }

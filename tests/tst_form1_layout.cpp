@@ -1,8 +1,8 @@
-#include "Artwork.h"
-#include "DisplayLabel.h"
-#include "Fonts.h"
-#include "Form1.h"
-#include "SpinButton.h"
+#include "window/Artwork.h"
+#include "window/DisplayLabel.h"
+#include "window/Fonts.h"
+#include "window/Form1.h"
+#include "window/SpinButton.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -34,17 +34,17 @@ QRect pxRect(int left, int top, int width, int height)
 }
 
 // The text a control shows, whatever kind of control it is.
-QString shownText(QObject *object)
+QString shownText(QObject* object)
 {
-    if (auto *label = qobject_cast<QLabel *>(object))
+    if (auto* label = qobject_cast<QLabel*>(object))
         return label->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
         return edit->text();
-    if (auto *display = qobject_cast<DisplayLabel *>(object))
+    if (auto* display = qobject_cast<DisplayLabel*>(object))
         return display->text();
-    if (auto *button = qobject_cast<QPushButton *>(object))
+    if (auto* button = qobject_cast<QPushButton*>(object))
         return button->text();
-    if (auto *box = qobject_cast<QGroupBox *>(object))
+    if (auto* box = qobject_cast<QGroupBox*>(object))
         return box->title();
     return QString();
 }
@@ -56,7 +56,7 @@ bool near(QColor a, QColor b, int tolerance)
 }
 
 // Whether some pixel of the image is within tolerance of the colour.
-bool containsColour(const QImage &image, QColor colour, int tolerance)
+bool containsColour(const QImage& image, QColor colour, int tolerance)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -66,13 +66,12 @@ bool containsColour(const QImage &image, QColor colour, int tolerance)
 }
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
     int count = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
             ++count;
@@ -80,19 +79,18 @@ protected:
     }
 };
 
-QObject *recordedFor = nullptr;
+QObject* recordedFor = nullptr;
 QList<QAccessible::Event> recordedTypes;
 
-void recordAccessibleEvent(QAccessibleEvent *event)
+void recordAccessibleEvent(QAccessibleEvent* event)
 {
     if (event->object() == recordedFor)
         recordedTypes << event->type();
 }
 
-} // namespace
+}  // namespace
 
-class tst_Form1Layout : public QObject
-{
+class TestForm1Layout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -149,29 +147,29 @@ private slots:
     void artwork();
 
 private:
-    template<typename T>
-    T *control(const char *name)
+    template <typename T>
+    T* control(const char* name)
     {
-        return m_form->findChild<T *>(QLatin1String(name));
+        return m_form->findChild<T*>(QLatin1String(name));
     }
 
-    Form1 *m_form = nullptr;
+    Form1* m_form = nullptr;
 };
 
-void tst_Form1Layout::initTestCase()
+void TestForm1Layout::initTestCase()
 {
     m_form = new Form1;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
-void tst_Form1Layout::cleanupTestCase()
+void TestForm1Layout::cleanupTestCase()
 {
     delete m_form;
     m_form = nullptr;
 }
 
-void tst_Form1Layout::windowTitleAndFlags()
+void TestForm1Layout::windowTitleAndFlags()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tessivarne Brondimaxel!"));
     const Qt::WindowFlags flags = m_form->windowFlags();
@@ -182,9 +180,9 @@ void tst_Form1Layout::windowTitleAndFlags()
     QVERIFY(!m_form->windowIcon().isNull());
 }
 
-void tst_Form1Layout::clientAreaIsFixedBelowMenuBar()
+void TestForm1Layout::clientAreaIsFixedBelowMenuBar()
 {
-    QWidget *client = m_form->centralWidget();
+    QWidget* client = m_form->centralWidget();
     QVERIFY(client);
     QCOMPARE(client->size(), QSize(351, 421));
     QCOMPARE(client->y(), m_form->menuBar()->geometry().bottom() + 1);
@@ -193,32 +191,39 @@ void tst_Form1Layout::clientAreaIsFixedBelowMenuBar()
     QCOMPARE(m_form->maximumSize(), m_form->size());
 }
 
-void tst_Form1Layout::menus_data()
+void TestForm1Layout::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("Initialize") << "mnuFile" << "mnuInitialize" << "Initialize" << false;
-    QTest::newRow("Exit") << "mnuFile" << "mnuExit" << "Exit" << true;
-    QTest::newRow("About") << "mnuHelp" << "mnuAbout" << "About" << true;
+    QTest::newRow("Initialize") << "mnuFile"
+                                << "mnuInitialize"
+                                << "Initialize" << false;
+    QTest::newRow("Exit") << "mnuFile"
+                          << "mnuExit"
+                          << "Exit" << true;
+    QTest::newRow("About") << "mnuHelp"
+                           << "mnuAbout"
+                           << "About" << true;
 }
 
-void tst_Form1Layout::menus()
+void TestForm1Layout::menus()
 {
     QFETCH(QString, menu);
     QFETCH(QString, action);
     QFETCH(QString, text);
     QFETCH(bool, enabled);
 
-    auto *m = m_form->findChild<QMenu *>(menu);
+    auto* m = m_form->findChild<QMenu*>(menu);
     QVERIFY(m);
     QVERIFY(m_form->menuBar()->actions().contains(m->menuAction()));
-    QCOMPARE(m->title(), menu == QLatin1String("mnuFile") ? QStringLiteral("&File") : QStringLiteral("&Help"));
+    QCOMPARE(m->title(),
+             menu == QLatin1String("mnuFile") ? QStringLiteral("&File") : QStringLiteral("&Help"));
 
-    QAction *a = nullptr;
-    for (QAction *candidate : m->actions())
+    QAction* a = nullptr;
+    for (QAction* candidate : m->actions())
         if (candidate->objectName() == action)
             a = candidate;
     QVERIFY2(a, qPrintable(action + QLatin1String(" is not in ") + menu));
@@ -226,7 +231,7 @@ void tst_Form1Layout::menus()
     QCOMPARE(a->isEnabled(), enabled);
 }
 
-void tst_Form1Layout::geometry_data()
+void TestForm1Layout::geometry_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("rect");
@@ -282,12 +287,12 @@ void tst_Form1Layout::geometry_data()
     QTest::newRow("CommandButton2") << "client" << pxRect(4200, 5760, 735, 375);
 }
 
-void tst_Form1Layout::geometry()
+void TestForm1Layout::geometry()
 {
     QFETCH(QString, parent);
     QFETCH(QRect, rect);
 
-    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY2(widget, QTest::currentDataTag());
     QVERIFY(widget->parentWidget());
     if (parent == QLatin1String("client"))
@@ -298,7 +303,7 @@ void tst_Form1Layout::geometry()
     QVERIFY(widget->isVisible());
 }
 
-void tst_Form1Layout::initialText_data()
+void TestForm1Layout::initialText_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -338,28 +343,28 @@ void tst_Form1Layout::initialText_data()
     QTest::newRow("CommandButton2") << "Stop !";
 }
 
-void tst_Form1Layout::initialText()
+void TestForm1Layout::initialText()
 {
     QFETCH(QString, text);
-    QObject *object = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QObject* object = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY2(object, QTest::currentDataTag());
     QCOMPARE(shownText(object), text);
 }
 
-void tst_Form1Layout::hiddenFieldsAreNotWidgets_data()
+void TestForm1Layout::hiddenFieldsAreNotWidgets_data()
 {
     QTest::addColumn<int>("unused");
-    for (const char *name : {"Text3", "Text4", "Text5", "Text7", "Text9", "Text10", "Text11", "Text12",
+    for (const char* name : {"Text3", "Text4", "Text5", "Text7", "Text9", "Text10", "Text11", "Text12",
                              "Text13", "Text14", "Text15"})
         QTest::newRow(name) << 0;
 }
 
-void tst_Form1Layout::hiddenFieldsAreNotWidgets()
+void TestForm1Layout::hiddenFieldsAreNotWidgets()
 {
-    QVERIFY(!m_form->findChild<QObject *>(QLatin1String(QTest::currentDataTag())));
+    QVERIFY(!m_form->findChild<QObject*>(QLatin1String(QTest::currentDataTag())));
 }
 
-void tst_Form1Layout::initialEnabledState_data()
+void TestForm1Layout::initialEnabledState_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::newRow("CommandButton1") << true;
@@ -375,25 +380,25 @@ void tst_Form1Layout::initialEnabledState_data()
     QTest::newRow("SpinButton5") << true;
 }
 
-void tst_Form1Layout::initialEnabledState()
+void TestForm1Layout::initialEnabledState()
 {
     QFETCH(bool, enabled);
-    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->isEnabled(), enabled);
 }
 
-void tst_Form1Layout::inputs()
+void TestForm1Layout::inputs()
 {
-    for (const char *name : {"Text1", "Text2", "Text8", "Text6"}) {
-        auto *edit = control<QLineEdit>(name);
+    for (const char* name : {"Text1", "Text2", "Text8", "Text6"}) {
+        auto* edit = control<QLineEdit>(name);
         QVERIFY(edit);
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(edit->isReadOnly(), qstrcmp(name, "Text6") == 0);
     }
 }
 
-void tst_Form1Layout::toolTips_data()
+void TestForm1Layout::toolTips_data()
 {
     QTest::addColumn<QString>("toolTip");
     const QString decimals = QStringLiteral("Increase/Decrease decimal places");
@@ -404,15 +409,15 @@ void tst_Form1Layout::toolTips_data()
     QTest::newRow("SpinButton5") << decimals;
 }
 
-void tst_Form1Layout::toolTips()
+void TestForm1Layout::toolTips()
 {
     QFETCH(QString, toolTip);
-    auto *spin = control<SpinButton>(QTest::currentDataTag());
+    auto* spin = control<SpinButton>(QTest::currentDataTag());
     QVERIFY(spin);
     QCOMPARE(spin->toolTip(), toolTip);
 }
 
-void tst_Form1Layout::colours_data()
+void TestForm1Layout::colours_data()
 {
     QTest::addColumn<QPoint>("backgroundAt");
     QTest::addColumn<QColor>("background");
@@ -428,13 +433,13 @@ void tst_Form1Layout::colours_data()
     // background. Inputs and displays are centred: their left edge is.
     const QPoint labelCorner(-1, -1);
     const QPoint leftInside(3, -2);
-    for (const char *name : {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5",
-                             "Label8", "Label12", "Label10", "Label13", "Label6", "Label15", "Label14",
-                             "Label23", "Label16", "Label25"})
+    for (const char* name :
+         {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5", "Label8",
+          "Label12", "Label10", "Label13", "Label6", "Label15", "Label14", "Label23", "Label16", "Label25"})
         QTest::newRow(name) << labelCorner << black << green;
-    for (const char *name : {"Text1", "Text2", "Text8"})
+    for (const char* name : {"Text1", "Text2", "Text8"})
         QTest::newRow(name) << leftInside << purple << white;
-    for (const char *name : {"Label17", "Label18", "Label19", "Label24", "Label20", "Label21"})
+    for (const char* name : {"Label17", "Label18", "Label19", "Label24", "Label20", "Label21"})
         QTest::newRow(name) << QPoint(0, 0) << darkGreen << white;
     QTest::newRow("Text6") << leftInside << QColor(0x00, 0xFF, 0xFF) << black;
     QTest::newRow("Label9") << QPoint(0, 0) << black << white;
@@ -445,14 +450,14 @@ void tst_Form1Layout::colours_data()
     QTest::newRow("Frame4 caption") << QPoint() << QColor() << QColor(0xC0, 0xC0, 0x00);
 }
 
-void tst_Form1Layout::colours()
+void TestForm1Layout::colours()
 {
     QFETCH(QPoint, backgroundAt);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
-    auto *widget = m_form->findChild<QWidget *>(name);
+    auto* widget = m_form->findChild<QWidget*>(name);
     QVERIFY(widget);
     const QImage image = widget->grab().toImage().scaled(widget->size());
 
@@ -471,17 +476,17 @@ void tst_Form1Layout::colours()
     }
 }
 
-void tst_Form1Layout::disabledButtonsLookDisabled_data()
+void TestForm1Layout::disabledButtonsLookDisabled_data()
 {
     QTest::addColumn<QColor>("enabledText");
     QTest::newRow("CommandButton3") << QColor(0xFF, 0xFF, 0xFF);
     QTest::newRow("CommandButton2") << QColor(0xFF, 0xFF, 0xFF);
 }
 
-void tst_Form1Layout::disabledButtonsLookDisabled()
+void TestForm1Layout::disabledButtonsLookDisabled()
 {
     QFETCH(QColor, enabledText);
-    auto *button = control<QPushButton>(QTest::currentDataTag());
+    auto* button = control<QPushButton>(QTest::currentDataTag());
     QVERIFY(button);
     QVERIFY(!button->isEnabled());
 
@@ -494,25 +499,25 @@ void tst_Form1Layout::disabledButtonsLookDisabled()
     QVERIFY(!containsColour(disabled, enabledText, 60));
 }
 
-void tst_Form1Layout::overlapsHideNothing()
+void TestForm1Layout::overlapsHideNothing()
 {
-    QWidget *client = m_form->centralWidget();
+    QWidget* client = m_form->centralWidget();
     const QImage image = client->grab().toImage().scaled(client->size());
 
     // Label21 reaches a few pixels into Frame2: its bottom rows still show.
-    auto *label21 = control<DisplayLabel>("Label21");
+    auto* label21 = control<DisplayLabel>("Label21");
     const QPoint label21Bottom = label21->mapTo(client, QPoint(2, label21->height() - 1));
     QVERIFY(control<QWidget>("Frame2")->geometry().contains(label21Bottom));
     QCOMPARE(image.pixelColor(label21Bottom).name(), QColor(0x00, 0x40, 0x00).name());
 
     // Frame4's bottom edge runs through Frame2 and stays visible.
-    auto *frame4 = control<QWidget>("Frame4");
+    auto* frame4 = control<QWidget>("Frame4");
     const QPoint frame4Edge(frame4->x() + 20, frame4->geometry().bottom());
     QVERIFY(control<QWidget>("Frame2")->geometry().contains(frame4Edge));
     QVERIFY(image.pixelColor(frame4Edge) != QColor(Qt::black));
 
     // Frame1 overlaps the banner's last rows; the banner is not painted over.
-    auto *image1 = control<QLabel>("Image1");
+    auto* image1 = control<QLabel>("Image1");
     const QImage banner = bannerPixmap(1).toImage();
     const int row = image1->height() - 1;
     QVERIFY(control<QWidget>("Frame1")->geometry().contains(image1->mapTo(client, QPoint(0, row))));
@@ -522,34 +527,34 @@ void tst_Form1Layout::overlapsHideNothing()
     QVERIFY(same > image1->width() * 9 / 10);
 }
 
-void tst_Form1Layout::fonts_data()
+void TestForm1Layout::fonts_data()
 {
     QTest::addColumn<bool>("digital");
     QTest::addColumn<int>("pixelSize");
 
-    for (const char *name : {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5",
+    for (const char* name : {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5",
                              "Label8", "Label12", "Label10", "Label13", "Label6"})
         QTest::newRow(name) << true << 13;
-    for (const char *name : {"Text1", "Text2", "Text8", "Text6", "Label17", "Label18", "Label19", "Label24",
+    for (const char* name : {"Text1", "Text2", "Text8", "Text6", "Label17", "Label18", "Label19", "Label24",
                              "Label20", "Label21"})
         QTest::newRow(name) << true << 15;
     QTest::newRow("Label9") << true << 19;
     QTest::newRow("Frame5") << true << 12;
     QTest::newRow("Frame4") << true << 12;
-    for (const char *name : {"Label15", "Label14", "Label23", "Label16", "Label25"})
+    for (const char* name : {"Label15", "Label14", "Label23", "Label16", "Label25"})
         QTest::newRow(name) << false << 13;
 }
 
-void tst_Form1Layout::fonts()
+void TestForm1Layout::fonts()
 {
     QFETCH(bool, digital);
     QFETCH(int, pixelSize);
 
-    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(widget);
     const QFontInfo info(widget->font());
     QCOMPARE(info.pixelSize(), pixelSize);
-    QVERIFY(info.bold() || qobject_cast<QGroupBox *>(widget));
+    QVERIFY(info.bold() || qobject_cast<QGroupBox*>(widget));
 
     if (digital) {
         if (!digitalFaceAvailable())
@@ -562,14 +567,14 @@ void tst_Form1Layout::fonts()
     }
 }
 
-void tst_Form1Layout::tabOrder()
+void TestForm1Layout::tabOrder()
 {
-    const QStringList expected = {QStringLiteral("Text1"), QStringLiteral("Text2"),
-                                  QStringLiteral("Text8"), QStringLiteral("CommandButton1"),
+    const QStringList expected = {QStringLiteral("Text1"),          QStringLiteral("Text2"),
+                                  QStringLiteral("Text8"),          QStringLiteral("CommandButton1"),
                                   QStringLiteral("CommandButton3"), QStringLiteral("CommandButton2")};
     QStringList seen;
-    QWidget *start = control<QWidget>("Text1");
-    QWidget *w = start;
+    QWidget* start = control<QWidget>("Text1");
+    QWidget* w = start;
     do {
         if (expected.contains(w->objectName()) && !seen.contains(w->objectName()))
             seen << w->objectName();
@@ -582,29 +587,29 @@ void tst_Form1Layout::tabOrder()
     QCOMPARE(control<DisplayLabel>("Label18")->focusPolicy(), Qt::NoFocus);
 }
 
-void tst_Form1Layout::displayFitsLongText_data()
+void TestForm1Layout::displayFitsLongText_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("text");
 
     const QStringList texts = {
-        QStringLiteral("299999.9999999999999"),   QStringLiteral("299999,9999999999999"),
-        QStringLiteral("0.0499999999999"),        QStringLiteral("12345678.1234567890123"),
-        QStringLiteral("9424778.0000000000000"),  QStringLiteral("2.5000000000000E+304"),
-        QStringLiteral("-2.5000000000000E+304"),  QStringLiteral("Korvandule"),
+        QStringLiteral("299999.9999999999999"),  QStringLiteral("299999,9999999999999"),
+        QStringLiteral("0.0499999999999"),       QStringLiteral("12345678.1234567890123"),
+        QStringLiteral("9424778.0000000000000"), QStringLiteral("2.5000000000000E+304"),
+        QStringLiteral("-2.5000000000000E+304"), QStringLiteral("Korvandule"),
     };
     // The narrowest read-outs and a wide one.
-    for (const char *display : {"Label20", "Label21", "Label18"})
-        for (const QString &text : texts)
+    for (const char* display : {"Label20", "Label21", "Label18"})
+        for (const QString& text : texts)
             QTest::addRow("%s %s", display, qPrintable(text)) << QString::fromLatin1(display) << text;
 }
 
-void tst_Form1Layout::displayFitsLongText()
+void TestForm1Layout::displayFitsLongText()
 {
     QFETCH(QString, display);
     QFETCH(QString, text);
 
-    auto *label = m_form->findChild<DisplayLabel *>(display);
+    auto* label = m_form->findChild<DisplayLabel*>(display);
     QVERIFY(label);
     const QString before = label->text();
     label->setText(text);
@@ -624,9 +629,9 @@ void tst_Form1Layout::displayFitsLongText()
     label->setText(before);
 }
 
-void tst_Form1Layout::displayShortTextIsNotShrunk()
+void TestForm1Layout::displayShortTextIsNotShrunk()
 {
-    auto *label = control<DisplayLabel>("Label18");
+    auto* label = control<DisplayLabel>("Label18");
     const QString before = label->text();
     label->setText(QStringLiteral("299999.9999999999999999"));
     QVERIFY(label->fittedScale() < 1);
@@ -635,9 +640,9 @@ void tst_Form1Layout::displayShortTextIsNotShrunk()
     label->setText(before);
 }
 
-void tst_Form1Layout::displayRepaintsOnlyOnChange()
+void TestForm1Layout::displayRepaintsOnlyOnChange()
 {
-    auto *label = control<DisplayLabel>("Label19");
+    auto* label = control<DisplayLabel>("Label19");
     const QString before = label->text();
     PaintCounter counter;
     label->installEventFilter(&counter);
@@ -654,22 +659,22 @@ void tst_Form1Layout::displayRepaintsOnlyOnChange()
     label->setText(before);
 }
 
-void tst_Form1Layout::spinPressSteps_data()
+void TestForm1Layout::spinPressSteps_data()
 {
     QTest::addColumn<QString>("spin");
     QTest::addColumn<bool>("upper");
-    for (const char *spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
+    for (const char* spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
         QTest::addRow("%s up", spin) << QString::fromLatin1(spin) << true;
         QTest::addRow("%s down", spin) << QString::fromLatin1(spin) << false;
     }
 }
 
-void tst_Form1Layout::spinPressSteps()
+void TestForm1Layout::spinPressSteps()
 {
     QFETCH(QString, spin);
     QFETCH(bool, upper);
 
-    auto *button = m_form->findChild<SpinButton *>(spin);
+    auto* button = m_form->findChild<SpinButton*>(spin);
     QVERIFY(button);
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
@@ -682,9 +687,9 @@ void tst_Form1Layout::spinPressSteps()
     QCOMPARE(ups.count() + downs.count(), 1);
 }
 
-void tst_Form1Layout::spinRepeatsWhileHeld()
+void TestForm1Layout::spinRepeatsWhileHeld()
 {
-    auto *button = control<SpinButton>("SpinButton2");
+    auto* button = control<SpinButton>("SpinButton2");
     QSignalSpy ups(button, &SpinButton::spinUp);
     const QPoint up(button->width() / 2, 2);
 
@@ -699,9 +704,9 @@ void tst_Form1Layout::spinRepeatsWhileHeld()
     QCOMPARE(ups.count(), released);
 }
 
-void tst_Form1Layout::spinStopsWhenPointerLeaves()
+void TestForm1Layout::spinStopsWhenPointerLeaves()
 {
-    auto *button = control<SpinButton>("SpinButton3");
+    auto* button = control<SpinButton>("SpinButton3");
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
     const QPoint up(button->width() / 2, 2);
@@ -718,9 +723,9 @@ void tst_Form1Layout::spinStopsWhenPointerLeaves()
     QCOMPARE(downs.count(), 0);
 }
 
-void tst_Form1Layout::spinKeyboard()
+void TestForm1Layout::spinKeyboard()
 {
-    auto *button = control<SpinButton>("SpinButton5");
+    auto* button = control<SpinButton>("SpinButton5");
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
 
@@ -731,9 +736,9 @@ void tst_Form1Layout::spinKeyboard()
     QCOMPARE(downs.count(), 1);
 }
 
-void tst_Form1Layout::spinDisabledEmitsNothing()
+void TestForm1Layout::spinDisabledEmitsNothing()
 {
-    auto *button = control<SpinButton>("SpinButton4");
+    auto* button = control<SpinButton>("SpinButton4");
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
 
@@ -756,9 +761,9 @@ void tst_Form1Layout::spinDisabledEmitsNothing()
     QCOMPARE(downs.count(), 1);
 }
 
-void tst_Form1Layout::spinDisabledWhileHeldStops()
+void TestForm1Layout::spinDisabledWhileHeldStops()
 {
-    auto *button = control<SpinButton>("SpinButton1");
+    auto* button = control<SpinButton>("SpinButton1");
     QSignalSpy downs(button, &SpinButton::spinDown);
     const QPoint down(button->width() / 2, button->height() - 2);
 
@@ -774,7 +779,7 @@ void tst_Form1Layout::spinDisabledWhileHeldStops()
     QCOMPARE(downs.count(), 2);
 }
 
-void tst_Form1Layout::accessibleNames_data()
+void TestForm1Layout::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
@@ -804,20 +809,20 @@ void tst_Form1Layout::accessibleNames_data()
     QTest::newRow("SpinButton5") << "Decimal places of accelerated system time" << spin;
 }
 
-void tst_Form1Layout::accessibleNames()
+void TestForm1Layout::accessibleNames()
 {
     QFETCH(QString, name);
     QFETCH(int, role);
 
-    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(int(iface->role()), role);
 }
 
-void tst_Form1Layout::accessibleValues_data()
+void TestForm1Layout::accessibleValues_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("Label17") << "0.0499999999999";
@@ -832,32 +837,32 @@ void tst_Form1Layout::accessibleValues_data()
     QTest::newRow("Text6") << "100";
 }
 
-void tst_Form1Layout::accessibleValues()
+void TestForm1Layout::accessibleValues()
 {
     QFETCH(QString, text);
-    auto *widget = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(widget);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
 
     const QString before = shownText(widget);
     QCOMPARE(iface->text(QAccessible::Value), before);
 
-    if (auto *display = qobject_cast<DisplayLabel *>(widget))
+    if (auto* display = qobject_cast<DisplayLabel*>(widget))
         display->setText(text);
     else
-        qobject_cast<QLineEdit *>(widget)->setText(text);
+        qobject_cast<QLineEdit*>(widget)->setText(text);
     QCOMPARE(iface->text(QAccessible::Value), text);
 
-    if (auto *display = qobject_cast<DisplayLabel *>(widget))
+    if (auto* display = qobject_cast<DisplayLabel*>(widget))
         display->setText(before);
     else
-        qobject_cast<QLineEdit *>(widget)->setText(before);
+        qobject_cast<QLineEdit*>(widget)->setText(before);
 }
 
-void tst_Form1Layout::accessibleStates()
+void TestForm1Layout::accessibleStates()
 {
-    auto state = [this](const char *name) {
+    auto state = [this](const char* name) {
         return QAccessible::queryAccessibleInterface(control<QWidget>(name))->state();
     };
     QVERIFY(state("Text6").readOnly);
@@ -868,18 +873,18 @@ void tst_Form1Layout::accessibleStates()
     QVERIFY(!state("CommandButton1").disabled);
     QVERIFY(state("SpinButton2").focusable);
 
-    auto *spin = control<SpinButton>("SpinButton2");
+    auto* spin = control<SpinButton>("SpinButton2");
     spin->setEnabled(false);
     QVERIFY(state("SpinButton2").disabled);
     spin->setEnabled(true);
 }
 
-void tst_Form1Layout::accessibleSpinActions()
+void TestForm1Layout::accessibleSpinActions()
 {
-    auto *button = control<SpinButton>("SpinButton4");
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    auto* button = control<SpinButton>("SpinButton4");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
     QVERIFY(iface);
-    QAccessibleActionInterface *actions = iface->actionInterface();
+    QAccessibleActionInterface* actions = iface->actionInterface();
     QVERIFY(actions);
     const QStringList names = actions->actionNames();
     QVERIFY(names.contains(QAccessibleActionInterface::increaseAction()));
@@ -900,13 +905,13 @@ void tst_Form1Layout::accessibleSpinActions()
     button->setEnabled(true);
 }
 
-void tst_Form1Layout::accessibleValueChangeIsAnnounced()
+void TestForm1Layout::accessibleValueChangeIsAnnounced()
 {
     QAccessible::setActive(true);
     if (!QAccessible::isActive())
         QSKIP("accessibility cannot be switched on with this platform plugin");
 
-    auto *label = control<DisplayLabel>("Label20");
+    auto* label = control<DisplayLabel>("Label20");
     const QString before = label->text();
     recordedFor = label;
     recordedTypes.clear();
@@ -926,9 +931,9 @@ void tst_Form1Layout::accessibleValueChangeIsAnnounced()
     QCOMPARE(afterSame, 1);
 }
 
-void tst_Form1Layout::artwork()
+void TestForm1Layout::artwork()
 {
-    auto *image1 = control<QLabel>("Image1");
+    auto* image1 = control<QLabel>("Image1");
     const QPixmap shown = image1->pixmap();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(288, 63));
@@ -963,5 +968,5 @@ void tst_Form1Layout::artwork()
     }
 }
 
-QTEST_MAIN(tst_Form1Layout)
+QTEST_MAIN(TestForm1Layout)
 #include "tst_form1_layout.moc"

@@ -2,7 +2,8 @@
 // environment, strict reading, and the two writers checked against the C
 // library's printf and strtod.
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 
 #include <QtTest>
 
@@ -33,14 +34,14 @@ char* toString(ReadError error)
     }
     return qstrdup("?");
 }
-} // namespace tessivarne
+}  // namespace tessivarne
 
 namespace {
 
 NumberLocale named(const QString& name)
 {
     NumberLocale locale;
-    const bool known = NumberLocale::fromName(name.toStdString(), locale);
+    const bool known = numberLocaleNamed(name.toStdString(), locale);
     if (!known)
         qFatal("locale %s is not known to Qt", qPrintable(name));
     return locale;
@@ -114,8 +115,8 @@ double randomDouble(std::mt19937_64& rng)
     }
     case 3: {  // short decimals: their doubles sit next to decimal ties
         char text[64];
-        std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(rng() % 100000000000000000ull),
-                      uniform(-30, 10));
+        std::snprintf(text, sizeof text, "%llue%d",
+                      static_cast<unsigned long long>(rng() % 100000000000000000ull), uniform(-30, 10));
         return sign * std::strtod(text, nullptr);
     }
     case 4:  // few significant bits: exact decimal ties
@@ -133,14 +134,14 @@ double randomDouble(std::mt19937_64& rng)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestLocaleNumbers : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void currentStartsAsTheEnvironmentsLocale();
+    void userLocaleIsTheEnvironments();
     void localeByName_data();
     void localeByName();
     void currentLocaleIsUsedAfterSetCurrent();
@@ -161,7 +162,6 @@ private slots:
     void formatSignificantMatchesPrintf();
     void roundTrip();
 
-
     void writesInPlace();
 };
 
@@ -172,10 +172,11 @@ void TestLocaleNumbers::initTestCase()
 }
 
 // main() below sets LC_NUMERIC=de_DE and LANG=en_US before Qt reads them.
-void TestLocaleNumbers::currentStartsAsTheEnvironmentsLocale()
+void TestLocaleNumbers::userLocaleIsTheEnvironments()
 {
-    QCOMPARE(shown(NumberLocale::system().decimalSeparator), ",");
-    QCOMPARE(shown(NumberLocale::current().decimalSeparator), ",");
+    QCOMPARE(shown(NumberLocale::current().decimalSeparator), ".");
+    QCOMPARE(shown(userNumberLocale().decimalSeparator), ",");
+    NumberLocale::setCurrent(userNumberLocale());
     std::string text;
     tessivarne::formatSignificant(0.8, 15, NumberLocale::current(), text);
     QCOMPARE(shown(text), "0,8");
@@ -214,7 +215,7 @@ void TestLocaleNumbers::localeByName()
     NumberLocale locale;
     locale.decimalSeparator = "untouched";
     locale.minusSign = "untouched";
-    QCOMPARE(NumberLocale::fromName(name.toStdString(), locale), known);
+    QCOMPARE(numberLocaleNamed(name.toStdString(), locale), known);
     QCOMPARE(shown(locale.decimalSeparator), known ? separator : QByteArray("untouched"));
     QCOMPARE(shown(locale.minusSign), known ? minus : QByteArray("untouched"));
 }
@@ -256,7 +257,8 @@ void TestLocaleNumbers::readsNumbers_data()
     QTest::newRow("leading zeros") << "en_US" << QByteArray("000012.50") << 12.5;
     QTest::newRow("zero with 30 places") << "de_DE" << QByteArray("0," + QByteArray(30, '0')) << 0.0;
     QTest::newRow("zero with 20 digits") << "de_DE" << QByteArray(20, '0') << 0.0;
-    QTest::newRow("negative zero with 25 places") << "de_DE" << QByteArray("-0," + QByteArray(25, '0')) << -0.0;
+    QTest::newRow("negative zero with 25 places")
+        << "de_DE" << QByteArray("-0," + QByteArray(25, '0')) << -0.0;
     QTest::newRow("exponent signs") << "en_US" << QByteArray("25E+01") << 250.0;
     QTest::newRow("exponent zero") << "en_US" << QByteArray("7e-0") << 7.0;
     QTest::newRow("U+2212 minus") << "sv_SE" << QByteArray("\u22123,5") << -3.5;
@@ -270,8 +272,10 @@ void TestLocaleNumbers::readsNumbers_data()
     // Rounding.
     QTest::newRow("0.1") << "en_US" << QByteArray("0.1") << 0.1;
     QTest::newRow("19 digits") << "en_US" << QByteArray("1234567890123456789") << 1234567890123456789.0;
-    QTest::newRow("2^53 + 1 rounds to even") << "en_US" << QByteArray("9007199254740993") << 9007199254740992.0;
-    QTest::newRow("2^53 + 3 rounds to even") << "en_US" << QByteArray("9007199254740995") << 9007199254740996.0;
+    QTest::newRow("2^53 + 1 rounds to even")
+        << "en_US" << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("2^53 + 3 rounds to even")
+        << "en_US" << QByteArray("9007199254740995") << 9007199254740996.0;
     QTest::newRow("1 + 2^-53 ties to even")
         << "en_US" << QByteArray("1.00000000000000011102230246251565404236316680908203125") << 1.0;
     QTest::newRow("just above 1 + 2^-53")
@@ -283,8 +287,8 @@ void TestLocaleNumbers::readsNumbers_data()
 
     // Tiny magnitudes: zero or subnormal, as IEEE rounding gives.
     QTest::newRow("subnormal") << "en_US" << QByteArray("1e-320") << 1e-320;
-    QTest::newRow("smallest subnormal") << "en_US" << QByteArray("4.9406564584124654e-324")
-                                        << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("smallest subnormal")
+        << "en_US" << QByteArray("4.9406564584124654e-324") << std::numeric_limits<double>::denorm_min();
     QTest::newRow("just above half the smallest")
         << "en_US" << QByteArray("2.4703282292062328e-324") << std::numeric_limits<double>::denorm_min();
     QTest::newRow("just below half the smallest") << "en_US" << QByteArray("2.4703282292062327e-324") << 0.0;
@@ -362,11 +366,11 @@ void TestLocaleNumbers::outOfRange_data()
     QTest::newRow("1.8e308") << QByteArray("1.8e308");
     QTest::newRow("huge exponent") << QByteArray("1e99999999999999999999999");
     // Halfway between the largest double and 2^1024 rounds to even, that is up.
-    QTest::newRow("2^1024 - 2^970")
-        << QByteArray("17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
-                      "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
-                      "83676273854845817711531764475730270069855571366959622842914819860834936475292719074168"
-                      "444365510704342711559699508093042880177904174497792");
+    QTest::newRow("2^1024 - 2^970") << QByteArray(
+        "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
+        "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
+        "83676273854845817711531764475730270069855571366959622842914819860834936475292719074168"
+        "444365510704342711559699508093042880177904174497792");
 }
 
 void TestLocaleNumbers::outOfRange()
@@ -417,7 +421,8 @@ void TestLocaleNumbers::readsLongTextsExactly_data()
     QTest::newRow("10,000 nines") << QByteArray(10000, '9') + "e-9999";
     QTest::newRow("10,000 digits, most after the point")
         << QByteArray(200, '3') + "." + QByteArray(9799, '7');
-    QTest::newRow("leading zeros, then digits") << "0." + QByteArray(9000, '0') + QByteArray(998, '6') + "e9000";
+    QTest::newRow("leading zeros, then digits")
+        << "0." + QByteArray(9000, '0') + QByteArray(998, '6') + "e9000";
     QTest::newRow("a long subnormal") << "0." + QByteArray(320, '0') + QByteArray(9600, '4');
 }
 
@@ -529,43 +534,47 @@ void TestLocaleNumbers::formatSignificant_data()
     QTest::newRow("negative zero") << "en_US" << -0.0 << 15 << QByteArray("0");
     QTest::newRow("typical small") << "en_US" << 0.0499999999999999 << 15 << QByteArray("0.0499999999999999");
     QTest::newRow("typical") << "en_US" << 149999.123456789 << 15 << QByteArray("149999.123456789");
-    QTest::newRow("16 digits shown in 15") << "en_US" << 4.000000000123456 << 15 << QByteArray("4.00000000012346");
+    QTest::newRow("16 digits shown in 15")
+        << "en_US" << 4.000000000123456 << 15 << QByteArray("4.00000000012346");
     QTest::newRow("integer") << "en_US" << 1234567.0 << 15 << QByteArray("1234567");
     QTest::newRow("largest plain") << "en_US" << 999999999999999.0 << 15 << QByteArray("999999999999999");
     QTest::newRow("rounds up to 1E+15") << "en_US" << 999999999999999.5 << 15 << QByteArray("1E+15");
     QTest::newRow("1E+15") << "en_US" << 1e15 << 15 << QByteArray("1E+15");
-    QTest::newRow("exponent form") << "de_DE" << 1234567890123456.0 << 15 << QByteArray("1,23456789012346E+15");
+    QTest::newRow("exponent form") << "de_DE" << 1234567890123456.0 << 15
+                                   << QByteArray("1,23456789012346E+15");
     QTest::newRow("0.0001 plain") << "en_US" << 0.0001 << 15 << QByteArray("0.0001");
     QTest::newRow("1E-05") << "en_US" << 1e-5 << 15 << QByteArray("1E-05");
     QTest::newRow("0.0001 from below") << "en_US" << 0.0000999999999999999999 << 15 << QByteArray("0.0001");
     QTest::newRow("three-digit exponent") << "en_US" << 1e100 << 15 << QByteArray("1E+100");
     QTest::newRow("largest double") << "en_US" << DBL_MAX << 15 << QByteArray("1.79769313486232E+308");
-    QTest::newRow("smallest subnormal") << "en_US" << std::numeric_limits<double>::denorm_min() << 15
-                                        << QByteArray("4.94065645841247E-324");
+    QTest::newRow("smallest subnormal")
+        << "en_US" << std::numeric_limits<double>::denorm_min() << 15 << QByteArray("4.94065645841247E-324");
     QTest::newRow("17 digits") << "en_US" << 0.1 << 17 << QByteArray("0.10000000000000001");
     QTest::newRow("17 digits, 16 zeros") << "en_US" << 1e16 << 17 << QByteArray("10000000000000000");
     QTest::newRow("17 digits, 15 zeros") << "en_US" << 1.5e16 << 17 << QByteArray("15000000000000000");
     QTest::newRow("separator after 8 digits") << "de_DE" << 12345678.5 << 15 << QByteArray("12345678,5");
     QTest::newRow("separator after 9 digits") << "de_DE" << 123456789.25 << 15 << QByteArray("123456789,25");
-    QTest::newRow("separator after 16 digits") << "de_DE" << 1234567890123456.75 << 17
-                                                << QByteArray("1234567890123456,8");
-    QTest::newRow("separator after 16 digits, two bytes") << "ar_EG" << 1234567890123456.75 << 17
-                                                           << QByteArray("1234567890123456\u066B8");
+    QTest::newRow("separator after 16 digits")
+        << "de_DE" << 1234567890123456.75 << 17 << QByteArray("1234567890123456,8");
+    QTest::newRow("separator after 16 digits, two bytes")
+        << "ar_EG" << 1234567890123456.75 << 17 << QByteArray("1234567890123456\u066B8");
     QTest::newRow("1 digit") << "en_US" << 0.07 << 1 << QByteArray("0.07");
     // Exact ties go to the even digit.
     QTest::newRow("tie 0.125 down") << "en_US" << 0.125 << 2 << QByteArray("0.12");
     QTest::newRow("tie 0.375 up") << "en_US" << 0.375 << 2 << QByteArray("0.38");
     QTest::newRow("tie 2.5") << "en_US" << 2.5 << 1 << QByteArray("2");
     QTest::newRow("tie 9.5 carries") << "en_US" << 9.5 << 1 << QByteArray("1E+01");
-    QTest::newRow("tie in the 16th digit, down") << "en_US" << 1000000000000005.0 << 15 << QByteArray("1E+15");
-    QTest::newRow("tie in the 16th digit, up") << "en_US" << 1000000000000015.0 << 15
-                                                << QByteArray("1.00000000000002E+15");
+    QTest::newRow("tie in the 16th digit, down")
+        << "en_US" << 1000000000000005.0 << 15 << QByteArray("1E+15");
+    QTest::newRow("tie in the 16th digit, up")
+        << "en_US" << 1000000000000015.0 << 15 << QByteArray("1.00000000000002E+15");
     QTest::newRow("tie at 1.5e21") << "en_US" << 1.5e21 << 1 << QByteArray("2E+21");
     QTest::newRow("tie at 2.5e21") << "en_US" << 2.5e21 << 1 << QByteArray("2E+21");
     // Out-of-range arguments.
     QTest::newRow("digits clamped to 17") << "en_US" << 0.1 << 30 << QByteArray("0.10000000000000001");
     QTest::newRow("digits clamped to 1") << "en_US" << 0.25 << 0 << QByteArray("0.2");
-    QTest::newRow("infinity") << "en_US" << -std::numeric_limits<double>::infinity() << 15 << QByteArray("-INF");
+    QTest::newRow("infinity") << "en_US" << -std::numeric_limits<double>::infinity() << 15
+                              << QByteArray("-INF");
 }
 
 void TestLocaleNumbers::formatSignificant()
@@ -636,7 +645,7 @@ void TestLocaleNumbers::roundTrip()
 void TestLocaleNumbers::writesInPlace()
 {
     for (const char* name : {"de_DE", "ar_EG"}) {
-        for (const size_t room : {kNumberTextCapacity, size_t(30)}) {
+        for (const size_t room : {numberTextCapacity, size_t(30)}) {
             const NumberLocale locale = named(name);
             std::string text;
             text.reserve(room);

@@ -1,10 +1,10 @@
 // The five conversions between field texts and numbers, in both kinds of
 // locale, with the cases the run depends on.
 
+#include "numbers/DisplayNumbers.h"
 #include "simulation/NumberText.h"
-#include "platform/DisplayNumbers.h"
 
-#include "support/UseLocale.h"
+#include "tests/support/UseLocale.h"
 
 #include <QtTest>
 
@@ -24,7 +24,7 @@ std::string local(std::string text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -130,7 +130,8 @@ void TestNumberText::formatDisplay_data()
         row("no digit before the separator", ".5", 2, "0.50");
         row("no digit after the separator", "5.", 1, "5.0");
         row("negative zero", "-0.000", 2, "0.00");
-        row("zeros after the separator, digits past a word", "0.000000000012345678", 20, "0.00000000001234567800");
+        row("zeros after the separator, digits past a word", "0.000000000012345678", 20,
+            "0.00000000001234567800");
         row("forty digits", "1234567890123456789012345678901234567890", 2, "1.23E+39");
     }
 }
@@ -205,21 +206,24 @@ void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("sum");
     // 29 significant digits fit while the coefficient stays below 2^96.
-    QTest::newRow("exact at 28 places")
-        << "0.0000000000000000000000000001" << "0.0000000000000000000000000002"
-        << "0.0000000000000000000000000003";
-    QTest::newRow("below scale 28 rounds away")
-        << "0.05" << "4E-30" << "0.05";
-    QTest::newRow("29 digits kept")
-        << "1.2345678901234567890123456789" << "1" << "2.2345678901234567890123456789";
-    QTest::newRow("30 digits rounded to 29")
-        << "12345.678901234567890123456789" << "0.0000000000000000000000006"
-        << "12345.678901234567890123456790";
-    QTest::newRow("a step too small for the sum is lost")
-        << "299999.99999999999999999999" << "0.0000000000000000000000001"
-        << "299999.99999999999999999999";
-    QTest::newRow("negative step")
-        << "0.05" << "-0.0499999999999999" << "0.0000000000000001";
+    QTest::newRow("exact at 28 places") << "0.0000000000000000000000000001"
+                                        << "0.0000000000000000000000000002"
+                                        << "0.0000000000000000000000000003";
+    QTest::newRow("below scale 28 rounds away") << "0.05"
+                                                << "4E-30"
+                                                << "0.05";
+    QTest::newRow("29 digits kept") << "1.2345678901234567890123456789"
+                                    << "1"
+                                    << "2.2345678901234567890123456789";
+    QTest::newRow("30 digits rounded to 29") << "12345.678901234567890123456789"
+                                             << "0.0000000000000000000000006"
+                                             << "12345.678901234567890123456790";
+    QTest::newRow("a step too small for the sum is lost") << "299999.99999999999999999999"
+                                                          << "0.0000000000000000000000001"
+                                                          << "299999.99999999999999999999";
+    QTest::newRow("negative step") << "0.05"
+                                   << "-0.0499999999999999"
+                                   << "0.0000000000000001";
 }
 
 void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit()
@@ -306,7 +310,8 @@ void TestNumberText::displaysAgreeWithTheValueRead()
             const Reading shown = ReadNumber(fromText);
             QVERIFY2(shown.ok(), fromText.c_str());
             const double unit = std::pow(10.0, -p);
-            QVERIFY2(std::abs(shown.value - ReadNumber(written).value) <= unit / 2 * (1 + 1e-9) + std::abs(x) * 1e-15,
+            QVERIFY2(std::abs(shown.value - ReadNumber(written).value)
+                         <= unit / 2 * (1 + 1e-9) + std::abs(x) * 1e-15,
                      fromText.c_str());
             const auto sep = fromText.find(NumberLocale::current().decimalSeparator);
             QCOMPARE(int(fromText.size() - sep - NumberLocale::current().decimalSeparator.size()), p);

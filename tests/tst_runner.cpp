@@ -1,11 +1,11 @@
 // The headless runner, started as a user starts it: its table, its options,
 // and what it does with texts that are no plain numbers.
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
 #include "simulation/NumberText.h"
-#include "support/HostileInputs.h"
+#include "tests/support/HostileInputs.h"
 
-#include "support/UseLocale.h"
+#include "tests/support/UseLocale.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -117,7 +117,7 @@ void verifyTable(const Run& r, long long ticks)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestRunner : public QObject {
     Q_OBJECT
@@ -184,12 +184,14 @@ void TestRunner::table_data()
     // 200 N on 4 kg: 0.05 km/s^2 in the first second; at 0.05 km/s the
     // factor sqrt(1 - v^2/c^2) is 0.999999999999986 (in doubles), which
     // the mass divides and the length and the on-board clock multiply.
-    QTest::newRow("de_DE") << "de_DE"
-                           << QStringList{"1", "0,05", "0,05", "0,05", "4,00000000000006",
-                                          "0,799999999999989", "0,999999999999986"};
-    QTest::newRow("en_US") << "en_US"
-                           << QStringList{"1", "0.05", "0.05", "0.05", "4.00000000000006",
-                                          "0.799999999999989", "0.999999999999986"};
+    QTest::newRow("de_DE")
+        << "de_DE"
+        << QStringList{
+               "1", "0,05", "0,05", "0,05", "4,00000000000006", "0,799999999999989", "0,999999999999986"};
+    QTest::newRow("en_US")
+        << "en_US"
+        << QStringList{
+               "1", "0.05", "0.05", "0.05", "4.00000000000006", "0.799999999999989", "0.999999999999986"};
 }
 
 void TestRunner::table()

@@ -3,10 +3,10 @@
 
 #include "simulation/Accelerate.h"
 #include "simulation/NumberText.h"
-#include "window/Commands.h"
-#include "window/Credits.h"
-#include "support/FakeHost.h"
-#include "support/UseLocale.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/UseLocale.h"
+#include "window/commands/Commands.h"
+#include "window/commands/Credits.h"
 
 #include <QtTest>
 
@@ -29,7 +29,7 @@ void runAndStop(FieldStore& s, int ticks)
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
 }
 
-} // namespace
+}  // namespace
 
 class TestSpinCredits : public QObject {
     Q_OBJECT
@@ -84,16 +84,16 @@ void TestSpinCredits::emptyMaskShowsWholeNumbersOnAPausedRun()
     FieldStore s;
     s.setText(Field::Text1, "1000");  // 0,25 km/s^2
     runAndStop(s, 7);
-    for (Spinner spinner : {Spinner::SpinButton2, Spinner::SpinButton3, Spinner::SpinButton4,
-                            Spinner::SpinButton5})
+    for (Spinner spinner :
+         {Spinner::SpinButton2, Spinner::SpinButton3, Spinner::SpinButton4, Spinner::SpinButton5})
         for (int i = 0; i < 12; ++i)
             SpinDown(s, spinner);
     QCOMPARE(text(s, Field::Label17), "0,");
-    QCOMPARE(text(s, Field::Label18), "2,");   // a little below 1,75 km/s
+    QCOMPARE(text(s, Field::Label18), "2,");  // a little below 1,75 km/s
     QCOMPARE(text(s, Field::Label19), "4,");
     QCOMPARE(text(s, Field::Label24), "1,");
     QCOMPARE(text(s, Field::Label21), "7,");
-    QCOMPARE(text(s, Field::Label20), "7");    // the stationary clock has no mask
+    QCOMPARE(text(s, Field::Label20), "7");  // the stationary clock has no mask
 }
 
 void TestSpinCredits::accelerationSpinnerRedrawsBothDisplays()
@@ -101,8 +101,10 @@ void TestSpinCredits::accelerationSpinnerRedrawsBothDisplays()
     FieldStore s;
     runAndStop(s, 2);
     SpinUp(s, Spinner::SpinButton2);
-    QCOMPARE(text(s, Field::Label17), QString::fromStdString(*FormatDisplay(s.text(Field::Text9), std::string(13, '0'))));
-    QCOMPARE(text(s, Field::Label18), QString::fromStdString(*FormatDisplay(s.text(Field::Text10), std::string(13, '0'))));
+    QCOMPARE(text(s, Field::Label17),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Text9), std::string(13, '0'))));
+    QCOMPARE(text(s, Field::Label18),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Text10), std::string(13, '0'))));
     QCOMPARE(text(s, Field::Label18).size(), 2 + 13);
     SpinDown(s, Spinner::SpinButton2);
     QCOMPARE(text(s, Field::Label17).size(), 2 + 12);
@@ -183,9 +185,10 @@ void TestSpinCredits::creditsTypeEveryWord()
                                  s.text(Field::Text9), s.text(Field::Text15)};
     QVERIFY(std::equal(std::begin(hidden), std::end(hidden), std::begin(after)));
     // CreditsShown: only Initialize is left.
-    const std::map<Control, bool> shown = {
-        {Control::CommandButton1, false}, {Control::mnuAbout, false},
-        {Control::CommandButton3, true}, {Control::mnuInitialize, true}};
+    const std::map<Control, bool> shown = {{Control::CommandButton1, false},
+                                           {Control::mnuAbout, false},
+                                           {Control::CommandButton3, true},
+                                           {Control::mnuInitialize, true}};
     QCOMPARE(host.enabled, shown);
     for (Field f : {Field::Text1, Field::Text2, Field::Text8})
         QCOMPARE(host.locked[f], true);

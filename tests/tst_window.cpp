@@ -1,14 +1,14 @@
 // The window's commands and control states, driven through its controls as
 // a user drives them.
 
+#include "simulation/NumberText.h"
+#include "tests/support/WindowDriver.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 #include "window/SpinButton.h"
-#include "simulation/NumberText.h"
-#include "support/WindowDriver.h"
 
-#include "support/UseLocale.h"
+#include "tests/support/UseLocale.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -34,10 +34,16 @@ struct Settings {
 
 char* toString(const Settings& s)
 {
-    return qstrdup(QStringLiteral("{CB1 %1, CB2 %2, CB3 %3, mnuInitialize %4, mnuAbout %5, inputs %6, flag %7}")
-                       .arg(s.accelerate).arg(s.stop).arg(s.initialize).arg(s.menuInitialize)
-                       .arg(s.about).arg(s.inputsEditable ? "editable" : "locked", s.runFlag)
-                       .toLatin1().constData());
+    return qstrdup(
+        QStringLiteral("{CB1 %1, CB2 %2, CB3 %3, mnuInitialize %4, mnuAbout %5, inputs %6, flag %7}")
+            .arg(s.accelerate)
+            .arg(s.stop)
+            .arg(s.initialize)
+            .arg(s.menuInitialize)
+            .arg(s.about)
+            .arg(s.inputsEditable ? "editable" : "locked", s.runFlag)
+            .toLatin1()
+            .constData());
 }
 
 // The control settings of each state.
@@ -62,16 +68,19 @@ struct Window : WindowDriver {
         const bool editable = !form.Text1->isReadOnly();
         if (form.Text2->isReadOnly() == editable || form.Text8->isReadOnly() == editable)
             qWarning("the inputs are not locked alike");
-        return {form.CommandButton1->isEnabled(), form.CommandButton2->isEnabled(),
-                form.CommandButton3->isEnabled(), form.mnuInitialize->isEnabled(),
-                form.mnuAbout->isEnabled(),       editable,
+        return {form.CommandButton1->isEnabled(),
+                form.CommandButton2->isEnabled(),
+                form.CommandButton3->isEnabled(),
+                form.mnuInitialize->isEnabled(),
+                form.mnuAbout->isEnabled(),
+                editable,
                 QString::fromStdString(controller.store().text(Field::Text3))};
     }
 
     QString shown(DisplayLabel* label) const { return label->text(); }
 };
 
-} // namespace
+}  // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -108,8 +117,8 @@ void TestWindow::idleAtStart()
     for (DisplayLabel* d : {w.form.Label17, w.form.Label18, w.form.Label20, w.form.Label21})
         QCOMPARE(w.shown(d), "0");
     QVERIFY(w.form.mnuExit->isEnabled());
-    for (SpinButton* s : {w.form.SpinButton1, w.form.SpinButton2, w.form.SpinButton3,
-                          w.form.SpinButton4, w.form.SpinButton5})
+    for (SpinButton* s :
+         {w.form.SpinButton1, w.form.SpinButton2, w.form.SpinButton3, w.form.SpinButton4, w.form.SpinButton5})
         QVERIFY(s->isEnabled());
 }
 
@@ -118,17 +127,39 @@ void TestWindow::transitions_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Idle, Accelerate") << "Idle" << "Accelerate" << "Running";
-    QTest::newRow("Running, Stop") << "Running" << "Stop" << "Paused";
-    QTest::newRow("Running, the limit") << "Running" << "limit" << "Ended";
-    QTest::newRow("Paused, Accelerate") << "Paused" << "Accelerate" << "Running";
-    QTest::newRow("Paused, Initialize button") << "Paused" << "CommandButton3" << "Idle";
-    QTest::newRow("Paused, Initialize menu") << "Paused" << "mnuInitialize" << "Idle";
-    QTest::newRow("Ended, Initialize button") << "Ended" << "CommandButton3" << "Idle";
-    QTest::newRow("Ended, Initialize menu") << "Ended" << "mnuInitialize" << "Idle";
-    QTest::newRow("CreditsShown, Initialize") << "CreditsShown" << "CommandButton3" << "Idle";
-    QTest::newRow("Idle, About") << "Idle" << "About" << "CreditsRunning";
-    QTest::newRow("CreditsRunning, last word") << "CreditsRunning" << "last word" << "CreditsShown";
+    QTest::newRow("Idle, Accelerate") << "Idle"
+                                      << "Accelerate"
+                                      << "Running";
+    QTest::newRow("Running, Stop") << "Running"
+                                   << "Stop"
+                                   << "Paused";
+    QTest::newRow("Running, the limit") << "Running"
+                                        << "limit"
+                                        << "Ended";
+    QTest::newRow("Paused, Accelerate") << "Paused"
+                                        << "Accelerate"
+                                        << "Running";
+    QTest::newRow("Paused, Initialize button") << "Paused"
+                                               << "CommandButton3"
+                                               << "Idle";
+    QTest::newRow("Paused, Initialize menu") << "Paused"
+                                             << "mnuInitialize"
+                                             << "Idle";
+    QTest::newRow("Ended, Initialize button") << "Ended"
+                                              << "CommandButton3"
+                                              << "Idle";
+    QTest::newRow("Ended, Initialize menu") << "Ended"
+                                            << "mnuInitialize"
+                                            << "Idle";
+    QTest::newRow("CreditsShown, Initialize") << "CreditsShown"
+                                              << "CommandButton3"
+                                              << "Idle";
+    QTest::newRow("Idle, About") << "Idle"
+                                 << "About"
+                                 << "CreditsRunning";
+    QTest::newRow("CreditsRunning, last word") << "CreditsRunning"
+                                               << "last word"
+                                               << "CreditsShown";
 }
 
 void TestWindow::transitions()
@@ -239,10 +270,18 @@ void TestWindow::invalidInputIsRefused_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("force letters") << "Text1" << "abc" << "Force must be a number";
-    QTest::newRow("mass zero") << "Text2" << "0" << "Rest mass must be greater than 0";
-    QTest::newRow("length with a point") << "Text8" << "0.8" << "Length must be a number, such as 0,8";
-    QTest::newRow("force empty") << "Text1" << "" << "Force must be a number, such as 200";
+    QTest::newRow("force letters") << "Text1"
+                                   << "abc"
+                                   << "Force must be a number";
+    QTest::newRow("mass zero") << "Text2"
+                               << "0"
+                               << "Rest mass must be greater than 0";
+    QTest::newRow("length with a point") << "Text8"
+                                         << "0.8"
+                                         << "Length must be a number, such as 0,8";
+    QTest::newRow("force empty") << "Text1"
+                                 << ""
+                                 << "Force must be a number, such as 200";
 }
 
 void TestWindow::invalidInputIsRefused()

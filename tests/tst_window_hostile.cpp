@@ -2,9 +2,9 @@
 // numbers at the edges of what a double holds: each is either run, with
 // numbers on every display, or refused with a message and nothing changed.
 
-#include "support/HostileInputs.h"
-#include "support/UseLocale.h"
-#include "support/WindowDriver.h"
+#include "tests/support/HostileInputs.h"
+#include "tests/support/UseLocale.h"
+#include "tests/support/WindowDriver.h"
 #include "window/DisplayLabel.h"
 
 #include <QClipboard>
@@ -59,7 +59,7 @@ const char* widgetName(Input input)
     return input == Input::Force ? "Text1" : input == Input::Mass ? "Text2" : "Text8";
 }
 
-} // namespace
+}  // namespace
 
 class TestWindowHostile : public QObject {
     Q_OBJECT
@@ -127,7 +127,8 @@ void TestWindowHostile::hostileInput()
         const QStringList after = shownOn(w.form);
         QVERIFY2(after != before, qPrintable(after.join(" | ")));
         for (const QString& shown : after) {
-            QVERIFY2(!shown.contains("inf", Qt::CaseInsensitive) && !shown.contains("nan", Qt::CaseInsensitive),
+            QVERIFY2(!shown.contains("inf", Qt::CaseInsensitive)
+                         && !shown.contains("nan", Qt::CaseInsensitive),
                      qPrintable(after.join(" | ")));
         }
         QVERIFY(w.form.CommandButton3->isEnabled());

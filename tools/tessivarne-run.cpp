@@ -1,7 +1,8 @@
 // tessivarne-run: runs the acceleration without a window and prints the run
 // as a tab-separated table, for a plot or a spreadsheet.
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
@@ -58,82 +59,81 @@ std::optional<long long> count(std::string_view text)
 class TableHost final : public ControlHost {
 public:
     TableHost(FieldStore& store, long long ticks, long long every)
-        : store_(store), ticks_(ticks), every_(every)
-    {
-    }
+        : m_store(store), m_ticks(ticks), m_every(every)
+    { }
 
     bool processPendingEvents() override
     {
-        if (calls_ > 0) {
-            const long long completed = calls_;
-            if (completed % every_ == 0) {
-                printRow(store_.text(Field::Text9), store_.text(Field::Text15));
-                printed_ = completed;
+        if (m_calls > 0) {
+            const long long completed = m_calls;
+            if (completed % m_every == 0) {
+                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15));
+                m_printed = completed;
             } else {
                 // The tick that reaches the limit overwrites these two; keep
                 // them in case this tick turns out to be the last completed.
-                lastA_.assign(store_.text(Field::Text9));
-                lastSum_.assign(store_.text(Field::Text15));
+                m_lastA.assign(m_store.text(Field::Text9));
+                m_lastSum.assign(m_store.text(Field::Text15));
             }
         }
-        ++calls_;
-        if (ticks_ > 0 && calls_ == ticks_)
-            store_.setText(Field::Text3, WriteInteger(1));  // Stop, handled in this tick
+        ++m_calls;
+        if (m_ticks > 0 && m_calls == m_ticks)
+            m_store.setText(Field::Text3, WriteInteger(1));  // Stop, handled in this tick
         return true;
     }
 
-    void pause(int) override {}
-    void setEnabled(Control, bool) override {}
-    void setLocked(Field, bool) override {}
+    void pause(int) override { }
+    void setEnabled(Control, bool) override { }
+    void setLocked(Field, bool) override { }
 
     // After the run: the last completed tick if it was not printed yet, and
     // for a run that reached the limit the line of the tick that did.
     void finish(RunOutcome outcome)
     {
         if (outcome == RunOutcome::Paused) {
-            if (printed_ != calls_)
-                printRow(store_.text(Field::Text9), store_.text(Field::Text15));
+            if (m_printed != m_calls)
+                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15));
             return;
         }
-        const long long completed = calls_ - 1;
-        if (completed > 0 && printed_ != completed)
-            printRow(lastA_, lastSum_);
-        line_.assign("end");
-        appendColumns(store_.text(Field::Text9), store_.text(Field::Text15));
+        const long long completed = m_calls - 1;
+        if (completed > 0 && m_printed != completed)
+            printRow(m_lastA, m_lastSum);
+        m_line.assign("end");
+        appendColumns(m_store.text(Field::Text9), m_store.text(Field::Text15));
         writeLine();
     }
 
 private:
     void printRow(std::string_view a, std::string_view sum)
     {
-        line_.assign(store_.text(Field::Label20));
+        m_line.assign(m_store.text(Field::Label20));
         appendColumns(a, sum);
         writeLine();
     }
 
     void appendColumns(std::string_view a, std::string_view sum)
     {
-        for (std::string_view column : {a, sum, std::string_view(store_.text(Field::Text10)),
-                                        std::string_view(store_.text(Field::Text11)),
-                                        std::string_view(store_.text(Field::Text12)),
-                                        std::string_view(store_.text(Field::Text13))}) {
-            line_.push_back('\t');
-            line_.append(column);
+        for (std::string_view column :
+             {a, sum, std::string_view(m_store.text(Field::Text10)),
+              std::string_view(m_store.text(Field::Text11)), std::string_view(m_store.text(Field::Text12)),
+              std::string_view(m_store.text(Field::Text13))}) {
+            m_line.push_back('\t');
+            m_line.append(column);
         }
-        line_.push_back('\n');
+        m_line.push_back('\n');
     }
 
-    void writeLine() { std::fwrite(line_.data(), 1, line_.size(), stdout); }
+    void writeLine() { std::fwrite(m_line.data(), 1, m_line.size(), stdout); }
 
-    FieldStore& store_;
-    const long long ticks_;
-    const long long every_;
-    long long calls_ = 0;
-    long long printed_ = 0;
-    std::string lastA_, lastSum_, line_;
+    FieldStore& m_store;
+    const long long m_ticks;
+    const long long m_every;
+    long long m_calls = 0;
+    long long m_printed = 0;
+    std::string m_lastA, m_lastSum, m_line;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -154,8 +154,8 @@ int main(int argc, char** argv)
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        const bool known = name == "--force" || name == "--mass" || name == "--length"
-                           || name == "--ticks" || name == "--every" || name == "--locale";
+        const bool known = name == "--force" || name == "--mass" || name == "--length" || name == "--ticks"
+            || name == "--every" || name == "--locale";
         if (!known)
             return fail("unknown option '" + std::string(arg) + "' (see --help)");
         if (!value) {
@@ -185,8 +185,8 @@ int main(int argc, char** argv)
         }
     }
 
-    NumberLocale locale = NumberLocale::system();
-    if (localeName && !NumberLocale::fromName(*localeName, locale))
+    NumberLocale locale = userNumberLocale();
+    if (localeName && !numberLocaleNamed(*localeName, locale))
         return fail("--locale: '" + *localeName + "' is not a known locale");
     NumberLocale::setCurrent(locale);
 
@@ -199,9 +199,9 @@ int main(int argc, char** argv)
         store.setText(Field::Text8, *length);
 
     if (const auto problem = checkInputs(store)) {
-        const char* option = problem->field == Field::Text1   ? "--force"
-                             : problem->field == Field::Text2 ? "--mass"
-                                                              : "--length";
+        const char* option = problem->field == Field::Text1 ? "--force"
+            : problem->field == Field::Text2                ? "--mass"
+                                                            : "--length";
         return fail(std::string(option) + ": " + describe(*problem));
     }
 

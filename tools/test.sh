@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything, and runs every test: first the
-# normal build, then the same tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the number
-# conversions. Stops at the first failure.
+# Sets up what is missing, checks the sources' style, builds everything, and
+# runs every test: first the normal build, then the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing
+# the number conversions. Stops at the first failure.
 #
 # The builds go to build/, build-asan/ and build-fuzz/; TESSIVARNE_BUILD_DIR
 # puts them elsewhere (DIR, DIR-asan, DIR-fuzz).
@@ -11,6 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TESSIVARNE_BUILD_DIR:-$root/build}
 jobs=$(nproc)
 "$root/tools/setup.sh"
+
+echo "== Style"
+"$root/tools/format.sh" --check
 
 echo "== Build and test: $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,4 +1,4 @@
-#include "Artwork.h"
+#include "window/Artwork.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,7 +23,7 @@ namespace {
 const char bannerFile[] = ":/art/banner.svg";
 const char iconFile[] = ":/art/icon.svg";
 
-QImage render(const QString &file, const QSize &pixels)
+QImage render(const QString& file, const QSize& pixels)
 {
     registerArtwork();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -38,7 +38,7 @@ QImage render(const QString &file, const QSize &pixels)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QSize bannerSize()
 {
@@ -63,4 +63,4 @@ QIcon windowIcon()
     return icon;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

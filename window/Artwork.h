@@ -15,4 +15,4 @@ QPixmap bannerPixmap(qreal devicePixelRatio);
 // The program's icon, rendered at the sizes window managers and task bars ask for.
 QIcon windowIcon();
 
-} // namespace tessivarne
+}  // namespace tessivarne

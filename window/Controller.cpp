@@ -1,10 +1,10 @@
-#include "Controller.h"
+#include "window/Controller.h"
 
-#include "Credits.h"
-#include "DisplayLabel.h"
-#include "Form1.h"
-#include "SpinButton.h"
 #include "platform/Pause.h"
+#include "window/DisplayLabel.h"
+#include "window/Form1.h"
+#include "window/SpinButton.h"
+#include "window/commands/Credits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,42 +26,41 @@ QString qtext(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace
+}  // namespace
 
-Controller::Controller(Form1& form, QObject* parent)
-    : QObject(parent), form_(form)
+Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form)
 {
-    bindInput(form_.Text1, Field::Text1);
-    bindInput(form_.Text2, Field::Text2);
-    bindInput(form_.Text8, Field::Text8);
+    bindInput(m_form.Text1, Field::Text1);
+    bindInput(m_form.Text2, Field::Text2);
+    bindInput(m_form.Text8, Field::Text8);
 
-    connect(form_.CommandButton1, &QPushButton::clicked, this, &Controller::accelerate);
-    connect(form_.CommandButton2, &QPushButton::clicked, this, &Controller::stop);
-    connect(form_.CommandButton3, &QPushButton::clicked, this, &Controller::initialize);
-    connect(form_.mnuInitialize, &QAction::triggered, this, &Controller::initialize);
-    connect(form_.mnuExit, &QAction::triggered, this, &Controller::endProgram);
-    connect(form_.mnuAbout, &QAction::triggered, this, &Controller::about);
+    connect(m_form.CommandButton1, &QPushButton::clicked, this, &Controller::accelerate);
+    connect(m_form.CommandButton2, &QPushButton::clicked, this, &Controller::stop);
+    connect(m_form.CommandButton3, &QPushButton::clicked, this, &Controller::initialize);
+    connect(m_form.mnuInitialize, &QAction::triggered, this, &Controller::initialize);
+    connect(m_form.mnuExit, &QAction::triggered, this, &Controller::endProgram);
+    connect(m_form.mnuAbout, &QAction::triggered, this, &Controller::about);
 
-    bindSpinner(form_.SpinButton1, Spinner::SpinButton1);
-    bindSpinner(form_.SpinButton2, Spinner::SpinButton2);
-    bindSpinner(form_.SpinButton3, Spinner::SpinButton3);
-    bindSpinner(form_.SpinButton4, Spinner::SpinButton4);
-    bindSpinner(form_.SpinButton5, Spinner::SpinButton5);
+    bindSpinner(m_form.SpinButton1, Spinner::SpinButton1);
+    bindSpinner(m_form.SpinButton2, Spinner::SpinButton2);
+    bindSpinner(m_form.SpinButton3, Spinner::SpinButton3);
+    bindSpinner(m_form.SpinButton4, Spinner::SpinButton4);
+    bindSpinner(m_form.SpinButton5, Spinner::SpinButton5);
 
-    form_.installEventFilter(this);
+    m_form.installEventFilter(this);
 
     // Show the store's initial texts: the window's own differ where the
     // locale writes the length differently.
     refresh();
-    sinceRefresh_.start();
-    sinceEvents_.start();
+    m_sinceRefresh.start();
+    m_sinceEvents.start();
 }
 
 void Controller::bindInput(QLineEdit* edit, Field field)
 {
     // Only the user's edits: the program's own writes come from the store.
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        store_.setText(field, text.toStdString());
+        m_store.setText(field, text.toStdString());
         refresh();
     });
 }
@@ -69,11 +68,11 @@ void Controller::bindInput(QLineEdit* edit, Field field)
 void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
 {
     connect(spin, &SpinButton::spinUp, this, [this, spinner] {
-        SpinUp(store_, spinner);
+        SpinUp(m_store, spinner);
         refresh();
     });
     connect(spin, &SpinButton::spinDown, this, [this, spinner] {
-        SpinDown(store_, spinner);
+        SpinDown(m_store, spinner);
         refresh();
     });
 }
@@ -81,23 +80,34 @@ void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
 QWidget* Controller::widgetFor(Field field) const
 {
     switch (field) {
-    case Field::Text1: return form_.Text1;
-    case Field::Text2: return form_.Text2;
-    case Field::Text8: return form_.Text8;
-    case Field::Text6: return form_.Text6;
-    case Field::Label17: return form_.Label17;
-    case Field::Label18: return form_.Label18;
-    case Field::Label19: return form_.Label19;
-    case Field::Label20: return form_.Label20;
-    case Field::Label21: return form_.Label21;
-    case Field::Label24: return form_.Label24;
-    default: return nullptr;  // a hidden field
+    case Field::Text1:
+        return m_form.Text1;
+    case Field::Text2:
+        return m_form.Text2;
+    case Field::Text8:
+        return m_form.Text8;
+    case Field::Text6:
+        return m_form.Text6;
+    case Field::Label17:
+        return m_form.Label17;
+    case Field::Label18:
+        return m_form.Label18;
+    case Field::Label19:
+        return m_form.Label19;
+    case Field::Label20:
+        return m_form.Label20;
+    case Field::Label21:
+        return m_form.Label21;
+    case Field::Label24:
+        return m_form.Label24;
+    default:
+        return nullptr;  // a hidden field
     }
 }
 
 void Controller::refresh()
 {
-    std::uint32_t changed = store_.takeChanged();
+    std::uint32_t changed = m_store.takeChanged();
     while (changed) {
         const int i = __builtin_ctz(changed);
         changed &= changed - 1;
@@ -105,7 +115,7 @@ void Controller::refresh()
         QWidget* widget = widgetFor(field);
         if (!widget)
             continue;
-        const QString text = qtext(store_.text(field));
+        const QString text = qtext(m_store.text(field));
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (edit->text() != text)
                 edit->setText(text);
@@ -113,15 +123,15 @@ void Controller::refresh()
             static_cast<DisplayLabel*>(widget)->setText(text);
         }
     }
-    sinceRefresh_.restart();
+    m_sinceRefresh.restart();
 }
 
 bool Controller::processPendingEvents()
 {
-    cycle_ = sinceEvents_.nsecsElapsed();
-    sinceEvents_.restart();
+    m_cycle = m_sinceEvents.nsecsElapsed();
+    m_sinceEvents.restart();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return !ending_;
+    return !m_ending;
 }
 
 void Controller::pause(int milliseconds)
@@ -132,9 +142,9 @@ void Controller::pause(int milliseconds)
     // The pause still ends the asked time after it began, so the painting
     // (which waits for the X server besides) takes nothing from the rate.
     Pause pause(milliseconds);
-    if (sinceRefresh_.nsecsElapsed() + cycle_ >= frameNanoseconds) {
+    if (m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds) {
         refresh();
-        QCoreApplication::sendPostedEvents(&form_, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
     }
     pause.finish();
 }
@@ -142,11 +152,21 @@ void Controller::pause(int milliseconds)
 void Controller::setEnabled(Control control, bool enabled)
 {
     switch (control) {
-    case Control::CommandButton1: form_.CommandButton1->setEnabled(enabled); break;
-    case Control::CommandButton2: form_.CommandButton2->setEnabled(enabled); break;
-    case Control::CommandButton3: form_.CommandButton3->setEnabled(enabled); break;
-    case Control::mnuInitialize: form_.mnuInitialize->setEnabled(enabled); break;
-    case Control::mnuAbout: form_.mnuAbout->setEnabled(enabled); break;
+    case Control::CommandButton1:
+        m_form.CommandButton1->setEnabled(enabled);
+        break;
+    case Control::CommandButton2:
+        m_form.CommandButton2->setEnabled(enabled);
+        break;
+    case Control::CommandButton3:
+        m_form.CommandButton3->setEnabled(enabled);
+        break;
+    case Control::mnuInitialize:
+        m_form.mnuInitialize->setEnabled(enabled);
+        break;
+    case Control::mnuAbout:
+        m_form.mnuAbout->setEnabled(enabled);
+        break;
     }
 }
 
@@ -158,7 +178,7 @@ void Controller::setLocked(Field field, bool locked)
 
 void Controller::accelerate()
 {
-    const RunResult result = Accelerate(store_, *this);
+    const RunResult result = Accelerate(m_store, *this);
     if (result.outcome == RunOutcome::Quit)
         return;
     refresh();
@@ -173,8 +193,8 @@ void Controller::showProblem(const InputProblem& problem)
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, form_.windowTitle(),
-                                QString::fromStdString(describe(problem)), QMessageBox::Ok, &form_);
+    auto* box = new QMessageBox(QMessageBox::Warning, m_form.windowTitle(),
+                                QString::fromStdString(describe(problem)), QMessageBox::Ok, &m_form);
     box->setObjectName("inputProblem");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
@@ -183,27 +203,27 @@ void Controller::showProblem(const InputProblem& problem)
 
 void Controller::stop()
 {
-    Stop(store_, *this);
+    Stop(m_store, *this);
     refresh();
 }
 
 void Controller::initialize()
 {
-    Initialize(store_, *this);
+    Initialize(m_store, *this);
     refresh();
 }
 
 void Controller::about()
 {
-    if (Credits(store_, *this))
+    if (Credits(m_store, *this))
         refresh();
 }
 
 void Controller::endProgram()
 {
-    if (ending_)
+    if (m_ending)
         return;
-    ending_ = true;
+    m_ending = true;
     // Unload every window, then leave the event loop; a run or the credits
     // in progress return at their next event pass without another step.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -213,9 +233,9 @@ void Controller::endProgram()
 
 bool Controller::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &form_ && event->type() == QEvent::Close)
+    if (watched == &m_form && event->type() == QEvent::Close)
         endProgram();
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ControlHost.h"
 #include "simulation/Accelerate.h"
+#include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
-#include "window/Commands.h"
+#include "window/commands/Commands.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -26,10 +26,10 @@ class Controller : public QObject, public ControlHost {
 public:
     explicit Controller(Form1& form, QObject* parent = nullptr);
 
-    FieldStore& store() { return store_; }
-    const FieldStore& store() const { return store_; }
+    FieldStore& store() { return m_store; }
+    const FieldStore& store() const { return m_store; }
     // True once Exit or the close box was handled.
-    bool ending() const { return ending_; }
+    bool ending() const { return m_ending; }
 
     bool processPendingEvents() override;
     void pause(int milliseconds) override;
@@ -55,12 +55,12 @@ private:
     void showProblem(const InputProblem& problem);
     QWidget* widgetFor(Field field) const;
 
-    Form1& form_;
-    FieldStore store_;
-    bool ending_ = false;
-    QElapsedTimer sinceRefresh_;
-    QElapsedTimer sinceEvents_;
-    qint64 cycle_ = 0;  // ns between the last two event passes of a run
+    Form1& m_form;
+    FieldStore m_store;
+    bool m_ending = false;
+    QElapsedTimer m_sinceRefresh;
+    QElapsedTimer m_sinceEvents;
+    qint64 m_cycle = 0;  // ns between the last two event passes of a run
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

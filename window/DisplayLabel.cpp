@@ -1,4 +1,4 @@
-#include "DisplayLabel.h"
+#include "window/DisplayLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,17 +16,14 @@ const qreal sideMargin = 2;
 
 // What assistive tools see: static text whose name says what is shown (set
 // with setAccessibleName) and whose value is the text itself.
-class DisplayLabelAccessible : public QAccessibleWidget
-{
+class DisplayLabelAccessible : public QAccessibleWidget {
 public:
-    explicit DisplayLabelAccessible(DisplayLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
+    explicit DisplayLabelAccessible(DisplayLabel* label) : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
 
     QString text(QAccessible::Text t) const override
     {
-        const auto *label = static_cast<const DisplayLabel *>(widget());
+        const auto* label = static_cast<const DisplayLabel*>(widget());
         switch (t) {
         case QAccessible::Value:
             return label->text();
@@ -47,11 +44,11 @@ public:
     }
 };
 
-QAccessibleInterface *displayLabelAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface* displayLabelAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String(DisplayLabel::staticMetaObject.className()) && object
         && object->isWidgetType())
-        return new DisplayLabelAccessible(static_cast<DisplayLabel *>(object));
+        return new DisplayLabelAccessible(static_cast<DisplayLabel*>(object));
     return nullptr;
 }
 
@@ -68,14 +65,13 @@ void installAccessibleFactory()
 // size and is what a repaint draws, so a read-out that changes many times a
 // second shapes each text once instead of at every measurement and paint.
 // A child object of its label, so it goes with it.
-class TextLayout : public QObject
-{
+class TextLayout : public QObject {
     Q_OBJECT
 
 public:
-    explicit TextLayout(QObject *parent) : QObject(parent) {}
+    explicit TextLayout(QObject* parent) : QObject(parent) { }
 
-    void layOut(const QString &text, const QFont &font, Qt::LayoutDirection direction)
+    void layOut(const QString& text, const QFont& font, Qt::LayoutDirection direction)
     {
         m_layout.clearLayout();
         m_layout.setText(text);
@@ -100,7 +96,7 @@ public:
 
     // Draws the line centred in `box` as QPainter::drawText centres one line
     // of text: by its advance, and by its ascent and descent.
-    void drawCentred(QPainter &painter, const QRectF &box) const
+    void drawCentred(QPainter& painter, const QRectF& box) const
     {
         if (isEmpty())
             return;
@@ -114,15 +110,14 @@ private:
     QTextLayout m_layout;
 };
 
-TextLayout *layoutOf(const DisplayLabel *label)
+TextLayout* layoutOf(const DisplayLabel* label)
 {
-    return label->findChild<TextLayout *>(QString(), Qt::FindDirectChildrenOnly);
+    return label->findChild<TextLayout*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-} // namespace
+}  // namespace
 
-DisplayLabel::DisplayLabel(QWidget *parent)
-    : QWidget(parent)
+DisplayLabel::DisplayLabel(QWidget* parent) : QWidget(parent)
 {
     new TextLayout(this);
     installAccessibleFactory();
@@ -135,7 +130,7 @@ QString DisplayLabel::text() const
     return m_text;
 }
 
-void DisplayLabel::setText(const QString &text)
+void DisplayLabel::setText(const QString& text)
 {
     if (text == m_text)
         return;
@@ -179,7 +174,7 @@ QSize DisplayLabel::minimumSizeHint() const
 
 void DisplayLabel::fitText()
 {
-    TextLayout *layout = layoutOf(this);
+    TextLayout* layout = layoutOf(this);
     layout->layOut(m_text, font(), layoutDirection());
     // The ink of a few glyphs reaches past their advance; count whichever
     // is wider.
@@ -188,7 +183,7 @@ void DisplayLabel::fitText()
     m_scale = m_naturalWidth > available ? available / m_naturalWidth : 1;
 }
 
-void DisplayLabel::paintEvent(QPaintEvent *)
+void DisplayLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -196,7 +191,7 @@ void DisplayLabel::paintEvent(QPaintEvent *)
         return;
 
     painter.setPen(palette().color(QPalette::WindowText));
-    const TextLayout *layout = layoutOf(this);
+    const TextLayout* layout = layoutOf(this);
     if (m_scale < 1) {
         painter.translate(width() / 2.0, height() / 2.0);
         painter.scale(m_scale, m_scale);
@@ -208,19 +203,19 @@ void DisplayLabel::paintEvent(QPaintEvent *)
     }
 }
 
-void DisplayLabel::resizeEvent(QResizeEvent *event)
+void DisplayLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitText();
 }
 
-void DisplayLabel::changeEvent(QEvent *event)
+void DisplayLabel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitText();
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne
 
 #include "DisplayLabel.moc"

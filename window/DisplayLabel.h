@@ -11,15 +11,14 @@ namespace tessivarne {
 // The text is never clipped: when it is wider than the label, it is drawn
 // smaller until it fits. The fitted size is worked out once per text, so
 // repainting the same text is cheap.
-class DisplayLabel : public QWidget
-{
+class DisplayLabel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DisplayLabel(QWidget *parent = nullptr);
+    explicit DisplayLabel(QWidget* parent = nullptr);
 
     QString text() const;
-    void setText(const QString &text);
+    void setText(const QString& text);
 
     // How much the font is scaled down for the current text: 1 when the
     // text fits at the widget's font, less than 1 when it had to shrink.
@@ -33,9 +32,9 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitText();
@@ -45,4 +44,4 @@ private:
     qreal m_scale = 1;
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "window/Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -31,7 +31,7 @@ bool findDigitalFace()
     if (QFontDatabase::families().contains(QLatin1String(digitalFamilyName)))
         return true;
     bool loaded = false;
-    for (const char *file : digitalFontFiles) {
+    for (const char* file : digitalFontFiles) {
         if (!QFile::exists(QLatin1String(file)))
             continue;
         const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
@@ -46,7 +46,7 @@ int pixels(qreal pixelSize)
     return qMax(1, qRound(pixelSize));
 }
 
-} // namespace
+}  // namespace
 
 bool digitalFaceAvailable()
 {
@@ -85,12 +85,12 @@ QFont digitalFont(qreal pixelSize, bool bold, int widthPercent)
 QFont unitFont(qreal pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QLatin1String(unitFamilyName), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Sans Serif")});
+    font.setFamilies(
+        {QLatin1String(unitFamilyName), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels(pixelSize));
     font.setBold(bold);
     return font;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -25,4 +25,4 @@ bool digitalFaceAvailable();
 // The family name digitalFont() asks for when the face is available.
 QString digitalFamily();
 
-} // namespace tessivarne
+}  // namespace tessivarne

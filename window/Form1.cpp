@@ -1,9 +1,9 @@
-#include "Form1.h"
+#include "window/Form1.h"
 
-#include "Artwork.h"
-#include "DisplayLabel.h"
-#include "Fonts.h"
-#include "SpinButton.h"
+#include "window/Artwork.h"
+#include "window/DisplayLabel.h"
+#include "window/Fonts.h"
+#include "window/SpinButton.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -29,10 +29,10 @@ const QColor timeFrameCaption(0xC0, 0xC0, 0x00);
 
 // Font sizes were chosen in points at 96 dpi; these are the same sizes in
 // logical pixels.
-const int captionPixels = 13;  // 9.75 pt
-const int valuePixels = 15;    // 11.25 pt
-const int framePixels = 12;    // 9 pt
-const int timesSignPixels = 19; // 14.25 pt
+const int captionPixels = 13;    // 9.75 pt
+const int valuePixels = 15;      // 11.25 pt
+const int framePixels = 12;      // 9 pt
+const int timesSignPixels = 19;  // 14.25 pt
 const int buttonPixels = 11;
 
 // The digital face is condensed to fit the boxes the form was laid out
@@ -112,7 +112,7 @@ const char stopButtonStyle[] =
     "QPushButton:focus { border: 2px solid #FFFF00; }"
     "QPushButton:disabled { color: #6868E0; border: 1px solid #3030D8; }";
 
-void setColours(QWidget *widget, const QColor &text, const QColor &background)
+void setColours(QWidget* widget, const QColor& text, const QColor& background)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, text);
@@ -121,7 +121,7 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
     widget->setAutoFillBackground(true);
 }
 
-} // namespace
+}  // namespace
 
 QString Form1::decimalsToolTip()
 {
@@ -133,10 +133,11 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-Form1::Form1(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                      | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tessivarne Brondimaxel!"));
@@ -144,7 +145,7 @@ Form1::Form1(QWidget *parent)
 
     createMenus();
 
-    auto *client = new QWidget(this);
+    auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setColours(client, captionText, formBackground);
     client->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
@@ -191,7 +192,7 @@ void Form1::createMenus()
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 }
 
-void Form1::createInputFrame(QWidget *client)
+void Form1::createInputFrame(QWidget* client)
 {
     Frame1 = createFrame(client, "Frame1", twipsRect(120, 915, 5025, 1335));
     Label1 = createCaption(Frame1, "Label1", tr("Force:"), twipsRect(480, 240, 615, 255));
@@ -205,7 +206,7 @@ void Form1::createInputFrame(QWidget *client)
     Label23 = createUnit(Frame1, "Label23", tr("m"), twipsRect(4520, 960, 255, 255));
 }
 
-void Form1::createMotionFrame(QWidget *client)
+void Form1::createMotionFrame(QWidget* client)
 {
     Frame3 = createFrame(client, "Frame3", twipsRect(120, 2250, 5025, 1320));
     Label3 = createCaption(Frame3, "Label3", tr("Accelaration:"), twipsRect(120, 240, 1335, 255));
@@ -221,7 +222,7 @@ void Form1::createMotionFrame(QWidget *client)
     Label16 = createUnit(Frame3, "Label16", tr("Kg"), twipsRect(4080, 960, 375, 255));
 }
 
-void Form1::createLengthFrame(QWidget *client)
+void Form1::createLengthFrame(QWidget* client)
 {
     Frame5 = createCaptionedFrame(client, "Frame5", tr("length measurement from a stationary system"),
                                   lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
@@ -230,7 +231,7 @@ void Form1::createLengthFrame(QWidget *client)
     Label25 = createUnit(Frame5, "Label25", tr("m"), twipsRect(4050, 240, 855, 255));
 }
 
-void Form1::createTimeFrame(QWidget *client)
+void Form1::createTimeFrame(QWidget* client)
 {
     Frame4 = createCaptionedFrame(client, "Frame4", tr("Elapsed Time"), timeFrameCaption,
                                   twipsRect(120, 4320, 5025, 855));
@@ -243,7 +244,7 @@ void Form1::createTimeFrame(QWidget *client)
     Label13 = createCaption(Frame4, "Label13", tr("sec"), twipsRect(4560, 525, 375, 255));
 }
 
-void Form1::createSpeedFrame(QWidget *client)
+void Form1::createSpeedFrame(QWidget* client)
 {
     Frame2 = createFrame(client, "Frame2", twipsRect(120, 5040, 5025, 585));
     Label6 = createCaption(Frame2, "Label6", tr("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
@@ -263,7 +264,7 @@ void Form1::createSpeedFrame(QWidget *client)
     setColours(Label9, displayText, formBackground);
 }
 
-void Form1::createButtons(QWidget *client)
+void Form1::createButtons(QWidget* client)
 {
     CommandButton1 = createButton(client, "CommandButton1", tr("Axlarate to Warp#1 Zarnik !"),
                                   QLatin1String(accelerateButtonStyle), twipsRect(240, 5760, 2655, 375));
@@ -315,16 +316,16 @@ void Form1::setUpAccessibility()
 void Form1::setUpTabOrder()
 {
     // The inputs, then the commands, then the smaller controls.
-    const QList<QWidget *> order = {Text1,       Text2,       Text8,       CommandButton1,
-                                    CommandButton3, CommandButton2, SpinButton2, SpinButton3,
-                                    SpinButton4, SpinButton5, SpinButton1, Text6};
+    const QList<QWidget*> order = {Text1,          Text2,          Text8,       CommandButton1,
+                                   CommandButton3, CommandButton2, SpinButton2, SpinButton3,
+                                   SpinButton4,    SpinButton5,    SpinButton1, Text6};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
 
-QLabel *Form1::createCaption(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+QLabel* Form1::createCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-    auto *label = new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(digitalFont(captionPixels, true, captionWidth));
@@ -332,9 +333,9 @@ QLabel *Form1::createCaption(QWidget *parent, const char *name, const QString &t
     return label;
 }
 
-QLabel *Form1::createUnit(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+QLabel* Form1::createUnit(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-    auto *label = new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(unitFont(captionPixels, true));
@@ -342,9 +343,9 @@ QLabel *Form1::createUnit(QWidget *parent, const char *name, const QString &text
     return label;
 }
 
-QLineEdit *Form1::createInput(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+QLineEdit* Form1::createInput(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-    auto *edit = new QLineEdit(text, parent);
+    auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     edit->setAlignment(Qt::AlignCenter);
@@ -353,9 +354,10 @@ QLineEdit *Form1::createInput(QWidget *parent, const char *name, const QString &
     return edit;
 }
 
-DisplayLabel *Form1::createDisplay(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+DisplayLabel* Form1::createDisplay(QWidget* parent, const char* name, const QString& text,
+                                   const QRect& geometry)
 {
-    auto *display = new DisplayLabel(parent);
+    auto* display = new DisplayLabel(parent);
     display->setObjectName(QLatin1String(name));
     display->setGeometry(geometry);
     display->setFont(valueFont(valueWidth));
@@ -364,18 +366,19 @@ DisplayLabel *Form1::createDisplay(QWidget *parent, const char *name, const QStr
     return display;
 }
 
-SpinButton *Form1::createSpin(QWidget *parent, const char *name, const QRect &geometry, const QString &toolTip)
+SpinButton* Form1::createSpin(QWidget* parent, const char* name, const QRect& geometry,
+                              const QString& toolTip)
 {
-    auto *spin = new SpinButton(parent);
+    auto* spin = new SpinButton(parent);
     spin->setObjectName(QLatin1String(name));
     spin->setGeometry(geometry);
     spin->setToolTip(toolTip);
     return spin;
 }
 
-QWidget *Form1::createFrame(QWidget *parent, const char *name, const QRect &geometry)
+QWidget* Form1::createFrame(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto *frame = new QWidget(parent);
+    auto* frame = new QWidget(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
     // Black like the form, but drawn by the form, so where frames overlap
@@ -387,10 +390,10 @@ QWidget *Form1::createFrame(QWidget *parent, const char *name, const QRect &geom
     return frame;
 }
 
-QGroupBox *Form1::createCaptionedFrame(QWidget *parent, const char *name, const QString &caption,
-                                       const QColor &captionColor, const QRect &geometry)
+QGroupBox* Form1::createCaptionedFrame(QWidget* parent, const char* name, const QString& caption,
+                                       const QColor& captionColor, const QRect& geometry)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
     frame->setFont(digitalFont(framePixels, false, frameCaptionWidth));
@@ -399,10 +402,10 @@ QGroupBox *Form1::createCaptionedFrame(QWidget *parent, const char *name, const 
     return frame;
 }
 
-QPushButton *Form1::createButton(QWidget *parent, const char *name, const QString &text,
-                                 const QString &styleSheet, const QRect &geometry)
+QPushButton* Form1::createButton(QWidget* parent, const char* name, const QString& text,
+                                 const QString& styleSheet, const QRect& geometry)
 {
-    auto *button = new QPushButton(text, parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setStyleSheet(styleSheet);
@@ -413,7 +416,7 @@ QPushButton *Form1::createButton(QWidget *parent, const char *name, const QStrin
     return button;
 }
 
-void Form1::showEvent(QShowEvent *event)
+void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_screenWatched && windowHandle()) {
@@ -428,4 +431,4 @@ void Form1::updateBanner()
     Image1->setPixmap(bannerPixmap(devicePixelRatioF()));
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,4 +1,4 @@
-#include "SpinButton.h"
+#include "window/SpinButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +11,8 @@ namespace tessivarne {
 
 namespace {
 
-const int firstRepeatDelay = 400; // ms before a held arrow starts repeating
-const int repeatInterval = 60;    // ms between repeats after that
+const int firstRepeatDelay = 400;  // ms before a held arrow starts repeating
+const int repeatInterval = 60;     // ms between repeats after that
 
 const QColor faceColor(0xD4, 0xD0, 0xC8);
 const QColor pressedFaceColor(0xB8, 0xB4, 0xAC);
@@ -24,13 +24,9 @@ const QColor disabledArrowColor(0xA0, 0xA0, 0xA0);
 const QColor focusColor(0xFF, 0xFF, 0x00);
 
 // For assistive tools: a spin box that offers "increase" and "decrease".
-class SpinButtonAccessible : public QAccessibleWidget
-{
+class SpinButtonAccessible : public QAccessibleWidget {
 public:
-    explicit SpinButtonAccessible(SpinButton *button)
-        : QAccessibleWidget(button, QAccessible::SpinBox)
-    {
-    }
+    explicit SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) { }
 
     QStringList actionNames() const override
     {
@@ -41,9 +37,9 @@ public:
         return names;
     }
 
-    void doAction(const QString &actionName) override
+    void doAction(const QString& actionName) override
     {
-        auto *button = static_cast<SpinButton *>(widget());
+        auto* button = static_cast<SpinButton*>(widget());
         if (actionName == QAccessibleActionInterface::increaseAction())
             button->stepUp();
         else if (actionName == QAccessibleActionInterface::decreaseAction())
@@ -52,7 +48,7 @@ public:
             QAccessibleWidget::doAction(actionName);
     }
 
-    QStringList keyBindingsForAction(const QString &actionName) const override
+    QStringList keyBindingsForAction(const QString& actionName) const override
     {
         if (actionName == QAccessibleActionInterface::increaseAction())
             return {QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText)};
@@ -62,11 +58,11 @@ public:
     }
 };
 
-QAccessibleInterface *spinButtonAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface* spinButtonAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String(SpinButton::staticMetaObject.className()) && object
         && object->isWidgetType())
-        return new SpinButtonAccessible(static_cast<SpinButton *>(object));
+        return new SpinButtonAccessible(static_cast<SpinButton*>(object));
     return nullptr;
 }
 
@@ -79,10 +75,9 @@ void installAccessibleFactory()
     Q_UNUSED(installed);
 }
 
-} // namespace
+}  // namespace
 
-SpinButton::SpinButton(QWidget *parent)
-    : QWidget(parent)
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
     installAccessibleFactory();
     setFocusPolicy(Qt::TabFocus);
@@ -121,7 +116,7 @@ void SpinButton::step(Arrow arrow)
         emit spinDown();
 }
 
-SpinButton::Arrow SpinButton::arrowAt(const QPoint &pos) const
+SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const
 {
     if (arrowRect(Arrow::Up).contains(pos))
         return Arrow::Up;
@@ -140,7 +135,7 @@ QRect SpinButton::arrowRect(Arrow arrow) const
     return QRect();
 }
 
-void SpinButton::mousePressEvent(QMouseEvent *event)
+void SpinButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_held != Arrow::None) {
         QWidget::mousePressEvent(event);
@@ -157,7 +152,7 @@ void SpinButton::mousePressEvent(QMouseEvent *event)
     step(arrow);
 }
 
-void SpinButton::mouseMoveEvent(QMouseEvent *event)
+void SpinButton::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_held == Arrow::None)
         return;
@@ -173,7 +168,7 @@ void SpinButton::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent *event)
+void SpinButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_held == Arrow::None) {
         QWidget::mouseReleaseEvent(event);
@@ -200,7 +195,7 @@ void SpinButton::stopRepeating()
     update();
 }
 
-void SpinButton::keyPressEvent(QKeyEvent *event)
+void SpinButton::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
@@ -214,26 +209,26 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void SpinButton::changeEvent(QEvent *event)
+void SpinButton::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         stopRepeating();
 }
 
-void SpinButton::focusInEvent(QFocusEvent *event)
+void SpinButton::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
 }
 
-void SpinButton::focusOutEvent(QFocusEvent *event)
+void SpinButton::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
 }
 
-void SpinButton::paintEvent(QPaintEvent *)
+void SpinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintArrow(painter, Arrow::Up);
@@ -246,7 +241,7 @@ void SpinButton::paintEvent(QPaintEvent *)
     }
 }
 
-void SpinButton::paintArrow(QPainter &painter, Arrow arrow) const
+void SpinButton::paintArrow(QPainter& painter, Arrow arrow) const
 {
     const QRect r = arrowRect(arrow);
     const bool pressed = m_held == arrow && m_overHeld;
@@ -294,4 +289,4 @@ void SpinButton::paintArrow(QPainter &painter, Arrow arrow) const
     painter.drawPath(triangle);
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

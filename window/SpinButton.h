@@ -12,12 +12,11 @@ namespace tessivarne {
 // step, first after a short delay and then quickly, until the button is
 // released or the pointer leaves that arrow. When focused, the Up and Down
 // keys step too.
-class SpinButton : public QWidget
-{
+class SpinButton : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SpinButton(QWidget *parent = nullptr);
+    explicit SpinButton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,14 +31,14 @@ signals:
     void spinDown();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private slots:
     void repeatStep();
@@ -47,11 +46,11 @@ private slots:
 private:
     enum class Arrow { None, Up, Down };
 
-    Arrow arrowAt(const QPoint &pos) const;
+    Arrow arrowAt(const QPoint& pos) const;
     QRect arrowRect(Arrow arrow) const;
     void step(Arrow arrow);
     void stopRepeating();
-    void paintArrow(QPainter &painter, Arrow arrow) const;
+    void paintArrow(QPainter& painter, Arrow arrow) const;
 
     // The arrow the mouse button went down on, while it is held.
     Arrow m_held = Arrow::None;
@@ -60,4 +59,4 @@ private:
     QTimer m_repeatTimer;
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

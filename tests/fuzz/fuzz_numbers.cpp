@@ -9,7 +9,8 @@
 // against what the conversions promise, and the written numbers against the
 // C library's "%.15G". A broken promise traps.
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 #include "simulation/NumberText.h"
 
 #include <algorithm>
@@ -29,26 +30,26 @@ using namespace tessivarne;
 namespace {
 
 // Traps with a note on stderr, so a crash report says which promise broke.
-#define CHECK(condition)                                                                \
-    do {                                                                                \
-        if (!(condition)) {                                                             \
-            std::fprintf(stderr, "fuzz_numbers: %s:%d: %s\n", __FILE__, __LINE__, #condition); \
-            __builtin_trap();                                                           \
-        }                                                                               \
+#define CHECK(condition)                                                                                     \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            std::fprintf(stderr, "fuzz_numbers: %s:%d: %s\n", __FILE__, __LINE__, #condition);               \
+            __builtin_trap();                                                                                \
+        }                                                                                                    \
     } while (false)
 
 // The same for two texts that must be equal, showing both.
-#define CHECK_SAME(a, b)                                                                \
-    do {                                                                                \
-        const std::string left_(a), right_(b);                                          \
-        if (left_ != right_) {                                                          \
-            std::fprintf(stderr, "fuzz_numbers: %s:%d: %s == %s\n  '%s'\n  '%s'\n", __FILE__, \
-                         __LINE__, #a, #b, left_.c_str(), right_.c_str());              \
-            __builtin_trap();                                                           \
-        }                                                                               \
+#define CHECK_SAME(a, b)                                                                                     \
+    do {                                                                                                     \
+        const std::string m_left(a), m_right(b);                                                             \
+        if (m_left != m_right) {                                                                             \
+            std::fprintf(stderr, "fuzz_numbers: %s:%d: %s == %s\n  '%s'\n  '%s'\n", __FILE__, __LINE__, #a,  \
+                         #b, m_left.c_str(), m_right.c_str());                                               \
+            __builtin_trap();                                                                                \
+        }                                                                                                    \
     } while (false)
 
-constexpr int maxMask = 13;       // the displays' spin buttons go from 0 to 13 places
+constexpr int maxMask = 13;              // the displays' spin buttons go from 0 to 13 places
 constexpr double decimalLimit = 7.9e28;  // below the decimal type's 2^96 - 1
 constexpr std::size_t maxTexts = 6;
 
@@ -193,7 +194,8 @@ void checkText(std::string_view text)
         int exponent = 0;
         splitDisplay(shown, mantissa, exponent);
         const double scaled = exponentForm ? x / std::pow(10.0, exponent) : x;
-        CHECK(std::fabs(mantissa - scaled) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + std::fabs(scaled) * 1e-14);
+        CHECK(std::fabs(mantissa - scaled)
+              <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + std::fabs(scaled) * 1e-14);
     }
 
     // Texts the decimal type reads are numbers, and their sum with zero is
@@ -228,12 +230,12 @@ void checkSum(std::string_view a, std::string_view b)
 NumberLocale named(const char* name)
 {
     NumberLocale l;
-    if (!NumberLocale::fromName(name, l))
+    if (!numberLocaleNamed(name, l))
         __builtin_trap();
     return l;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

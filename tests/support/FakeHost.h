@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlHost.h"
+#include "simulation/ControlHost.h"
 #include "simulation/Field.h"
 
 #include <functional>
@@ -35,4 +35,4 @@ public:
     std::map<Field, bool> locked;
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -113,4 +113,4 @@ inline std::optional<Refusal> refusal(const HostileInput& row, const std::string
     return std::nullopt;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

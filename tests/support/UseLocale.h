@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
 
 #include <string_view>
 
@@ -11,10 +12,10 @@ namespace tessivarne {
 inline bool useLocale(std::string_view name)
 {
     NumberLocale locale;
-    if (!NumberLocale::fromName(name, locale))
+    if (!numberLocaleNamed(name, locale))
         return false;
     NumberLocale::setCurrent(locale);
     return true;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

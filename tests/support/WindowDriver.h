@@ -68,4 +68,4 @@ struct WindowDriver {
     }
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

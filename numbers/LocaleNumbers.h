@@ -14,17 +14,10 @@ struct NumberLocale {
     std::string decimalSeparator = ".";  // UTF-8, usually "." or ","
     std::string minusSign = "-";         // UTF-8; '-' is accepted as well
 
-    // The user's locale (LC_ALL, LC_NUMERIC, LANG), as Qt reads it.
-    static NumberLocale system();
-    // A locale by name ("de_DE", "en_US", "de_DE.UTF-8", "C", "POSIX").
-    // Returns false, leaving out alone, for a name that names no known locale.
-    // A codeset or modifier (".UTF-8", "@euro") is ignored. A known language
-    // with a territory Qt does not have ("de_XX") gives that language's
-    // default conventions, as QLocale does.
-    static bool fromName(std::string_view name, NumberLocale& out);
-
-    // The locale every conversion uses. Starts as system() on first use.
-    // Reading it is a plain static access, cheap enough for every tick.
+    // The locale every conversion uses. Starts with the C conventions ('.'
+    // and '-'); a program sets the user's own at start (see
+    // platform/UserLocale.h). Reading it is a plain static access, cheap
+    // enough for every tick.
     // setCurrent() is not synchronised with readers: call it from the thread
     // that does the conversions (the GUI thread), not while another thread
     // converts.
@@ -34,7 +27,7 @@ struct NumberLocale {
 private:
     static NumberLocale& instance()
     {
-        static NumberLocale locale = system();
+        static NumberLocale locale;
         return locale;
     }
 };
@@ -67,7 +60,7 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale);
 
 // Reserve this much in a string that formatSignificant fills
 // over and over, and they write into it in place.
-inline constexpr std::size_t kNumberTextCapacity = 48;
+inline constexpr std::size_t numberTextCapacity = 48;
 
 // Writes x rounded to `digits` significant digits (1 to 17), ties to even, in
 // the style of C's "%.*G": plain notation when the decimal exponent X of the
@@ -81,9 +74,8 @@ inline constexpr std::size_t kNumberTextCapacity = 48;
 // only read, never written). digits outside 1..17 is clamped into that range.
 // A non-finite x gives "INF", "-INF" or "NAN". Does not allocate when out
 // already has room for the result; fastest when out.capacity() is at least
-// kNumberTextCapacity and the separator is one byte (the text is then written
+// numberTextCapacity and the separator is one byte (the text is then written
 // straight into out).
 void formatSignificant(double x, int digits, const NumberLocale& locale, std::string& out);
 
-
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -38,4 +38,4 @@ public:
     virtual void setLocked(Field field, bool locked) = 0;
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne

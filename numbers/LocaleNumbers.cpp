@@ -1,9 +1,6 @@
-#include "LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
 
-#include "AsciiDigits.h"
-
-#include <QLocale>
-#include <QString>
+#include "numbers/AsciiDigits.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +24,7 @@
 // its significant digits copied into a fixed buffer as "<digits>e<exponent>"
 // for std::from_chars, which rounds exactly (after the form was checked, so
 // that it never sees its own "inf", "nan" or hexadecimal forms). Texts with
-// more than kMaxKeptDigits significant digits are cut there, with one nonzero
+// more than maxKeptDigits significant digits are cut there, with one nonzero
 // digit standing for everything dropped (see DigitCollector).
 //
 // Writing: a double is m·2^e with an integer m < 2^53. The rounded decimal
@@ -57,38 +54,37 @@ static_assert(std::endian::native == std::endian::little);
 // ---------------------------------------------------------------------------
 // Tables
 
-constexpr int kMaxPow5 = 55;   // 5^55 < 2^128 <= 5^56
-constexpr int kMaxPow10 = 38;  // 10^38 < 2^128
-constexpr int kMaxPow5InWord = 27;  // 5^27 < 2^64
+constexpr int maxPow5 = 55;        // 5^55 < 2^128 <= 5^56
+constexpr int maxPow10 = 38;       // 10^38 < 2^128
+constexpr int maxPow5InWord = 27;  // 5^27 < 2^64
 
-constexpr std::array<u128, kMaxPow5 + 1> makePowers5()
+constexpr std::array<u128, maxPow5 + 1> makePowers5()
 {
-    std::array<u128, kMaxPow5 + 1> t{};
+    std::array<u128, maxPow5 + 1> t{};
     t[0] = 1;
-    for (int i = 1; i <= kMaxPow5; ++i)
+    for (int i = 1; i <= maxPow5; ++i)
         t[i] = t[i - 1] * 5;
     return t;
 }
 
-constexpr std::array<u128, kMaxPow10 + 1> makePowers10()
+constexpr std::array<u128, maxPow10 + 1> makePowers10()
 {
-    std::array<u128, kMaxPow10 + 1> t{};
+    std::array<u128, maxPow10 + 1> t{};
     t[0] = 1;
-    for (int i = 1; i <= kMaxPow10; ++i)
+    for (int i = 1; i <= maxPow10; ++i)
         t[i] = t[i - 1] * 10;
     return t;
 }
 
-constexpr auto kPow5 = makePowers5();
-constexpr auto kPow10 = makePowers10();
+constexpr auto powersOf5 = makePowers5();
+constexpr auto powersOf10 = makePowers10();
 
 // The powers of ten a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kMaxExactPow10 = 22;
+constexpr double exactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int maxExactPow10 = 22;
 
-constexpr char kDigitPairs[] =
+constexpr char digitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
@@ -116,7 +112,7 @@ constexpr char kDigitPairs[] =
 [[gnu::always_inline]] inline int decimalLength(uint64_t v)
 {
     const int t = ((64 - std::countl_zero(v)) * 1233) >> 12;  // floor(bits·log10 2): the count or one less
-    return t + (v >= static_cast<uint64_t>(kPow10[t]) ? 1 : 0) + (v == 0 ? 1 : 0);
+    return t + (v >= static_cast<uint64_t>(powersOf10[t]) ? 1 : 0) + (v == 0 ? 1 : 0);
 }
 
 // Sixteen ASCII digits of v < 10^16, in memory order on this little-endian
@@ -187,7 +183,7 @@ struct DigitString {
 {
     if (n == 17)
         return {digits16(q / 10), static_cast<char>('0' + q % 10)};
-    return {digits16(q * static_cast<uint64_t>(kPow10[16 - n])), '0'};
+    return {digits16(q * static_cast<uint64_t>(powersOf10[16 - n])), '0'};
 }
 
 // The inverse of 5^k modulo 2^64 (Newton's iteration doubles the correct
@@ -212,7 +208,7 @@ template <int k>
 [[gnu::always_inline]] inline bool divideIfMultipleOfPow10(uint64_t& q)
 {
     constexpr uint64_t inverse = inverseOfPow5(k);
-    constexpr uint64_t limit = ~uint64_t(0) / static_cast<uint64_t>(kPow10[k]);
+    constexpr uint64_t limit = ~uint64_t(0) / static_cast<uint64_t>(powersOf10[k]);
     const uint64_t quotient = std::rotr(q * inverse, k);
     const bool multiple = quotient <= limit;
     q = multiple ? quotient : q;
@@ -328,15 +324,15 @@ bool scaleByPow10General(uint64_t m, int e, int p, Scaled& out)
 {
     const int t = e + p;
     if (p >= 0) {
-        if (p > kMaxPow5)
+        if (p > maxPow5)
             return false;
         u128 a;
-        if (kPow5[p] >> 64 == 0) {
-            a = u128(m) * static_cast<uint64_t>(kPow5[p]);  // one 64x64 multiply
+        if (powersOf5[p] >> 64 == 0) {
+            a = u128(m) * static_cast<uint64_t>(powersOf5[p]);  // one 64x64 multiply
         } else {
-            if (bitLength(m) + bitLength(kPow5[p]) > 128)
+            if (bitLength(m) + bitLength(powersOf5[p]) > 128)
                 return false;
-            a = kPow5[p] * m;
+            a = powersOf5[p] * m;
         }
         if (t >= 0) {
             if (bitLength(a) + t > 128)
@@ -357,19 +353,19 @@ bool scaleByPow10General(uint64_t m, int e, int p, Scaled& out)
         out = {a >> s, classify(a & (unit - 1), unit)};
         return true;
     }
-    if (-p > kMaxPow5)
+    if (-p > maxPow5)
         return false;
     u128 numerator, denominator;
     if (t >= 0) {
         if (bitLength(m) + t > 128)
             return false;
         numerator = u128(m) << t;
-        denominator = kPow5[-p];
+        denominator = powersOf5[-p];
     } else {
-        if (bitLength(kPow5[-p]) - t > 127)
+        if (bitLength(powersOf5[-p]) - t > 127)
             return false;
         numerator = m;
-        denominator = kPow5[-p] << -t;
+        denominator = powersOf5[-p] << -t;
     }
     u128 r;
     out.q = divide(numerator, denominator, r);
@@ -383,8 +379,8 @@ bool scaleByPow10General(uint64_t m, int e, int p, Scaled& out)
 [[gnu::always_inline]] inline bool scaleByPow10(uint64_t m, int e, int p, Scaled& out)
 {
     const int s = -(e + p);
-    if (p >= 0 && p <= kMaxPow5InWord && s > 0 && s < 64) {
-        const u128 a = u128(m) * static_cast<uint64_t>(kPow5[p]);
+    if (p >= 0 && p <= maxPow5InWord && s > 0 && s < 64) {
+        const u128 a = u128(m) * static_cast<uint64_t>(powersOf5[p]);
         const uint64_t rest = static_cast<uint64_t>(a) & ((uint64_t(1) << s) - 1);
         const uint64_t half = uint64_t(1) << (s - 1);
         out.q = a >> s;
@@ -432,8 +428,8 @@ template <typename Word>
 {
     const auto high = static_cast<uint64_t>(v >> 64);
     if (k <= 19)
-        return high == 0 && static_cast<uint64_t>(v) < static_cast<uint64_t>(kPow10[k]);
-    return v < kPow10[k];
+        return high == 0 && static_cast<uint64_t>(v) < static_cast<uint64_t>(powersOf10[k]);
+    return v < powersOf10[k];
 }
 
 // Exact rounding of a positive double to n (1..21) significant digits: the
@@ -452,7 +448,7 @@ template <typename Word>
         return false;  // out of range (the second test never fails)
     auto v = static_cast<Word>(s.q);
     Rest rest = s.rest;
-    const auto limit = static_cast<Word>(kPow10[n]);
+    const auto limit = static_cast<Word>(powersOf10[n]);
     if constexpr (std::is_same_v<Word, uint64_t>) {
         // Without a branch: the estimate is one too low for about a third of
         // all numbers, with no pattern to learn.
@@ -469,7 +465,7 @@ template <typename Word>
     }
     v = rounded(v, rest, ties);
     if (v == limit) {  // 9.99..95 rounded up to 10.00..0
-        v = static_cast<Word>(kPow10[n - 1]);
+        v = static_cast<Word>(powersOf10[n - 1]);
         ++exponent;
     }
     q = v;
@@ -504,8 +500,8 @@ int roundSignificantFallback(double x, int n, char* digits)
 // Room for the longest text either formatter writes with a one-byte
 // separator, including the whole-word stores that run past the text's end:
 // at most 38 bytes ("-", 16 integer digits, the separator, 20 places).
-constexpr int kTextCapacity = static_cast<int>(kNumberTextCapacity);
-static_assert(kTextCapacity >= 38);
+constexpr int textCapacity = static_cast<int>(numberTextCapacity);
+static_assert(textCapacity >= 38);
 
 // Writes "E+XX" / "E-XXX" at p and returns the end.
 [[gnu::always_inline]] inline char* writeExponent(char* p, int exponent)
@@ -517,7 +513,7 @@ static_assert(kTextCapacity >= 38);
         *p++ = static_cast<char>('0' + magnitude / 100);
         magnitude %= 100;
     }
-    std::memcpy(p, kDigitPairs + 2 * magnitude, 2);
+    std::memcpy(p, digitPairs + 2 * magnitude, 2);
     return p + 2;
 }
 
@@ -528,7 +524,7 @@ struct Layout {
 };
 
 // Lays out a text with `layout` and puts it in out with the locale's
-// separator. `layout` takes the start of kTextCapacity writable bytes and the
+// separator. `layout` takes the start of textCapacity writable bytes and the
 // character to write for the separator (the separator itself when it is one
 // byte, else '.' to be replaced), and returns the Layout.
 //
@@ -540,10 +536,10 @@ template <typename LayOut>
 [[gnu::always_inline]] inline void deliver(std::string& out, const std::string& separator, LayOut layout)
 {
     const bool oneByte = separator.size() == 1;
-    const bool direct = oneByte && out.capacity() >= static_cast<size_t>(kTextCapacity);
-    char buffer[kTextCapacity];
+    const bool direct = oneByte && out.capacity() >= static_cast<size_t>(textCapacity);
+    char buffer[textCapacity];
     if (direct)
-        out.assign(kTextCapacity, '\0');  // within capacity: no allocation; a fixed size, so no memset call
+        out.assign(textCapacity, '\0');  // within capacity: no allocation; a fixed size, so no memset call
     char* text = direct ? out.data() : buffer;
     const Layout laid = layout(text, oneByte ? separator[0] : '.');  // one call, so that it is inlined
     if (direct) {
@@ -568,7 +564,7 @@ void writeNonFinite(double x, std::string& out)
 // ---------------------------------------------------------------------------
 // Reading
 
-constexpr int kMaxKeptDigits = 800;
+constexpr int maxKeptDigits = 800;
 
 using ascii::isBlank;
 using ascii::isDigit;
@@ -576,7 +572,7 @@ using ascii::isDigit;
 // The significant digits of a number's digit string D as it is read:
 // D = digits·10^scale.
 //
-// At most kMaxKeptDigits are kept. A double's rounding is decided by where the
+// At most maxKeptDigits are kept. A double's rounding is decided by where the
 // value lies relative to the midpoints between neighbouring doubles, and no
 // midpoint has more than 768 significant digits (an odd multiple of 2^-1075
 // below 2^-969, that is of 5^1075·10^-1075). So the first 800 digits followed
@@ -588,42 +584,42 @@ public:
     // digits alike: the caller accounts for the separator's place).
     void add(char digit)
     {
-        if (count_ == 0 && digit == '0')  // leading zero
+        if (m_count == 0 && digit == '0')  // leading zero
             return;
-        if (count_ < kMaxKeptDigits) {
-            digits_[count_++] = digit;
+        if (m_count < maxKeptDigits) {
+            m_digits[m_count++] = digit;
         } else {
-            ++scale_;
-            sticky_ |= digit != '0';
+            ++m_scale;
+            m_sticky |= digit != '0';
         }
     }
 
     // Drops trailing zeros, or marks dropped digits with a final '1'.
     void close()
     {
-        if (sticky_) {
-            digits_[count_++] = '1';
-            --scale_;
+        if (m_sticky) {
+            m_digits[m_count++] = '1';
+            --m_scale;
             return;
         }
-        while (count_ > 0 && digits_[count_ - 1] == '0') {
-            --count_;
-            ++scale_;
+        while (m_count > 0 && m_digits[m_count - 1] == '0') {
+            --m_count;
+            ++m_scale;
         }
     }
 
-    int count() const { return count_; }
-    int64_t scale() const { return scale_; }
+    int count() const { return m_count; }
+    int64_t scale() const { return m_scale; }
     // Room behind the digits for an exponent.
-    char* digits() { return digits_; }
-    char* end() { return digits_ + count_; }
-    char* bufferEnd() { return digits_ + sizeof digits_; }
+    char* digits() { return m_digits; }
+    char* end() { return m_digits + m_count; }
+    char* bufferEnd() { return m_digits + sizeof m_digits; }
 
 private:
-    char digits_[kMaxKeptDigits + 1 + 24];
-    int count_ = 0;
-    int64_t scale_ = 0;
-    bool sticky_ = false;
+    char m_digits[maxKeptDigits + 1 + 24];
+    int m_count = 0;
+    int64_t m_scale = 0;
+    bool m_sticky = false;
 };
 
 // Bidirectional marks some locales put around their minus sign:
@@ -667,7 +663,8 @@ bool readSign(const char*& p, const char* end, const NumberLocale& locale)
         return false;
     if (*p == '+' || *p == '-')
         return *p++ == '-';
-    const size_t length = minusSignLength(std::string_view(p, static_cast<size_t>(end - p)), locale.minusSign);
+    const size_t length =
+        minusSignLength(std::string_view(p, static_cast<size_t>(end - p)), locale.minusSign);
     p += length;
     return length != 0;
 }
@@ -687,16 +684,16 @@ Reading notANumber()
     constexpr uint64_t exactLimit = uint64_t(1) << 53;
     if (integer > exactLimit)
         return false;
-    if (exponent >= 0 && exponent <= kMaxExactPow10) {
-        value = static_cast<double>(integer) * kExactPow10[exponent];
+    if (exponent >= 0 && exponent <= maxExactPow10) {
+        value = static_cast<double>(integer) * exactPowersOf10[exponent];
         return true;
     }
-    if (exponent < 0 && exponent >= -kMaxExactPow10) {
-        value = static_cast<double>(integer) / kExactPow10[-exponent];
+    if (exponent < 0 && exponent >= -maxExactPow10) {
+        value = static_cast<double>(integer) / exactPowersOf10[-exponent];
         return true;
     }
-    if (exponent > kMaxExactPow10 && exponent - kMaxExactPow10 <= 15) {
-        const u128 shifted = u128(integer) * kPow10[exponent - kMaxExactPow10];
+    if (exponent > maxExactPow10 && exponent - maxExactPow10 <= 15) {
+        const u128 shifted = u128(integer) * powersOf10[exponent - maxExactPow10];
         if (shifted <= exactLimit) {
             value = static_cast<double>(static_cast<uint64_t>(shifted)) * 1e22;
             return true;
@@ -736,55 +733,22 @@ Reading nearestDouble(DigitCollector& digits, int64_t exponent)
     return {value, ReadError::None};
 }
 
-NumberLocale fromQLocale(const QLocale& qlocale)
-{
-    NumberLocale locale;
-    const std::string separator = qlocale.decimalPoint().toStdString();
-    const std::string minus = qlocale.negativeSign().toStdString();
-    if (!separator.empty())
-        locale.decimalSeparator = separator;
-    if (!minus.empty())
-        locale.minusSign = minus;
-    return locale;
-}
-
-} // namespace
-
-// ---------------------------------------------------------------------------
-// NumberLocale
-
-NumberLocale NumberLocale::system()
-{
-    return fromQLocale(QLocale::system());
-}
-
-bool NumberLocale::fromName(std::string_view name, NumberLocale& out)
-{
-    const std::string_view base = name.substr(0, name.find_first_of(".@"));
-    if (base.empty())
-        return false;
-    const QLocale qlocale(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    // QLocale answers "C" for every name it does not know.
-    if (qlocale.language() == QLocale::C && base != "C" && base != "POSIX")
-        return false;
-    out = fromQLocale(qlocale);
-    return true;
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Reading
 
 // The largest scale exactQuotient() takes: N·2^j then stays below 2^121.
-constexpr int kMaxQuotientScale = 28;
+constexpr int maxQuotientScale = 28;
 
 // N / 10^s rounded to the nearest double (ties to even), for 0 < N < 2^100
-// and s <= kMaxQuotientScale. Exact: with 10^s = 2^s·5^s, the quotient
+// and s <= maxQuotientScale. Exact: with 10^s = 2^s·5^s, the quotient
 // q = floor(N·2^j / 5^s) is taken with j chosen so that q has at least 55
 // bits; its top 53 bits, the next one and whether anything below it (in q
 // or in the remainder) is nonzero decide the rounding.
 [[gnu::always_inline]] inline double exactQuotient(u128 N, int s)
 {
-    const u128 divisor = kPow5[s];
+    const u128 divisor = powersOf5[s];
     const int j = std::max(0, 55 + bitLength(divisor) - bitLength(N));
     const u128 scaled = N << j;
     const u128 q = scaled / divisor;
@@ -801,7 +765,8 @@ constexpr int kMaxQuotientScale = 28;
         ++exponent;
     }
     // N >= 1 and N < 2^100 keep the value well inside the normal range.
-    const uint64_t bits = (static_cast<uint64_t>(exponent + 52 + 1023) << 52) | (mantissa & ((uint64_t(1) << 52) - 1));
+    const uint64_t bits =
+        (static_cast<uint64_t>(exponent + 52 + 1023) << 52) | (mantissa & ((uint64_t(1) << 52) - 1));
     return std::bit_cast<double>(bits);
 }
 
@@ -814,7 +779,7 @@ struct PlainDigits {
     int lowLength = 0;
 
     int count() const { return highLength + lowLength; }
-    u128 value() const { return u128(high) * static_cast<uint64_t>(kPow10[lowLength]) + low; }
+    u128 value() const { return u128(high) * static_cast<uint64_t>(powersOf10[lowLength]) + low; }
 
     // Gathers the run of digits at p; returns where it stopped, which is
     // at a digit when the run is longer than 38 digits in all.
@@ -851,7 +816,7 @@ struct PlainDigits {
         const u128 N = digits.value();
         if (N == 0)
             value = 0.0;
-        else if (N >> 100 == 0 && fractionDigits <= kMaxQuotientScale)
+        else if (N >> 100 == 0 && fractionDigits <= maxQuotientScale)
             value = exactQuotient(N, fractionDigits);
         else
             return false;
@@ -948,7 +913,7 @@ namespace {
     return reading;
 }
 
-} // namespace
+}  // namespace
 
 Reading parseNumber(std::string_view text, const NumberLocale& locale)
 {
@@ -1038,4 +1003,4 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     });
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlHost.h"
+#include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
 
 namespace tessivarne {
@@ -14,4 +14,4 @@ bool Credits(FieldStore& store, ControlHost& host);
 // The pause between two typed characters, ms.
 inline constexpr int creditsStepMilliseconds = 50;
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocaleNumbers.h"
+#include "numbers/LocaleNumbers.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 namespace tessivarne {
 
 // Displays show at most this many decimal places; more are shown as this many.
-inline constexpr int kMaxPlaces = 20;
+inline constexpr int maxDisplayPlaces = 20;
 
 // Writes the number that `text` holds, read as a double, with exactly
 // `places` decimal places (0 to 20), ties away from zero, at least one digit
@@ -27,4 +27,4 @@ bool formatPlaces(std::string_view text, int places, const NumberLocale& locale,
 // The same for a double (finite).
 void formatPlaces(double x, int places, const NumberLocale& locale, std::string& out);
 
-} // namespace tessivarne
+}  // namespace tessivarne

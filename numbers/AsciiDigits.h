@@ -130,4 +130,4 @@ template <int capacity>
     return p;
 }
 
-} // namespace tessivarne::ascii
+}  // namespace tessivarne::ascii

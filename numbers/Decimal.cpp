@@ -1,6 +1,6 @@
-#include "Decimal.h"
+#include "numbers/Decimal.h"
 
-#include "AsciiDigits.h"
+#include "numbers/AsciiDigits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,10 +21,10 @@ using u128 = unsigned __int128;
 using std::int64_t;
 using std::uint64_t;
 
-constexpr int kMaxDigits = 29;                        // 2^96 - 1 has 29 digits
-constexpr u128 kCoefficientEnd = u128(1) << 96;       // first magnitude that does not fit
+constexpr int maxDigits = 29;                   // 2^96 - 1 has 29 digits
+constexpr u128 coefficientEnd = u128(1) << 96;  // first magnitude that does not fit
 
-constexpr uint64_t kPow10[20] = {
+constexpr uint64_t powersOf10[20] = {
     1ull,
     10ull,
     100ull,
@@ -49,7 +49,7 @@ constexpr uint64_t kPow10[20] = {
 
 constexpr u128 pow10Wide(int k)
 {
-    return k <= 19 ? u128(kPow10[k]) : u128(kPow10[19]) * kPow10[k - 19];
+    return k <= 19 ? u128(powersOf10[k]) : u128(powersOf10[19]) * powersOf10[k - 19];
 }
 
 // mulLimit[k] is the largest x with x * 10^k < 2^128: the alignment of a
@@ -62,7 +62,7 @@ struct MulLimits {
             limit[k] = ~u128(0) / pow10Wide(k);
     }
 };
-constexpr MulLimits kMulLimits;
+constexpr MulLimits mulLimits;
 
 inline u128 coefficientOf(const Decimal& d)
 {
@@ -98,7 +98,7 @@ struct Removed {
     // which lies above every digit removed before it.
     void push(uint64_t block, int count)
     {
-        const uint64_t below = kPow10[count - 1];
+        const uint64_t below = powersOf10[count - 1];
         sticky = sticky || last != 0 || block % below != 0;
         last = unsigned(block / below);
     }
@@ -141,7 +141,7 @@ struct Wide {
     {
         while (k > 0) {
             const int step = std::min(k, 19);
-            multiply(kPow10[step]);
+            multiply(powersOf10[step]);
             k -= step;
         }
     }
@@ -191,7 +191,7 @@ void removeDigits(Wide& x, int count, Removed& removed)
 {
     while (count > 0) {
         const int step = std::min(count, 19);
-        removed.push(x.divide(kPow10[step]), step);
+        removed.push(x.divide(powersOf10[step]), step);
         count -= step;
     }
 }
@@ -226,7 +226,7 @@ std::optional<Parts> reduceToFit(Wide x, int scale)
         if (!x.fitsCoefficient())
             return std::nullopt;
         const u128 rounded = x.low128() + (removed.roundsUp(x.w[0] & 1) ? 1 : 0);
-        if (rounded < kCoefficientEnd)
+        if (rounded < coefficientEnd)
             return Parts{rounded, scale};
         // Rounding carried to 2^96. Remove one more digit from the truncated
         // value (not the rounded one), so the value is still rounded once.
@@ -240,17 +240,17 @@ std::optional<Parts> reduceToFit(Wide x, int scale)
 // ---------------------------------------------------------------------------
 // Reading texts.
 
-constexpr int64_t kExponentLimit = 1'000'000'000'000'000;  // 1E15
+constexpr int64_t exponentLimit = 1'000'000'000'000'000;  // 1E15
 
 using ascii::eightDigits;
 using ascii::isBlank;
 using ascii::isDigit;
 
-constexpr uint64_t kEightZeros = 0x3030303030303030;  // "00000000"
+constexpr uint64_t eightZeroDigits = 0x3030303030303030;  // "00000000"
 
 bool eightZeros(const char* p)
 {
-    return ascii::loadWord(p) == kEightZeros;
+    return ascii::loadWord(p) == eightZeroDigits;
 }
 
 const char* skipZeros(const char* p, const char* end)
@@ -299,7 +299,7 @@ struct DigitRuns {
     u128 leading(int64_t count) const
     {
         if (count == headLength + tailLength)
-            return u128(head) * kPow10[tailLength] + tail;
+            return u128(head) * powersOf10[tailLength] + tail;
         u128 value = 0;
         uint64_t part = 0;
         int partLength = 0;
@@ -308,14 +308,14 @@ struct DigitRuns {
             for (int64_t i = 0; i < take; ++i) {
                 part = part * 10 + unsigned(run[r][i] - '0');
                 if (++partLength == 19) {
-                    value = value * kPow10[19] + part;
+                    value = value * powersOf10[19] + part;
                     part = 0;
                     partLength = 0;
                 }
             }
             count -= take;
         }
-        return value * kPow10[partLength] + part;
+        return value * powersOf10[partLength] + part;
     }
 
     bool anyNonZeroFrom(int64_t i) const
@@ -333,7 +333,7 @@ struct DigitRuns {
 struct Scanned {
     DigitRuns digits;
     int64_t fractionLength = 0;  // digits after the separator, leading zeros included
-    int64_t exponent = 0;        // clamped to +-kExponentLimit
+    int64_t exponent = 0;        // clamped to +-exponentLimit
     bool negative = false;
 };
 
@@ -391,9 +391,9 @@ bool scan(std::string_view text, std::string_view separator, Scanned& out)
         // keeps fractionLength - exponent far from the int64_t limits.
         int64_t exponent = 0;
         for (; p != end && isDigit(*p); ++p)
-            if (exponent < kExponentLimit)
+            if (exponent < exponentLimit)
                 exponent = exponent * 10 + (*p - '0');
-        exponent = std::min(exponent, kExponentLimit);
+        exponent = std::min(exponent, exponentLimit);
         out.exponent = negativeExponent ? -exponent : exponent;
     }
 
@@ -412,10 +412,10 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
 
     if (fractionDigits < 0) {
         // A whole number with -fractionDigits zeros appended: exact or overflow.
-        if (n - fractionDigits > kMaxDigits)
+        if (n - fractionDigits > maxDigits)
             return std::nullopt;  // at least 10^29
         const u128 value = digits.leading(n) * pow10Wide(int(-fractionDigits));
-        if (value >= kCoefficientEnd)
+        if (value >= coefficientEnd)
             return std::nullopt;
         return Parts{value, 0};
     }
@@ -425,9 +425,9 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
     // negative for a value that lies wholly below the last place.
     int64_t scale = std::min<int64_t>(fractionDigits, Decimal::maxScale);
     int64_t keep = n - (fractionDigits - scale);
-    if (keep > kMaxDigits) {
-        scale -= keep - kMaxDigits;
-        keep = kMaxDigits;
+    if (keep > maxDigits) {
+        scale -= keep - maxDigits;
+        keep = maxDigits;
         if (scale < 0)
             return std::nullopt;  // more than 29 integer digits
     }
@@ -438,11 +438,10 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
             value = digits.leading(keep);  // keep <= n, as scale <= fractionDigits
         if (keep >= 0 && keep < n) {
             const unsigned next = digits.at(keep);
-            const bool up = next > 5
-                || (next == 5 && (digits.anyNonZeroFrom(keep + 1) || (value & 1) != 0));
+            const bool up = next > 5 || (next == 5 && (digits.anyNonZeroFrom(keep + 1) || (value & 1) != 0));
             value += up ? 1 : 0;
         }
-        if (value < kCoefficientEnd)
+        if (value < coefficientEnd)
             return Parts{value, int(scale)};
         // Rounded (or already) at 2^96 or more: keep one digit fewer, rounding
         // again from the text's exact digits.
@@ -461,11 +460,11 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
 // which can only come out low, by at most 1, and is then corrected.
 void splitAt16(u128 c, uint64_t& quotient, uint64_t& remainder)
 {
-    constexpr uint64_t ten16 = kPow10[16];
+    constexpr uint64_t ten16 = powersOf10[16];
     constexpr uint64_t reciprocal = uint64_t((u128(1) << 116) / ten16);  // < 2^64
-    const uint64_t top = uint64_t(c >> 52);                               // < 2^44
+    const uint64_t top = uint64_t(c >> 52);                              // < 2^44
     const uint64_t estimate = uint64_t((u128(top) * reciprocal) >> 64);
-    const u128 rest = c - u128(estimate) * ten16;                        // < 2 * 10^16
+    const u128 rest = c - u128(estimate) * ten16;  // < 2 * 10^16
     const bool low = rest >= ten16;
     quotient = estimate + (low ? 1 : 0);
     remainder = uint64_t(rest) - (low ? ten16 : 0);
@@ -498,13 +497,13 @@ struct CoefficientDigits {
         uint64_t high, low;
         splitAt16(c, high, low);
         const uint64_t values[4] = {
-            eightDigitValues(high / kPow10[8]),
-            eightDigitValues(high % kPow10[8]),
-            eightDigitValues(low / kPow10[8]),
-            eightDigitValues(low % kPow10[8]),
+            eightDigitValues(high / powersOf10[8]),
+            eightDigitValues(high % powersOf10[8]),
+            eightDigitValues(low / powersOf10[8]),
+            eightDigitValues(low % powersOf10[8]),
         };
-        const uint64_t ascii[4] = {values[0] | kEightZeros, values[1] | kEightZeros,
-                                   values[2] | kEightZeros, values[3] | kEightZeros};
+        const uint64_t ascii[4] = {values[0] | eightZeroDigits, values[1] | eightZeroDigits,
+                                   values[2] | eightZeroDigits, values[3] | eightZeroDigits};
         std::memcpy(text, ascii, sizeof text);
         // Zero digits are zero bytes: count them from either end.
         int i = 0;
@@ -518,7 +517,7 @@ struct CoefficientDigits {
     }
 };
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -535,7 +534,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view de
     if (digits.count() == digits.headLength + digits.tailLength && fractionDigits >= 0
         && fractionDigits <= maxScale) {
         const u128 coefficient = digits.leading(digits.count());
-        if (coefficient < kCoefficientEnd)
+        if (coefficient < coefficientEnd)
             return Decimal(uint64_t(coefficient), uint32_t(coefficient >> 64), int(fractionDigits),
                            scanned.negative && coefficient != 0);
     }
@@ -544,26 +543,25 @@ std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view de
     if (!parts)
         return std::nullopt;
     const bool negative = scanned.negative && parts->coefficient != 0;
-    return Decimal(uint64_t(parts->coefficient), uint32_t(parts->coefficient >> 64), parts->scale,
-                   negative);
+    return Decimal(uint64_t(parts->coefficient), uint32_t(parts->coefficient >> 64), parts->scale, negative);
 }
 
 std::optional<Decimal> Decimal::add(const Decimal& a, const Decimal& b)
 {
     // Let `fine` be the operand with the larger scale; the other is aligned
     // to it by multiplying its coefficient by 10^shift.
-    const bool aIsFine = a.scale_ >= b.scale_;
+    const bool aIsFine = a.m_scale >= b.m_scale;
     const Decimal& fine = aIsFine ? a : b;
     const Decimal& coarse = aIsFine ? b : a;
-    const int scale = fine.scale_;
-    const int shift = scale - coarse.scale_;
+    const int scale = fine.m_scale;
+    const int shift = scale - coarse.m_scale;
     const u128 fineCoefficient = coefficientOf(fine);
     const u128 coarseCoefficient = coefficientOf(coarse);
-    const bool sameSign = a.negative_ == b.negative_;
+    const bool sameSign = a.m_negative == b.m_negative;
 
     // Usual case: the aligned coefficients and their sum or difference stay
     // in 128 bits, and the result is below 2^96, so nothing is rounded.
-    if (coarseCoefficient <= kMulLimits.limit[shift]) {
+    if (coarseCoefficient <= mulLimits.limit[shift]) {
         const u128 x = fineCoefficient;
         const u128 y = coarseCoefficient * pow10Wide(shift);
         u128 magnitude;
@@ -572,16 +570,15 @@ std::optional<Decimal> Decimal::add(const Decimal& a, const Decimal& b)
         if (sameSign) {
             magnitude = x + y;
             inRange = magnitude >= x;  // no wrap-around
-            negative = a.negative_;
+            negative = a.m_negative;
         } else {
             const bool fineLarger = x >= y;
             magnitude = fineLarger ? x - y : y - x;
             inRange = true;
-            negative = fineLarger ? fine.negative_ : coarse.negative_;
+            negative = fineLarger ? fine.m_negative : coarse.m_negative;
         }
-        if (inRange && magnitude < kCoefficientEnd)
-            return Decimal(uint64_t(magnitude), uint32_t(magnitude >> 64), scale,
-                           negative && magnitude != 0);
+        if (inRange && magnitude < coefficientEnd)
+            return Decimal(uint64_t(magnitude), uint32_t(magnitude >> 64), scale, negative && magnitude != 0);
     }
 
     // General case, in 192 bits, with rounding.
@@ -591,14 +588,14 @@ std::optional<Decimal> Decimal::add(const Decimal& a, const Decimal& b)
     bool negative;
     if (sameSign) {
         x.add(y);
-        negative = a.negative_;
+        negative = a.m_negative;
     } else if (y < x) {
         x.subtract(y);
-        negative = fine.negative_;
+        negative = fine.m_negative;
     } else {
         y.subtract(x);
         x = y;
-        negative = coarse.negative_;
+        negative = coarse.m_negative;
     }
     const auto parts = reduceToFit(x, scale);
     if (!parts)
@@ -614,7 +611,7 @@ Decimal Decimal::largest(bool negative)
 
 void Decimal::toText(std::string_view decimalSeparator, std::string& out) const
 {
-    if (lo_ == 0 && hi_ == 0) {
+    if (m_lo == 0 && m_hi == 0) {
         out.assign(1, '0');
         return;
     }
@@ -623,17 +620,17 @@ void Decimal::toText(std::string_view decimalSeparator, std::string& out) const
     const char* first = digits.text + digits.first;
 
     // Trailing zeros after the separator are not written.
-    const int droppedZeros = std::min<int>(digits.trailingZeros, scale_);
-    const int scale = scale_ - droppedZeros;
+    const int droppedZeros = std::min<int>(digits.trailingZeros, m_scale);
+    const int scale = m_scale - droppedZeros;
     const char* const last = digits.text + 32 - droppedZeros;
 
     const int digitCount = int(last - first);
     const int integerDigits = digitCount - scale;  // may be zero or negative
-    const std::size_t size = (negative_ ? 1 : 0) + std::size_t(integerDigits > 0 ? integerDigits : 1)
+    const std::size_t size = (m_negative ? 1 : 0) + std::size_t(integerDigits > 0 ? integerDigits : 1)
         + (scale > 0 ? decimalSeparator.size() + std::size_t(scale) : 0);
     out.resize(size);
     char* p = out.data();
-    if (negative_)
+    if (m_negative)
         *p++ = '-';
     if (integerDigits > 0) {
         std::memcpy(p, first, std::size_t(integerDigits));
@@ -660,4 +657,4 @@ std::string Decimal::toText(std::string_view decimalSeparator) const
     return out;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

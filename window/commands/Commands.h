@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlHost.h"
+#include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
 
 namespace tessivarne {
@@ -25,4 +25,4 @@ enum class Spinner { SpinButton1, SpinButton2, SpinButton3, SpinButton4, SpinBut
 void SpinUp(FieldStore& store, Spinner spinner);
 void SpinDown(FieldStore& store, Spinner spinner);
 
-} // namespace tessivarne
+}  // namespace tessivarne

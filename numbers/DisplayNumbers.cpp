@@ -1,6 +1,6 @@
-#include "DisplayNumbers.h"
+#include "numbers/DisplayNumbers.h"
 
-#include "AsciiDigits.h"
+#include "numbers/AsciiDigits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,6 @@ namespace tessivarne {
 
 namespace {
 
-constexpr int maxPlaces = kMaxPlaces;
 // Texts with at most this many significant digits are, within the normal
 // range of doubles, exactly the shortest form of the double they read as:
 // no other decimal of 15 digits or fewer reads as that double.
@@ -23,7 +22,7 @@ constexpr int exactDigits = 15;
 // that any run of places can be copied out whole: places before the first
 // digit and after the last come out as zeros without a loop.
 struct Digits {
-    static constexpr int before = 24;  // at least maxPlaces: 0.000...d
+    static constexpr int before = 24;  // at least maxDisplayPlaces: 0.000...d
     static constexpr int room = 64;    // digits, and a copy's reach past them
 
     bool negative = false;
@@ -186,12 +185,12 @@ char* putSeparator(char* t, const std::string& separator)
 
 void layOut(Digits& n, int places, const NumberLocale& locale, std::string& out)
 {
-    places = std::clamp(places, 0, maxPlaces);
+    places = std::clamp(places, 0, maxDisplayPlaces);
     char text[128];
     char* t = text;
 
     // Places are copied 24 at a time: the text is cut to its length after.
-    static_assert(maxPlaces <= 24 && Digits::before >= 24);
+    static_assert(maxDisplayPlaces <= 24 && Digits::before >= 24);
     if (n.count > 0 && n.point > 15) {
         // 1e15 and beyond: a mantissa and an exponent.
         roundTo(n, places + 1);
@@ -209,7 +208,7 @@ void layOut(Digits& n, int places, const NumberLocale& locale, std::string& out)
         *t++ = static_cast<char>('0' + exponent / 10 % 10);
         *t++ = static_cast<char>('0' + exponent % 10);
     } else {
-        // After rounding, -maxPlaces <= point <= 16, and point is 0 for zero.
+        // After rounding, -maxDisplayPlaces <= point <= 16, and point is 0 for zero.
         roundTo(n, n.point + places);
         if (n.negative && n.count > 0)
             *t++ = '-';
@@ -226,7 +225,7 @@ void layOut(Digits& n, int places, const NumberLocale& locale, std::string& out)
     out.assign(text, static_cast<std::size_t>(t - text));
 }
 
-} // namespace
+}  // namespace
 
 void formatPlaces(double x, int places, const NumberLocale& locale, std::string& out)
 {
@@ -248,4 +247,4 @@ bool formatPlaces(std::string_view text, int places, const NumberLocale& locale,
     return true;
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "window/commands/Commands.h"
 
 #include "simulation/NumberText.h"
 
@@ -65,7 +65,7 @@ void stepTimeFactor(FieldStore& store, bool up)
         store.setText(Field::Text6, WriteNumber(k / 10));
 }
 
-} // namespace
+}  // namespace
 
 void Stop(FieldStore& store, ControlHost& host)
 {
@@ -79,8 +79,8 @@ void Stop(FieldStore& store, ControlHost& host)
 void Initialize(FieldStore& store, ControlHost& host)
 {
     const std::string zero = WriteInteger(0);
-    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13,
-                    Field::Text15, Field::Text3})
+    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13, Field::Text15,
+                    Field::Text3})
         store.setText(f, zero);
 
     host.setEnabled(Control::CommandButton1, true);
@@ -133,4 +133,4 @@ void SpinDown(FieldStore& store, Spinner spinner)
     redrawIfStopped(store, t);
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

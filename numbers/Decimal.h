@@ -53,22 +53,23 @@ public:
     void toText(std::string_view decimalSeparator, std::string& out) const;
     std::string toText(std::string_view decimalSeparator) const;
 
-    bool isNegative() const { return negative_; }
-    int scale() const { return scale_; }
+    bool isNegative() const { return m_negative; }
+    int scale() const { return m_scale; }
     // Coefficient as two words: low 64 bits and high 32 bits.
-    std::uint64_t coefficientLow() const { return lo_; }
-    std::uint32_t coefficientHigh() const { return hi_; }
+    std::uint64_t coefficientLow() const { return m_lo; }
+    std::uint32_t coefficientHigh() const { return m_hi; }
 
     friend bool operator==(const Decimal&, const Decimal&) = default;  // representation equality
 
 private:
     constexpr Decimal(std::uint64_t lo, std::uint32_t hi, int scale, bool negative)
-        : lo_(lo), hi_(hi), scale_(static_cast<std::uint8_t>(scale)), negative_(negative) {}
+        : m_lo(lo), m_hi(hi), m_scale(static_cast<std::uint8_t>(scale)), m_negative(negative)
+    { }
 
-    std::uint64_t lo_ = 0;
-    std::uint32_t hi_ = 0;
-    std::uint8_t scale_ = 0;
-    bool negative_ = false;
+    std::uint64_t m_lo = 0;
+    std::uint32_t m_hi = 0;
+    std::uint8_t m_scale = 0;
+    bool m_negative = false;
 };
 
-} // namespace tessivarne
+}  // namespace tessivarne
