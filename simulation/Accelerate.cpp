@@ -2,6 +2,7 @@
 
 #include "numbers/Decimal.h"
 #include "numbers/DisplayNumbers.h"
+#include "simulation/ControlStates.h"
 #include "simulation/NumberText.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr double unitFactor = 0.001;  // N/kg (m/s^2) to km/s^2
 constexpr double c = speedLimit;
-
-constexpr Field inputs[] = {Field::Text1, Field::Text2, Field::Text8};
 
 // A stored field read as a number. Stored fields only ever hold texts the
 // conversions wrote; should one not read, NaN makes the tick end the run
@@ -93,26 +92,6 @@ Tick tick(FieldStore& s)
     return Tick::Completed;
 }
 
-void start(FieldStore& s, ControlHost& host)
-{
-    for (Field f : inputs)
-        host.setLocked(f, true);
-    s.setText(Field::Text3, WriteInteger(0));
-    host.setEnabled(Control::CommandButton1, false);
-    host.setEnabled(Control::mnuAbout, false);
-    host.setEnabled(Control::CommandButton3, false);
-    host.setEnabled(Control::mnuInitialize, false);
-    host.setEnabled(Control::CommandButton2, true);
-}
-
-void end(FieldStore& s, ControlHost& host)
-{
-    host.setEnabled(Control::CommandButton3, true);
-    host.setEnabled(Control::mnuInitialize, true);
-    host.setEnabled(Control::CommandButton2, false);
-    s.setText(Field::Text3, WriteInteger(1));
-}
-
 std::string fieldTitle(Field f)
 {
     switch (f) {
@@ -164,11 +143,11 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
 {
     double value[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const Reading r = ReadNumber(store.text(inputs[i]));
+        const Reading r = ReadNumber(store.text(inputFields[i]));
         if (!r.ok()) {
             const auto kind = r.error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
                                                                : InputProblem::Kind::NotANumber;
-            return InputProblem{inputs[i], kind};
+            return InputProblem{inputFields[i], kind};
         }
         value[i] = r.value;
     }
@@ -190,17 +169,25 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
     if (const auto problem = checkInputs(s))
         return {RunOutcome::Refused, *problem};
 
-    start(s, host);
+    // Start, or resume a paused run: the run flag goes down and the window
+    // shows Running.
+    s.setText(Field::Text3, WriteInteger(0));
+    showRunning(host);
     for (;;) {
         if (!host.processPendingEvents())
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
         if (tick(s) == Tick::ReachedLimit) {
-            end(s, host);
+            showEnded(host);
+            s.setText(Field::Text3, WriteInteger(1));
             return {RunOutcome::Ended, {}};
         }
-        if (number(s, Field::Text3) == 1)
+        // Stop was handled in this tick's event pass: the tick has completed,
+        // and only now does the window show Paused.
+        if (number(s, Field::Text3) == 1) {
+            showPaused(host);
             return {RunOutcome::Paused, {}};
+        }
     }
 }
 

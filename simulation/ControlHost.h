@@ -15,6 +15,16 @@ enum class Control {
     mnuAbout,
 };
 
+// The control states of the window (see ControlStates.h for their settings).
+enum class ControlState {
+    Idle,
+    Running,
+    Paused,
+    Ended,
+    CreditsRunning,
+    CreditsShown,
+};
+
 // What the long-running commands (the acceleration run, the credits) need
 // from the window they run in. The window provides the real one; tests and
 // the headless runner provide their own.
@@ -36,6 +46,10 @@ public:
     // A locked input field can no longer be edited by the user; the program
     // still writes it.
     virtual void setLocked(Field field, bool locked) = 0;
+
+    // Told once a state's settings are made, for what the window does on
+    // entering a state besides its settings. Does nothing by default.
+    virtual void stateShown(ControlState state) { (void)state; }
 };
 
 }  // namespace tessivarne

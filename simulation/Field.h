@@ -32,6 +32,9 @@ enum class Field : std::uint8_t {
     Label24,  // length display; mirrors Text8 until a tick writes it
 };
 
+// The three input fields: force, rest mass and length.
+inline constexpr Field inputFields[] = {Field::Text1, Field::Text2, Field::Text8};
+
 inline constexpr int fieldCount = static_cast<int>(Field::Label24) + 1;
 
 constexpr int index(Field f)

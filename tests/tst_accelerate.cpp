@@ -191,6 +191,10 @@ void TestAccelerate::stopLetsTheTickComplete()
     FakeHost host;
     host.actions[3] = [&] {
         QCOMPARE(text(s, Field::Label20), "2");
+        // During the run the controls are those of Running.
+        QCOMPARE(host.enabled[Control::CommandButton2], true);
+        QCOMPARE(host.enabled[Control::CommandButton1], false);
+        QCOMPARE(host.enabled[Control::CommandButton3], false);
         stop(s);
     };
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
@@ -203,10 +207,12 @@ void TestAccelerate::stopLetsTheTickComplete()
     QCOMPARE(*FormatDisplay(s.text(Field::Text11), s.text(Field::Text5)), s.text(Field::Label19));
     QCOMPARE(*FormatDisplay(s.text(Field::Text12), s.text(Field::Text14)), s.text(Field::Label24));
     QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
-    // During the run the controls were those of Running.
-    QCOMPARE(host.enabled[Control::CommandButton2], true);
-    QCOMPARE(host.enabled[Control::CommandButton1], false);
-    QCOMPARE(host.enabled[Control::CommandButton3], false);
+    // Then, and only then, those of Paused.
+    QCOMPARE(host.enabled[Control::CommandButton1], true);
+    QCOMPARE(host.enabled[Control::CommandButton2], false);
+    QCOMPARE(host.enabled[Control::CommandButton3], true);
+    QCOMPARE(host.enabled[Control::mnuInitialize], true);
+    QCOMPARE(host.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
 }
 
 void TestAccelerate::resumeContinuesTheRun()

@@ -41,24 +41,23 @@ class TestCommands : public QObject {
 private slots:
     void init() { QVERIFY(useLocale("de_DE")); }
 
-    void stopSwitchesToPaused();
+    void stopTurnsOnlyStopOff();
     void initializeAfterStop();
     void initializeRestoresInputsOnlyAfterCredits_data();
     void initializeRestoresInputsOnlyAfterCredits();
 };
 
-void TestCommands::stopSwitchesToPaused()
+void TestCommands::stopTurnsOnlyStopOff()
 {
     FieldStore s;
     FakeHost host;
     Stop(s, host);
     QCOMPARE(text(s, Field::Text3), "1");
-    const std::map<Control, bool> paused = {{Control::CommandButton1, true},
-                                            {Control::CommandButton2, false},
-                                            {Control::CommandButton3, true},
-                                            {Control::mnuInitialize, true}};
-    QCOMPARE(host.enabled, paused);
-    QVERIFY(host.locked.empty());  // the inputs stay locked, mnuAbout stays disabled
+    // Only Stop goes off: the run shows Paused once its tick has completed.
+    const std::map<Control, bool> stopping = {{Control::CommandButton2, false}};
+    QCOMPARE(host.enabled, stopping);
+    QVERIFY(host.locked.empty());
+    QVERIFY(host.states.empty());
 }
 
 void TestCommands::initializeAfterStop()

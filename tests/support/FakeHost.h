@@ -25,6 +25,7 @@ public:
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
     void setEnabled(Control control, bool on) override { enabled[control] = on; }
     void setLocked(Field field, bool on) override { locked[field] = on; }
+    void stateShown(ControlState state) override { states.push_back(state); }
 
     std::map<int, std::function<void()>> actions;
     int quitAt = -1;  // the call at which the program starts ending
@@ -33,6 +34,7 @@ public:
     std::vector<int> pauses;
     std::map<Control, bool> enabled;
     std::map<Field, bool> locked;
+    std::vector<ControlState> states;  // as the commands showed them, in order
 };
 
 }  // namespace tessivarne

@@ -1,5 +1,6 @@
 #include "window/commands/Commands.h"
 
+#include "simulation/ControlStates.h"
 #include "simulation/NumberText.h"
 
 #include <string>
@@ -8,7 +9,6 @@ namespace tessivarne {
 
 namespace {
 
-constexpr Field inputs[] = {Field::Text1, Field::Text2, Field::Text8};
 constexpr std::size_t maxPlaces = 13;
 // The first credit word; the credits leave it in the force field.
 constexpr std::string_view creditsMark = "Tessivarne";
@@ -70,10 +70,7 @@ void stepTimeFactor(FieldStore& store, bool up)
 void Stop(FieldStore& store, ControlHost& host)
 {
     store.setText(Field::Text3, WriteInteger(1));
-    host.setEnabled(Control::CommandButton1, true);
-    host.setEnabled(Control::CommandButton2, false);
-    host.setEnabled(Control::CommandButton3, true);
-    host.setEnabled(Control::mnuInitialize, true);
+    showStopping(host);
 }
 
 void Initialize(FieldStore& store, ControlHost& host)
@@ -82,12 +79,6 @@ void Initialize(FieldStore& store, ControlHost& host)
     for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13, Field::Text15,
                     Field::Text3})
         store.setText(f, zero);
-
-    host.setEnabled(Control::CommandButton1, true);
-    host.setEnabled(Control::mnuAbout, true);
-    host.setEnabled(Control::CommandButton2, false);
-    host.setEnabled(Control::CommandButton3, false);
-    host.setEnabled(Control::mnuInitialize, false);
 
     for (Field f : {Field::Label17, Field::Label18, Field::Label20, Field::Label21})
         store.setText(f, zero);
@@ -102,8 +93,7 @@ void Initialize(FieldStore& store, ControlHost& host)
     store.setText(Field::Label19, store.text(Field::Text2));
     store.setText(Field::Label24, store.text(Field::Text8));
 
-    for (Field f : inputs)
-        host.setLocked(f, false);
+    showIdle(host);
 }
 
 void SpinUp(FieldStore& store, Spinner spinner)

@@ -8,8 +8,8 @@ namespace tessivarne {
 // The short commands of the window. Each changes some field texts and
 // control settings and returns; none keeps anything of its own.
 
-// Stop (CommandButton2): raises the run flag; the tick in progress completes
-// and the run then pauses.
+// Stop (CommandButton2): raises the run flag and turns Stop off. The tick in
+// progress completes, and then the run returns and shows Paused.
 void Stop(FieldStore& store, ControlHost& host);
 
 // The Initialize operation (CommandButton3 and File > Initialize): clears

@@ -1,5 +1,7 @@
 #include "window/commands/Credits.h"
 
+#include "simulation/ControlStates.h"
+
 #include <optional>
 #include <string_view>
 
@@ -28,10 +30,7 @@ constexpr Phase phases[] = {
 
 bool Credits(FieldStore& store, ControlHost& host)
 {
-    for (Field f : {Field::Text1, Field::Text2, Field::Text8})
-        host.setLocked(f, true);
-    host.setEnabled(Control::CommandButton1, false);
-    host.setEnabled(Control::mnuAbout, false);
+    showCreditsRunning(host);
 
     for (const Phase& phase : phases) {
         for (std::size_t n = 0; n < phase.word.size();) {
@@ -45,8 +44,7 @@ bool Credits(FieldStore& store, ControlHost& host)
         }
     }
 
-    host.setEnabled(Control::CommandButton3, true);
-    host.setEnabled(Control::mnuInitialize, true);
+    showCreditsShown(host);
     return true;
 }
 
