@@ -2,6 +2,7 @@
 // a user drives them.
 
 #include "simulation/NumberText.h"
+#include "tests/support/ControlStateTable.h"
 #include "tests/support/WindowDriver.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
@@ -26,55 +27,31 @@ using namespace tessivarne;
 
 namespace {
 
-struct Settings {
-    bool accelerate, stop, initialize, menuInitialize, about, inputsEditable;
-    QString runFlag;
-    bool operator==(const Settings&) const = default;
-};
-
-char* toString(const Settings& s)
+ControlState stateNamed(const QString& name)
 {
-    return qstrdup(
-        QStringLiteral("{CB1 %1, CB2 %2, CB3 %3, mnuInitialize %4, mnuAbout %5, inputs %6, flag %7}")
-            .arg(s.accelerate)
-            .arg(s.stop)
-            .arg(s.initialize)
-            .arg(s.menuInitialize)
-            .arg(s.about)
-            .arg(s.inputsEditable ? "editable" : "locked", s.runFlag)
-            .toLatin1()
-            .constData());
-}
-
-// The control settings of each state.
-Settings expected(const QString& state)
-{
-    static const QMap<QString, Settings> table = {
-        {"Idle", {true, false, false, false, true, true, "0"}},
-        {"Running", {false, true, false, false, false, false, "0"}},
-        {"Paused", {true, false, true, true, false, false, "1"}},
-        {"Ended", {false, false, true, true, false, false, "1"}},
-        {"CreditsRunning", {false, false, false, false, false, false, "0"}},
-        {"CreditsShown", {false, false, true, true, false, false, "0"}},
-    };
-    return table.value(state);
+    for (ControlState state :
+         {ControlState::Idle, ControlState::Running, ControlState::Paused, ControlState::Ended,
+          ControlState::CreditsRunning, ControlState::CreditsShown}) {
+        if (name == stateName(state))
+            return state;
+    }
+    qFatal("no state %s", qPrintable(name));
 }
 
 // A window with its controller, as the program opens it, and what a test
 // reads off it.
 struct Window : WindowDriver {
-    Settings settings() const
+    ControlSettings settings() const
     {
-        const bool editable = !form.Text1->isReadOnly();
-        if (form.Text2->isReadOnly() == editable || form.Text8->isReadOnly() == editable)
-            qWarning("the inputs are not locked alike");
+        const bool locked = form.Text1->isReadOnly();
         return {form.CommandButton1->isEnabled(),
                 form.CommandButton2->isEnabled(),
                 form.CommandButton3->isEnabled(),
                 form.mnuInitialize->isEnabled(),
                 form.mnuAbout->isEnabled(),
-                editable,
-                QString::fromStdString(controller.store().text(Field::Text3))};
+                locked,
+                controller.store().text(Field::Text3),
+                form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
     }
 
     QString shown(DisplayLabel* label) const { return label->text(); }
@@ -106,7 +83,7 @@ private slots:
 void TestWindow::idleAtStart()
 {
     Window w;
-    QCOMPARE(w.settings(), expected("Idle"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
     QCOMPARE(w.form.Text1->text(), "200");
     QCOMPARE(w.form.Text2->text(), "4");
     QCOMPARE(w.form.Text8->text(), "0,8");
@@ -168,7 +145,7 @@ void TestWindow::transitions()
     QFETCH(QString, event);
     QFETCH(QString, to);
     Window w;
-    Settings seen;
+    ControlSettings seen;
     auto record = [&] { seen = w.settings(); };
 
     // Bring the window into `from`, then give `event` and record the state
@@ -204,7 +181,7 @@ void TestWindow::transitions()
         w.form.mnuAbout->trigger();
         record();
     }
-    QCOMPARE(seen, expected(to));
+    QCOMPARE(seen, settingsOf(stateNamed(to)));
 }
 
 void TestWindow::stopThenAccelerateContinuesTheClocks()
@@ -231,7 +208,7 @@ void TestWindow::stopThenInitialize()
     QCOMPARE(w.shown(w.form.Label24), "0,8");
     QVERIFY(!w.form.Text1->isReadOnly());
     QCOMPARE(w.form.Text6->text(), "1000");
-    QCOMPARE(w.settings(), expected("Idle"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
 }
 
 void TestWindow::endedKeepsAccelerateDisabled()
@@ -239,9 +216,9 @@ void TestWindow::endedKeepsAccelerateDisabled()
     Window w;
     w.controller.store().setText(Field::Text1, "400000000");
     w.click(w.form.CommandButton1);
-    QCOMPARE(w.settings(), expected("Ended"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     w.click(w.form.CommandButton1);  // a disabled button does nothing
-    QCOMPARE(w.settings(), expected("Ended"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     QVERIFY(ReadNumber(w.shown(w.form.Label18).toStdString()).value < 300000);
 }
 
@@ -301,7 +278,7 @@ void TestWindow::invalidInputIsRefused()
     auto* box = w.form.findChild<QMessageBox*>("inputProblem");
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
-    QCOMPARE(w.settings(), expected("Idle"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
     QCOMPARE(w.shown(w.form.Label20), "0");
     QCOMPARE(edit->text(), typed);
     QCOMPARE(w.form.focusWidget(), edit);
