@@ -233,7 +233,7 @@ void TestCommands::clicksQueuedWithStop()
     runAndStop(alone);
 
     ClickedWindow w;
-    std::vector<ControlSettings> shown;
+    SettingsSeen shown;
     for (int pass = 1; pass <= 3; ++pass)
         w.host.actions[pass] = [&] { shown.push_back(w.settings()); };
     w.host.actions[3] = [&] {
@@ -253,7 +253,7 @@ void TestCommands::clicksQueuedWithStop()
     QCOMPARE(snapshot(w.store), snapshot(alone));
 
     const ControlSettings running = settingsOf(ControlState::Running);
-    QCOMPARE(shown, (std::vector<ControlSettings>{running, running, running, stoppingSettings()}));
+    QCOMPARE(shown, (SettingsSeen{running, running, running, stoppingSettings()}));
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
     QCOMPARE(w.host.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
 

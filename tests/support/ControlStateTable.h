@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace tessivarne {
 
@@ -95,6 +96,9 @@ inline const char* stateName(ControlState state)
     return "?";
 }
 
+// What the controls showed at each moment a test looked, one entry a look.
+using SettingsSeen = std::vector<ControlSettings>;
+
 // For QCOMPARE's message.
 inline char* toString(const ControlSettings& s)
 {
@@ -111,6 +115,18 @@ inline char* toString(const ControlSettings& s)
                  QString::fromStdString(s.runFlag))
             .toLatin1()
             .constData());
+}
+
+inline char* toString(const SettingsSeen& seen)
+{
+    QByteArray all;
+    for (const ControlSettings& s : seen) {
+        char* one = toString(s);
+        all += one;
+        all += '\n';
+        delete[] one;
+    }
+    return qstrdup(all.constData());
 }
 
 }  // namespace tessivarne
