@@ -12,6 +12,9 @@
 
 namespace tessivarne {
 
+// The places the masks start with.
+inline constexpr int initialMaskPlaces = 12;
+
 // All state of the program: the current text of every named field.
 //
 // The two input mirrors live here, because they hold whoever changes the
@@ -56,9 +59,6 @@ private:
     std::array<std::string, fieldCount> m_texts;
     std::uint32_t m_changed = 0;
 };
-
-// The places the masks start with.
-inline constexpr int initialMaskPlaces = 12;
 
 // The number a field's text reads as, or NaN when it does not read.
 //
