@@ -6,7 +6,7 @@
 #include "simulation/NumberText.h"
 
 #include <cmath>
-#include <limits>
+#include <iterator>
 
 namespace tessivarne {
 
@@ -15,27 +15,18 @@ namespace {
 constexpr double unitFactor = 0.001;  // N/kg (m/s^2) to km/s^2
 constexpr double c = speedLimit;
 
-// A stored field read as a number. Stored fields only ever hold texts the
-// conversions wrote; should one not read, NaN makes the tick end the run
-// rather than compute with a guess.
-double number(const FieldStore& store, Field f)
-{
-    const Reading r = ReadNumber(store.text(f));
-    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
-}
-
 // The divisor of the acceleration. The first tick after a start or the
 // Initialize operation has no inertial mass yet and divides by the rest
 // mass, which the mass display then mirrors.
 double divisor(const FieldStore& store)
 {
-    const double mass = number(store, Field::Text11);
-    return mass == 0 ? number(store, Field::Label19) : mass;
+    const double mass = storedNumber(store, Field::Text11);
+    return mass == 0 ? storedNumber(store, Field::Label19) : mass;
 }
 
 int pauseFor(const FieldStore& store)
 {
-    const double k = number(store, Field::Text6);
+    const double k = storedNumber(store, Field::Text6);
     return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
 }
 
@@ -46,7 +37,7 @@ enum class Tick { Completed, ReachedLimit };
 Tick tick(FieldStore& s)
 {
     // Acceleration, from the force and the current inertial mass.
-    const double a = number(s, Field::Text1) / divisor(s) * unitFactor;
+    const double a = storedNumber(s, Field::Text1) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return Tick::ReachedLimit;  // nothing of this tick can be written
     WriteNumber(a, s.rewrite(Field::Text9));
@@ -60,14 +51,14 @@ Tick tick(FieldStore& s)
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
-    const double v = number(s, Field::Text15);
+    const double v = storedNumber(s, Field::Text15);
     if (!(std::abs(v) < c))
         return Tick::ReachedLimit;
 
     // The factor of the moving body. Text10 is about to get Text15's text, so
     // v is also what Text10 reads as.
     const double g = std::sqrt(1.0 - (v * v) / (c * c));
-    const double m = number(s, Field::Text2) / g;
+    const double m = storedNumber(s, Field::Text2) / g;
     if (!(g > 0) || !std::isfinite(m))
         return Tick::ReachedLimit;  // a mass no double holds: end cleanly
 
@@ -80,13 +71,13 @@ Tick tick(FieldStore& s)
     WriteNumber(m, s.rewrite(Field::Text11));
     FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), s.rewrite(Field::Label19));
 
-    WriteNumber(number(s, Field::Text8) * g, s.rewrite(Field::Text12));
+    WriteNumber(storedNumber(s, Field::Text8) * g, s.rewrite(Field::Text12));
     FormatDisplay(s.text(Field::Text12), s.text(Field::Text14), s.rewrite(Field::Label24));
 
     // The stationary clock's caption is its only store, shown as written.
-    WriteNumber(number(s, Field::Label20) + 1, s.rewrite(Field::Label20));
+    WriteNumber(storedNumber(s, Field::Label20) + 1, s.rewrite(Field::Label20));
 
-    WriteNumber(number(s, Field::Text13) + g, s.rewrite(Field::Text13));
+    WriteNumber(storedNumber(s, Field::Text13) + g, s.rewrite(Field::Text13));
     FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), s.rewrite(Field::Label21));
 
     return Tick::Completed;
@@ -141,8 +132,8 @@ std::string describe(const InputProblem& problem)
 
 std::optional<InputProblem> checkInputs(const FieldStore& store)
 {
-    double value[3] = {};
-    for (int i = 0; i < 3; ++i) {
+    double value[std::size(inputFields)] = {};
+    for (std::size_t i = 0; i < std::size(inputFields); ++i) {
         const Reading r = ReadNumber(store.text(inputFields[i]));
         if (!r.ok()) {
             const auto kind = r.error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
@@ -184,7 +175,7 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
         }
         // Stop was handled in this tick's event pass: the tick has completed,
         // and only now does the window show Paused.
-        if (number(s, Field::Text3) == 1) {
+        if (storedNumber(s, Field::Text3) == 1) {
             showPaused(host);
             return {RunOutcome::Paused, {}};
         }

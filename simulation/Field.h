@@ -35,6 +35,14 @@ enum class Field : std::uint8_t {
 // The three input fields: force, rest mass and length.
 inline constexpr Field inputFields[] = {Field::Text1, Field::Text2, Field::Text8};
 
+// The four precision masks, of the acceleration and velocity displays, the
+// inertial-mass display, the length display and the accelerated-system time
+// display. A mask is a text of zeros, one for each decimal place shown.
+inline constexpr Field maskFields[] = {Field::Text4, Field::Text5, Field::Text14, Field::Text7};
+
+// A mask holds 0 to this many zeros.
+inline constexpr int maxMaskPlaces = 13;
+
 inline constexpr int fieldCount = static_cast<int>(Field::Label24) + 1;
 
 constexpr int index(Field f)

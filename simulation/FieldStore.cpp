@@ -7,22 +7,34 @@ namespace tessivarne {
 
 FieldStore::FieldStore()
 {
-    for (std::string& text : m_texts)
-        text.reserve(numberTextCapacity);
-    const std::string twelvePlaces(12, '0');
-    const std::string length = WriteNumber(0.8);
+    for (int i = 0; i < fieldCount; ++i) {
+        m_texts[i].reserve(numberTextCapacity);
+        assign(static_cast<Field>(i), initialText(static_cast<Field>(i)));
+    }
+}
 
-    assign(Field::Text1, "200");
-    assign(Field::Text2, "4");
-    assign(Field::Text8, length);
-    assign(Field::Text6, "1000");
-    for (Field f : {Field::Text3, Field::Text9, Field::Text15, Field::Text10, Field::Text11, Field::Text12,
-                    Field::Text13, Field::Label17, Field::Label18, Field::Label20, Field::Label21})
-        assign(f, "0");
-    for (Field f : {Field::Text4, Field::Text5, Field::Text14, Field::Text7})
-        assign(f, twelvePlaces);
-    assign(Field::Label19, "4");
-    assign(Field::Label24, length);
+std::string FieldStore::initialText(Field f)
+{
+    for (Field mask : maskFields) {
+        if (f == mask)
+            return std::string(initialMaskPlaces, '0');
+    }
+    switch (f) {
+    case Field::Text1:
+        return WriteInteger(200);
+    case Field::Text2:
+        return WriteInteger(4);
+    case Field::Text8:
+        return WriteNumber(0.8);
+    case Field::Text6:
+        return WriteInteger(1000);
+    case Field::Label19:
+        return initialText(Field::Text2);
+    case Field::Label24:
+        return initialText(Field::Text8);
+    default:
+        return WriteInteger(0);
+    }
 }
 
 void FieldStore::setText(Field f, std::string_view text)

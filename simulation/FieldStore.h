@@ -1,14 +1,19 @@
 #pragma once
 
 #include "simulation/Field.h"
+#include "simulation/NumberText.h"
 
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace tessivarne {
+
+// The places the masks start with.
+inline constexpr int initialMaskPlaces = 12;
 
 // All state of the program: the current text of every named field.
 //
@@ -17,9 +22,16 @@ namespace tessivarne {
 // likewise from Text8.
 class FieldStore {
 public:
-    // A store holding the initial texts. The initial length is 0.8 written
-    // in the current locale ("0,8" or "0.8"), so that it reads back as 0.8.
+    // A store holding the initial texts.
     FieldStore();
+
+    // The text a field holds at start, which the window shows before its
+    // first command: the force 200, the rest mass 4 and the length 0.8, with
+    // the mass and length displays mirroring them; the time factor 1000;
+    // masks of initialMaskPlaces zeros; "0" everywhere else. The length is
+    // written in the current locale ("0,8" or "0.8"), so that it reads back
+    // as 0.8.
+    static std::string initialText(Field f);
 
     const std::string& text(Field f) const { return m_texts[index(f)]; }
     void setText(Field f, std::string_view text);
@@ -47,5 +59,18 @@ private:
     std::array<std::string, fieldCount> m_texts;
     std::uint32_t m_changed = 0;
 };
+
+// The number a field's text reads as, or NaN when it does not read.
+//
+// The run and the commands write the fields they read only through the
+// conversions, and read the inputs only once checkInputs() has accepted
+// them, so the text always reads. Should one not, NaN fails every test it
+// meets: the run ends rather than compute with a guess, a redraw waits for a
+// run flag of 1, a spin step leaves the time factor alone.
+inline double storedNumber(const FieldStore& store, Field f)
+{
+    const Reading r = ReadNumber(store.text(f));
+    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+}
 
 }  // namespace tessivarne

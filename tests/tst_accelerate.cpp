@@ -4,6 +4,7 @@
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
+#include "tests/support/ControlStateTable.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/UseLocale.h"
 
@@ -176,13 +177,7 @@ void TestAccelerate::firstAccelerationAtLimitEndsInFirstTick()
                     Field::Text10, Field::Text11, Field::Text12, Field::Text13})
         QCOMPARE(s.text(f), before[index(f)]);
     // Ended: only Initialize is left.
-    QCOMPARE(host.enabled[Control::CommandButton1], false);
-    QCOMPARE(host.enabled[Control::CommandButton2], false);
-    QCOMPARE(host.enabled[Control::CommandButton3], true);
-    QCOMPARE(host.enabled[Control::mnuInitialize], true);
-    QCOMPARE(host.enabled[Control::mnuAbout], false);
-    for (Field f : {Field::Text1, Field::Text2, Field::Text8})
-        QCOMPARE(host.locked[f], true);
+    QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
 }
 
 void TestAccelerate::stopLetsTheTickComplete()
@@ -192,9 +187,7 @@ void TestAccelerate::stopLetsTheTickComplete()
     host.actions[3] = [&] {
         QCOMPARE(text(s, Field::Label20), "2");
         // During the run the controls are those of Running.
-        QCOMPARE(host.enabled[Control::CommandButton2], true);
-        QCOMPARE(host.enabled[Control::CommandButton1], false);
-        QCOMPARE(host.enabled[Control::CommandButton3], false);
+        QCOMPARE(host.settings(s), settingsOf(ControlState::Running));
         stop(s);
     };
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
@@ -208,10 +201,7 @@ void TestAccelerate::stopLetsTheTickComplete()
     QCOMPARE(*FormatDisplay(s.text(Field::Text12), s.text(Field::Text14)), s.text(Field::Label24));
     QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
     // Then, and only then, those of Paused.
-    QCOMPARE(host.enabled[Control::CommandButton1], true);
-    QCOMPARE(host.enabled[Control::CommandButton2], false);
-    QCOMPARE(host.enabled[Control::CommandButton3], true);
-    QCOMPARE(host.enabled[Control::mnuInitialize], true);
+    QCOMPARE(host.settings(s), settingsOf(ControlState::Paused));
     QCOMPARE(host.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
 }
 
@@ -270,8 +260,7 @@ void TestAccelerate::endStateAtTheLimit()
     QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
     QCOMPARE(*AddDecimal(s.text(Field::Text10), s.text(Field::Text9)), s.text(Field::Text15));
     QCOMPARE(text(s, Field::Label20), QString::number(host.calls - 1));
-    QCOMPARE(host.enabled[Control::CommandButton1], false);
-    QCOMPARE(host.enabled[Control::CommandButton3], true);
+    QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
 }
 
 void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
@@ -406,8 +395,8 @@ void TestAccelerate::invalidInputsAreRefused()
     QCOMPARE(result.problem.kind, kind);
     QCOMPARE(snapshot(s), before);
     QCOMPARE(host.calls, 0);
-    QVERIFY(host.enabled.empty());
-    QVERIFY(host.locked.empty());
+    QCOMPARE(host.settings(s), settingsOf(ControlState::Idle));
+    QVERIFY(host.states.empty());
 }
 
 void TestAccelerate::messagesNameTheFieldAndShowTheLocale()

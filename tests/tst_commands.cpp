@@ -1,7 +1,9 @@
-// Stop and the Initialize operation, on a store and a fake host.
+// Stop and the Initialize operation, and the user's clicks during a run or
+// the credits, on a store and a fake host.
 
 #include "numbers/LocaleNumbers.h"
 #include "simulation/Accelerate.h"
+#include "tests/support/ControlStateTable.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/UseLocale.h"
 #include "window/commands/Commands.h"
@@ -9,7 +11,12 @@
 
 #include <QtTest>
 
+#include <array>
+#include <vector>
+
 using namespace tessivarne;
+
+Q_DECLARE_METATYPE(tessivarne::Control)
 
 namespace {
 
@@ -24,6 +31,61 @@ void runAndStop(FieldStore& s)
     FakeHost host;
     host.actions[3] = [&] { Stop(s, host); };
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
+}
+
+std::array<std::string, fieldCount> snapshot(const FieldStore& s)
+{
+    std::array<std::string, fieldCount> all;
+    for (int i = 0; i < fieldCount; ++i)
+        all[i] = s.text(static_cast<Field>(i));
+    return all;
+}
+
+// The window's controls bound to their commands on a store, as a user
+// clicks them: each click goes through FakeHost::click(), and each command
+// that starts is counted.
+struct ClickedWindow {
+    FieldStore store;
+    FakeHost host;
+    std::vector<RunOutcome> runs;  // one for each run that returned
+    int runsStarted = 0, initializes = 0, creditsStarted = 0;
+
+    ClickedWindow()
+    {
+        host.commands[Control::CommandButton1] = [this] {
+            ++runsStarted;
+            runs.push_back(Accelerate(store, host).outcome);
+        };
+        host.commands[Control::CommandButton2] = [this] { Stop(store, host); };
+        host.commands[Control::CommandButton3] = [this] {
+            ++initializes;
+            Initialize(store, host);
+        };
+        host.commands[Control::mnuInitialize] = host.commands[Control::CommandButton3];
+        host.commands[Control::mnuAbout] = [this] {
+            ++creditsStarted;
+            Credits(store, host);
+        };
+    }
+
+    ControlSettings settings() const { return host.settings(store); }
+};
+
+const char* controlName(Control c)
+{
+    switch (c) {
+    case Control::CommandButton1:
+        return "Accelerate";
+    case Control::CommandButton2:
+        return "Stop";
+    case Control::CommandButton3:
+        return "Initaliz";
+    case Control::mnuInitialize:
+        return "File > Initialize";
+    case Control::mnuAbout:
+        return "Help > About";
+    }
+    return "?";
 }
 
 // Skips the pauses and handles nothing: the credits from end to end.
@@ -45,18 +107,20 @@ private slots:
     void initializeAfterStop();
     void initializeRestoresInputsOnlyAfterCredits_data();
     void initializeRestoresInputsOnlyAfterCredits();
+    void clicksQueuedWithStop_data();
+    void clicksQueuedWithStop();
+    void clicksDuringTheCredits_data();
+    void clicksDuringTheCredits();
 };
 
 void TestCommands::stopTurnsOnlyStopOff()
 {
     FieldStore s;
-    FakeHost host;
+    FakeHost host(ControlState::Running);
     Stop(s, host);
     QCOMPARE(text(s, Field::Text3), "1");
     // Only Stop goes off: the run shows Paused once its tick has completed.
-    const std::map<Control, bool> stopping = {{Control::CommandButton2, false}};
-    QCOMPARE(host.enabled, stopping);
-    QVERIFY(host.locked.empty());
+    QCOMPARE(host.settings(s), stoppingSettings());
     QVERIFY(host.states.empty());
 }
 
@@ -71,7 +135,7 @@ void TestCommands::initializeAfterStop()
     runAndStop(s);
     QCOMPARE(text(s, Field::Label20), "3");
 
-    FakeHost host;
+    FakeHost host(ControlState::Paused);
     Initialize(s, host);
     for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13, Field::Text15,
                     Field::Text3, Field::Label17, Field::Label18, Field::Label20, Field::Label21})
@@ -84,15 +148,8 @@ void TestCommands::initializeAfterStop()
     QCOMPARE(text(s, Field::Text4), "000");
     QCOMPARE(text(s, Field::Text7), "");
     QCOMPARE(text(s, Field::Text6), "10");
-    const std::map<Control, bool> idle = {{Control::CommandButton1, true},
-                                          {Control::mnuAbout, true},
-                                          {Control::CommandButton2, false},
-                                          {Control::CommandButton3, false},
-                                          {Control::mnuInitialize, false}};
-    QCOMPARE(host.enabled, idle);
-    const std::map<Field, bool> editable = {
-        {Field::Text1, false}, {Field::Text2, false}, {Field::Text8, false}};
-    QCOMPARE(host.locked, editable);
+    QCOMPARE(host.settings(s), settingsOf(ControlState::Idle));
+    QCOMPARE(host.states, std::vector<ControlState>{ControlState::Idle});
 
     // A new run starts afresh: the first tick divides by the rest mass again.
     FakeHost again;
@@ -150,6 +207,96 @@ void TestCommands::initializeRestoresInputsOnlyAfterCredits()
     QCOMPARE(text(s, Field::Label24), length2);
     for (Field f : {Field::Label17, Field::Label18, Field::Label20, Field::Label21})
         QCOMPARE(text(s, f), "0");
+}
+
+void TestCommands::clicksQueuedWithStop_data()
+{
+    QTest::addColumn<Control>("first");
+    QTest::addColumn<Control>("second");
+    for (Control other :
+         {Control::CommandButton1, Control::CommandButton3, Control::mnuInitialize, Control::mnuAbout}) {
+        QTest::addRow("Stop, then %s", controlName(other)) << Control::CommandButton2 << other;
+        QTest::addRow("%s, then Stop", controlName(other)) << other << Control::CommandButton2;
+    }
+}
+
+// Two clicks that waited in the queue during a pause are handled in the same
+// event pass. Whatever comes with Stop, the tick in progress completes on
+// the store as it was, the run pauses once, and the controls show Running,
+// then Stop off, then Paused.
+void TestCommands::clicksQueuedWithStop()
+{
+    QFETCH(Control, first);
+    QFETCH(Control, second);
+
+    FieldStore alone;  // the same run, stopped with nothing else clicked
+    runAndStop(alone);
+
+    ClickedWindow w;
+    SettingsSeen shown;
+    for (int pass = 1; pass <= 3; ++pass)
+        w.host.actions[pass] = [&] { shown.push_back(w.settings()); };
+    w.host.actions[3] = [&] {
+        shown.push_back(w.settings());
+        w.host.click(first);
+        w.host.click(second);
+        shown.push_back(w.settings());
+    };
+    w.host.click(Control::CommandButton1);
+
+    QCOMPARE(w.runs, std::vector<RunOutcome>{RunOutcome::Paused});
+    QCOMPARE(w.runsStarted, 1);
+    QCOMPARE(w.initializes, 0);
+    QCOMPARE(w.creditsStarted, 0);
+    QCOMPARE(w.host.depth, 1);  // no run or credits inside the run
+    QCOMPARE(w.host.calls, 3);  // and no tick after the one Stop came in
+    QCOMPARE(snapshot(w.store), snapshot(alone));
+
+    const ControlSettings running = settingsOf(ControlState::Running);
+    QCOMPARE(shown, (SettingsSeen{running, running, running, stoppingSettings()}));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
+    QCOMPARE(w.host.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
+
+    // The paused run continues where it stopped.
+    w.host.actions = {{4, [&] { w.host.click(Control::CommandButton2); }}};
+    w.host.click(Control::CommandButton1);
+    QCOMPARE(w.runs, (std::vector<RunOutcome>{RunOutcome::Paused, RunOutcome::Paused}));
+    QCOMPARE(text(w.store, Field::Label20), "4");
+}
+
+void TestCommands::clicksDuringTheCredits_data()
+{
+    QTest::addColumn<Control>("clicked");
+    for (Control c : allControls)
+        QTest::addRow("%s", controlName(c)) << c;
+}
+
+// During the credits no control but the spin buttons and Exit does
+// anything: a click on any of them leaves the credits to finish.
+void TestCommands::clicksDuringTheCredits()
+{
+    QFETCH(Control, clicked);
+    ClickedWindow w;
+    bool creditsRunningThroughout = true;
+    for (int pass = 1; pass <= 64; ++pass)
+        w.host.actions[pass] = [&] {
+            creditsRunningThroughout &= w.settings() == settingsOf(ControlState::CreditsRunning);
+        };
+    w.host.actions[5] = [&] {
+        w.host.click(clicked);
+        creditsRunningThroughout &= w.settings() == settingsOf(ControlState::CreditsRunning);
+    };
+    w.host.click(Control::mnuAbout);
+
+    QCOMPARE(w.creditsStarted, 1);
+    QCOMPARE(w.runsStarted, 0);
+    QCOMPARE(w.initializes, 0);
+    QCOMPARE(w.host.depth, 1);
+    QCOMPARE(w.host.calls, 64);
+    QVERIFY(creditsRunningThroughout);
+    QCOMPARE(w.settings(), settingsOf(ControlState::CreditsShown));
+    QCOMPARE(text(w.store, Field::Text1), "Tessivarne");
+    QCOMPARE(text(w.store, Field::Label21), "Vesmor");
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

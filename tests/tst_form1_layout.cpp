@@ -1,3 +1,4 @@
+#include "tests/support/UseLocale.h"
 #include "window/Artwork.h"
 #include "window/DisplayLabel.h"
 #include "window/Fonts.h"
@@ -158,6 +159,8 @@ private:
 
 void TestForm1Layout::initTestCase()
 {
+    // The window opens with the length written in the locale: 0,8 here.
+    QVERIFY(useLocale("de_DE"));
     m_form = new Form1;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));

@@ -15,6 +15,7 @@ using namespace tessivarne;
 namespace {
 
 const QString header = QStringLiteral("t\ta\tv_sum\tv\tm\tL\ttau");
+const QString displayHeader = QStringLiteral("\tLabel17\tLabel18\tLabel19\tLabel24\tLabel20\tLabel21");
 
 struct Run {
     int exitCode = -1;
@@ -92,19 +93,20 @@ void verifyRefused(const Run& r, const QString& option)
 }
 
 // A run: exit status 0, the header, then rows of ticks with seven columns of
-// numbers in the current locale, their times rising and at most `ticks`,
-// and possibly a last "end" row.
-void verifyTable(const Run& r, long long ticks)
+// numbers in the current locale (thirteen with the displays), their times
+// rising and at most `ticks`, and possibly a last "end" row.
+void verifyTable(const Run& r, long long ticks, bool displays = false)
 {
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
     QVERIFY2(!hasInfOrNan(r.out), qPrintable(describe(r)));
     const QStringList lines = r.lines();
-    QVERIFY2(!lines.isEmpty() && lines.first() == header, qPrintable(describe(r)));
+    QVERIFY2(!lines.isEmpty() && lines.first() == header + (displays ? displayHeader : QString()),
+             qPrintable(describe(r)));
     long long time = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList cells = lines[i].split('\t');
-        QVERIFY2(cells.size() == 7, qPrintable(lines[i]));
+        QVERIFY2(cells.size() == (displays ? 13 : 7), qPrintable(lines[i]));
         if (i < lines.size() - 1 || cells[0] != "end") {
             bool ok = false;
             const long long t = cells[0].toLongLong(&ok);
@@ -130,6 +132,9 @@ private slots:
     void everyPrintsTheLastTickToo();
     void ticksZeroPrintsTheHeaderOnly();
     void endsAtTheSpeedLimit();
+    void displays_data();
+    void displays();
+    void placesAloneLeaveTheTableAsItIs();
     void badOptions_data();
     void badOptions();
     void help();
@@ -258,6 +263,82 @@ void TestRunner::endsAtTheSpeedLimit()
     QVERIFY(ReadNumber(rows[2].section('\t', 2, 2).toStdString()).value >= 300000);
 }
 
+void TestRunner::displays_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QStringList>("first");  // the displays of the first line, if given
+    QTest::newRow("12 places by default")
+        << "de_DE" << QStringList{"--ticks", "3", "--displays"} << 12
+        << QStringList{"0,050000000000", "0,050000000000", "4,000000000000", "0,800000000000", "1",
+                       "1,000000000000"};
+    QTest::newRow("no places") << "en_US" << QStringList{"--ticks", "3", "--displays", "--places", "0"} << 0
+                               << QStringList{"0.", "0.", "4.", "1.", "1", "1."};
+    // 4.00000000000006, 0.799999999999989 and 0.999999999999986 rounded.
+    QTest::newRow("13 places")
+        << "en_US" << QStringList{"--ticks", "2", "--places=13", "--displays"} << 13
+        << QStringList{"0.0500000000000", "0.0500000000000", "4.0000000000001", "0.8000000000000", "1",
+                       "1.0000000000000"};
+    // Only the acceleration display changes in the tick that reaches the
+    // limit; the others still show what they showed before the first tick.
+    QTest::newRow("the end in the first tick")
+        << "de_DE" << QStringList{"--force", "1200000000", "--displays"} << 12
+        << QStringList{"300000,000000000000", "0", "4", "0,8", "0", "0"};
+    QTest::newRow("the end, after a tick printed late")
+        << "en_US" << QStringList{"--force", "120000000", "--every", "1000000", "--displays", "--places", "3"}
+        << 3 << QStringList{};
+}
+
+// Each display shows its value with the mask's places, as the window's
+// tick formats it; the stationary clock as written. The end line shows the
+// acceleration of the tick that reached the limit, and every other display
+// as the last completed tick left it.
+void TestRunner::displays()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, places);
+    QFETCH(QStringList, first);
+    QVERIFY(useLocale(locale.toStdString()));
+    const Run r = run(QStringList{"--locale", locale} + arguments);
+    verifyTable(r, 1 << 30, true);
+    const QStringList lines = r.lines();
+    QVERIFY(lines.size() > 1);
+    if (!first.isEmpty())
+        QCOMPARE(lines[1].split('\t').mid(7), first);
+
+    const std::string mask(places, '0');
+    auto shown = [&](const QString& value) {
+        return QString::fromStdString(*FormatDisplay(value.toStdString(), mask));
+    };
+    // Before any tick: the initial texts, the mass and length displays
+    // mirroring their inputs.
+    QStringList before = {"0", "4", QString::fromStdString(WriteNumber(0.8)), "0", "0"};
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        QCOMPARE(cells[7], shown(cells[1]));
+        if (cells[0] == "end") {
+            QCOMPARE(i, lines.size() - 1);
+            QCOMPARE(cells.mid(8), before);
+            continue;
+        }
+        const QStringList displays = {shown(cells[3]), shown(cells[4]), shown(cells[5]), cells[0],
+                                      shown(cells[6])};
+        QCOMPARE(cells.mid(8), displays);
+        before = displays;
+    }
+}
+
+void TestRunner::placesAloneLeaveTheTableAsItIs()
+{
+    const Run plain = run({"--locale", "de_DE", "--ticks", "4"});
+    const Run places = run({"--locale", "de_DE", "--ticks", "4", "--places", "2"});
+    QVERIFY(useLocale("de_DE"));
+    verifyTable(places, 4);
+    QCOMPARE(places.out, plain.out);
+}
+
 void TestRunner::badOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -274,6 +355,13 @@ void TestRunner::badOptions_data()
     QTest::newRow("empty locale") << QStringList{"--locale", ""} << "--locale: ";
     QTest::newRow("force not a number") << QStringList{"--locale", "en_US", "--force", "abc"} << "--force: ";
     QTest::newRow("mass zero") << QStringList{"--mass", "0"} << "--mass: ";
+    QTest::newRow("places above 13") << QStringList{"--places", "14"} << "--places: '14'";
+    QTest::newRow("places negative") << QStringList{"--places", "-1"} << "--places: ";
+    QTest::newRow("places not a number") << QStringList{"--displays", "--places", "x"} << "--places: ";
+    QTest::newRow("places empty") << QStringList{"--places="} << "--places: ";
+    QTest::newRow("places with a separator") << QStringList{"--places", "2.5"} << "--places: ";
+    QTest::newRow("places missing") << QStringList{"--places"} << "--places: ";
+    QTest::newRow("a value for displays") << QStringList{"--displays=yes"} << "--displays: ";
 }
 
 void TestRunner::badOptions()
@@ -288,7 +376,9 @@ void TestRunner::help()
     const Run r = run({"--help"});
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     QVERIFY(r.out.startsWith("Usage: tessivarne-run"));
-    for (const char* option : {"--force", "--mass", "--length", "--ticks", "--every", "--locale"})
+    QVERIFY2(r.out.contains("0 to 13 (default 12)"), qPrintable(r.out));
+    for (const char* option :
+         {"--force", "--mass", "--length", "--ticks", "--every", "--locale", "--displays", "--places"})
         QVERIFY2(r.out.contains(option), option);
 }
 

@@ -3,6 +3,7 @@
 
 #include "simulation/Accelerate.h"
 #include "simulation/NumberText.h"
+#include "tests/support/ControlStateTable.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/UseLocale.h"
 #include "window/commands/Commands.h"
@@ -185,13 +186,9 @@ void TestSpinCredits::creditsTypeEveryWord()
                                  s.text(Field::Text9), s.text(Field::Text15)};
     QVERIFY(std::equal(std::begin(hidden), std::end(hidden), std::begin(after)));
     // CreditsShown: only Initialize is left.
-    const std::map<Control, bool> shown = {{Control::CommandButton1, false},
-                                           {Control::mnuAbout, false},
-                                           {Control::CommandButton3, true},
-                                           {Control::mnuInitialize, true}};
-    QCOMPARE(host.enabled, shown);
-    for (Field f : {Field::Text1, Field::Text2, Field::Text8})
-        QCOMPARE(host.locked[f], true);
+    QCOMPARE(host.settings(s), settingsOf(ControlState::CreditsShown));
+    QCOMPARE(host.states,
+             (std::vector<ControlState>{ControlState::CreditsRunning, ControlState::CreditsShown}));
 }
 
 void TestSpinCredits::mirrorsStayEmptyWhileWordsTwoAndThreeAreTyped()
@@ -221,7 +218,8 @@ void TestSpinCredits::exitDuringCreditsStopsAtOnce()
     QVERIFY(!Credits(s, host));
     QCOMPARE(text(s, Field::Text1), "Tess");
     QCOMPARE(host.pauses.size(), std::size_t(4));
-    QVERIFY(!host.enabled.count(Control::CommandButton3));
+    // Stopped where it was: Initialize never came on.
+    QCOMPARE(host.settings(s), settingsOf(ControlState::CreditsRunning));
 }
 
 QTEST_APPLESS_MAIN(TestSpinCredits)

@@ -2,6 +2,7 @@
 // a user drives them.
 
 #include "simulation/NumberText.h"
+#include "tests/support/ControlStateTable.h"
 #include "tests/support/WindowDriver.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
@@ -15,70 +16,120 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 using namespace tessivarne;
 
 namespace {
 
-struct Settings {
-    bool accelerate, stop, initialize, menuInitialize, about, inputsEditable;
-    QString runFlag;
-    bool operator==(const Settings&) const = default;
-};
-
-char* toString(const Settings& s)
+ControlState stateNamed(const QString& name)
 {
-    return qstrdup(
-        QStringLiteral("{CB1 %1, CB2 %2, CB3 %3, mnuInitialize %4, mnuAbout %5, inputs %6, flag %7}")
-            .arg(s.accelerate)
-            .arg(s.stop)
-            .arg(s.initialize)
-            .arg(s.menuInitialize)
-            .arg(s.about)
-            .arg(s.inputsEditable ? "editable" : "locked", s.runFlag)
-            .toLatin1()
-            .constData());
-}
-
-// The control settings of each state.
-Settings expected(const QString& state)
-{
-    static const QMap<QString, Settings> table = {
-        {"Idle", {true, false, false, false, true, true, "0"}},
-        {"Running", {false, true, false, false, false, false, "0"}},
-        {"Paused", {true, false, true, true, false, false, "1"}},
-        {"Ended", {false, false, true, true, false, false, "1"}},
-        {"CreditsRunning", {false, false, false, false, false, false, "0"}},
-        {"CreditsShown", {false, false, true, true, false, false, "0"}},
-    };
-    return table.value(state);
+    for (ControlState state :
+         {ControlState::Idle, ControlState::Running, ControlState::Paused, ControlState::Ended,
+          ControlState::CreditsRunning, ControlState::CreditsShown}) {
+        if (name == stateName(state))
+            return state;
+    }
+    qFatal("no state %s", qPrintable(name));
 }
 
 // A window with its controller, as the program opens it, and what a test
 // reads off it.
 struct Window : WindowDriver {
-    Settings settings() const
+    ControlSettings settings() const
     {
-        const bool editable = !form.Text1->isReadOnly();
-        if (form.Text2->isReadOnly() == editable || form.Text8->isReadOnly() == editable)
-            qWarning("the inputs are not locked alike");
+        const bool locked = form.Text1->isReadOnly();
         return {form.CommandButton1->isEnabled(),
                 form.CommandButton2->isEnabled(),
                 form.CommandButton3->isEnabled(),
                 form.mnuInitialize->isEnabled(),
                 form.mnuAbout->isEnabled(),
-                editable,
-                QString::fromStdString(controller.store().text(Field::Text3))};
+                locked,
+                controller.store().text(Field::Text3),
+                form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
     }
 
     QString shown(DisplayLabel* label) const { return label->text(); }
+
+    QMessageBox* message() const { return form.findChild<QMessageBox*>("inputProblem"); }
+
+    // Types into the force field and clicks Accelerate, which refuses.
+    void refuseForce(const QString& typed)
+    {
+        form.Text1->selectAll();
+        QTest::keyClicks(form.Text1, typed);
+        click(form.CommandButton1);
+    }
 };
+
+// The ways a command can come other than a click on an enabled control. Each
+// is queued, to be handled at the next event pass.
+const QStringList waysAround = {"click Initaliz", "click Accelerate", "File > Initialize", "Help > About",
+                                "press Initaliz", "press Accelerate", "Space on Initaliz", "the slots"};
+
+void queueCommand(Window& w, const QString& way)
+{
+    auto press = [](QWidget* button) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    if (way == "click Initaliz")
+        Window::queueClick(w.form.CommandButton3);
+    else if (way == "click Accelerate")
+        Window::queueClick(w.form.CommandButton1);
+    else if (way == "File > Initialize")
+        w.queue([&w] { w.form.mnuInitialize->trigger(); });
+    else if (way == "Help > About")
+        w.queue([&w] { w.form.mnuAbout->trigger(); });
+    else if (way == "press Initaliz")  // as an assistive tool presses a button
+        w.queue([&w, press] { press(w.form.CommandButton3); });
+    else if (way == "press Accelerate")
+        w.queue([&w, press] { press(w.form.CommandButton1); });
+    else if (way == "Space on Initaliz")
+        w.queue([&w] { QTest::keyClick(w.form.CommandButton3, Qt::Key_Space); });
+    else if (way == "the slots")
+        w.queue([&w] {
+            w.controller.accelerate();
+            w.controller.initialize();
+            w.controller.about();
+        });
+    else
+        qFatal("no way %s", qPrintable(way));
+}
+
+// Runs the program's event loop, as main() does, with `then` as its first
+// event; true once the program has ended it, false if it is still going a
+// few seconds later.
+bool programEnds(const std::function<void()>& then)
+{
+    QTimer::singleShot(0, qApp, then);
+    QTimer safeguard;
+    safeguard.setSingleShot(true);
+    QObject::connect(&safeguard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    safeguard.start(5000);
+    return QApplication::exec() == 0;
+}
+
+// File > Exit as the user chooses it: through the window, which takes no
+// input while a modal window blocks it.
+void chooseExit(Form1& form)
+{
+    QMenuBar* bar = form.menuBar();
+    const QPoint file = bar->mapTo(&form, bar->actionGeometry(form.mnuFile->menuAction()).center());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, file);
+    if (!QTest::qWaitFor([&] { return form.mnuFile->isVisible(); }, 1000))
+        return;  // the menu did not open
+    QTest::mouseClick(form.mnuFile->windowHandle(), Qt::LeftButton, {},
+                      form.mnuFile->actionGeometry(form.mnuExit).center());
+}
 
 }  // namespace
 
@@ -101,12 +152,19 @@ private slots:
     void exitDuringTheCreditsEndsPromptly();
     void spinButtonsRedrawAPausedRun();
     void displaysShowTheirValueToScreenReaders();
+
+    void commandsQueuedBehindStopAreIgnored_data();
+    void commandsQueuedBehindStopAreIgnored();
+    void commandsDuringTheCreditsAreIgnored();
+    void messageLeavesTheFieldToMend();
+    void closingWithTheMessageOpenEndsTheProgram_data();
+    void closingWithTheMessageOpenEndsTheProgram();
 };
 
 void TestWindow::idleAtStart()
 {
     Window w;
-    QCOMPARE(w.settings(), expected("Idle"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
     QCOMPARE(w.form.Text1->text(), "200");
     QCOMPARE(w.form.Text2->text(), "4");
     QCOMPARE(w.form.Text8->text(), "0,8");
@@ -168,7 +226,7 @@ void TestWindow::transitions()
     QFETCH(QString, event);
     QFETCH(QString, to);
     Window w;
-    Settings seen;
+    ControlSettings seen;
     auto record = [&] { seen = w.settings(); };
 
     // Bring the window into `from`, then give `event` and record the state
@@ -204,7 +262,7 @@ void TestWindow::transitions()
         w.form.mnuAbout->trigger();
         record();
     }
-    QCOMPARE(seen, expected(to));
+    QCOMPARE(seen, settingsOf(stateNamed(to)));
 }
 
 void TestWindow::stopThenAccelerateContinuesTheClocks()
@@ -231,7 +289,7 @@ void TestWindow::stopThenInitialize()
     QCOMPARE(w.shown(w.form.Label24), "0,8");
     QVERIFY(!w.form.Text1->isReadOnly());
     QCOMPARE(w.form.Text6->text(), "1000");
-    QCOMPARE(w.settings(), expected("Idle"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
 }
 
 void TestWindow::endedKeepsAccelerateDisabled()
@@ -239,9 +297,9 @@ void TestWindow::endedKeepsAccelerateDisabled()
     Window w;
     w.controller.store().setText(Field::Text1, "400000000");
     w.click(w.form.CommandButton1);
-    QCOMPARE(w.settings(), expected("Ended"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     w.click(w.form.CommandButton1);  // a disabled button does nothing
-    QCOMPARE(w.settings(), expected("Ended"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     QVERIFY(ReadNumber(w.shown(w.form.Label18).toStdString()).value < 300000);
 }
 
@@ -301,7 +359,7 @@ void TestWindow::invalidInputIsRefused()
     auto* box = w.form.findChild<QMessageBox*>("inputProblem");
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
-    QCOMPARE(w.settings(), expected("Idle"));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
     QCOMPARE(w.shown(w.form.Label20), "0");
     QCOMPARE(edit->text(), typed);
     QCOMPARE(w.form.focusWidget(), edit);
@@ -366,6 +424,140 @@ void TestWindow::displaysShowTheirValueToScreenReaders()
     QVERIFY(!initialize->state().disabled);
     QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(w.form.CommandButton2);
     QVERIFY(stop->state().disabled);
+}
+
+void TestWindow::commandsQueuedBehindStopAreIgnored_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const QString& way : waysAround)
+        QTest::newRow(qPrintable(way)) << way;
+}
+
+// Clicks made during a pause wait in the queue and are handled in the same
+// event pass of the next tick. Stop comes first; whatever comes behind it,
+// and however it comes, the tick completes on the run's own store, the run
+// pauses once, and the controls show the run as it is.
+void TestWindow::commandsQueuedBehindStopAreIgnored()
+{
+    QFETCH(QString, way);
+    Window w;
+    SettingsSeen shown;
+    int passes = 0;
+    w.controller.onEvents = [&] {
+        shown.push_back(w.settings());
+        if (++passes == 3) {
+            Window::queueClick(w.form.CommandButton2);
+            queueCommand(w, way);
+            w.queue([&] { shown.push_back(w.settings()); });
+        } else if (passes == 10) {
+            Stop(w.controller.store(), w.controller);  // ends a run started inside the run
+        }
+    };
+    w.click(w.form.CommandButton1);
+    w.controller.onEvents = {};
+
+    QCOMPARE(passes, 3);
+    QCOMPARE(w.clock(), 3.0);         // not restarted by an Initialize inside the tick
+    QCOMPARE(w.controller.depth, 1);  // no run or credits inside the run
+    QVERIFY(w.controller.store().text(Field::Text15) != "0");
+    const ControlSettings running = settingsOf(ControlState::Running);
+    QCOMPARE(shown, (SettingsSeen{running, running, running, stoppingSettings()}));
+    QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
+    QCOMPARE(w.shown(w.form.Label20), "3");
+}
+
+// Nothing but Exit, the close box and the spin buttons acts during the
+// credits, however it comes.
+void TestWindow::commandsDuringTheCreditsAreIgnored()
+{
+    Window w;
+    int passes = 0;
+    bool creditsRunningThroughout = true;
+    w.controller.onEvents = [&] {
+        creditsRunningThroughout &= w.settings() == settingsOf(ControlState::CreditsRunning);
+        if (++passes == 5) {
+            Window::queueClick(w.form.CommandButton2);
+            for (const QString& way : waysAround)
+                queueCommand(w, way);
+        }
+    };
+    w.form.mnuAbout->trigger();
+    w.controller.onEvents = {};
+
+    QCOMPARE(passes, 64);
+    QVERIFY(creditsRunningThroughout);
+    QCOMPARE(w.controller.depth, 1);
+    QCOMPARE(w.settings(), settingsOf(ControlState::CreditsShown));
+    QCOMPARE(w.form.Text1->text(), "Tessivarne");
+    QCOMPARE(w.shown(w.form.Label21), "Vesmor");
+    QCOMPARE(w.controller.store().text(Field::Text15), "0");  // no tick ran
+}
+
+// The message does not keep the user from the window: the field to mend can
+// be typed into while it is open, a second refusal shows the same message
+// box again, and it goes once the run starts.
+void TestWindow::messageLeavesTheFieldToMend()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.refuseForce("abc");
+    QMessageBox* box = w.message();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(w.form.focusWidget(), w.form.Text1);
+    QCOMPARE(w.form.Text1->selectedText(), "abc");
+
+    w.click(w.form.CommandButton1);  // again, with the message still open
+    QCOMPARE(w.form.findChildren<QMessageBox*>().size(), 1);
+    QVERIFY(box->isVisible());
+
+    // Typed through the window, as the keyboard reaches it: the selected
+    // text is replaced.
+    for (char key : {'1', '5', '0'})
+        QTest::keyClick(w.form.windowHandle(), key);
+    QCOMPARE(w.form.Text1->text(), "150");
+    QCOMPARE(w.controller.store().text(Field::Text1), "150");
+
+    w.runAndStop(1);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
+
+    // Dismissed by the user, it gives the keyboard back to the window.
+    Window again;
+    QVERIFY(QTest::qWaitForWindowExposed(&again.form));
+    again.refuseForce("x");
+    QTRY_COMPARE(QApplication::activeWindow(), again.message());
+    again.message()->accept();
+    QTRY_COMPARE(QApplication::activeWindow(), &again.form);
+    QCOMPARE(QApplication::focusWidget(), again.form.Text1);
+}
+
+void TestWindow::closingWithTheMessageOpenEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    // The close box itself comes from the window manager: tst_window_x11
+    // sends it as one does.
+    QTest::newRow("the window closed") << "close";
+    QTest::newRow("File > Exit") << "Exit";
+}
+
+void TestWindow::closingWithTheMessageOpenEndsTheProgram()
+{
+    QFETCH(QString, how);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.refuseForce("abc");
+    QVERIFY(w.message() && w.message()->isVisible());
+
+    QVERIFY(programEnds([&] {
+        if (how == "close")
+            w.form.close();
+        else
+            chooseExit(w.form);
+    }));
+    QVERIFY(w.controller.ending());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,23 +1,70 @@
-// The window on a real X server: its size as the window system sees it, and
-// a picture of it. Started by run_x11.sh, which provides the server.
+// The window on a real X server: its size as the window system sees it, a
+// picture of it, and its close box. Started by run_x11.sh, which provides the
+// server.
 
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 using namespace tessivarne;
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const auto cookie =
+        xcb_intern_atom(connection, false, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// Asks the window to close as a window manager does when the user clicks the
+// close box: with a WM_DELETE_WINDOW message. Qt drops the close that
+// follows when a modal window blocks this one.
+bool clickCloseBox(QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+}  // namespace
 
 class TestWindowX11 : public QObject {
     Q_OBJECT
 
 private slots:
     void clientAreaAndPicture();
+    void closeBoxWithTheMessageOpenEndsTheProgram();
 };
 
 void TestWindowX11::clientAreaAndPicture()
@@ -51,6 +98,31 @@ void TestWindowX11::clientAreaAndPicture()
     const QString file = QDir::current().absoluteFilePath("tessivarne-x11.png");
     QVERIFY(picture.save(file));
     qInfo("picture of the window: %s", qPrintable(file));
+}
+
+void TestWindowX11::closeBoxWithTheMessageOpenEndsTheProgram()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("needs an X server (run through run_x11.sh)");
+    Form1 form;
+    Controller controller(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Text1->selectAll();
+    QTest::keyClicks(form.Text1, "abc");
+    QTest::mouseClick(form.CommandButton1, Qt::LeftButton);
+    auto* box = form.findChild<QMessageBox*>("inputProblem");
+    QVERIFY(box && box->isVisible());
+
+    // The program's event loop, as main() runs it, ends at the close box.
+    bool sent = false;
+    QTimer::singleShot(0, qApp, [&] { sent = clickCloseBox(form); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(sent);
+    QVERIFY(controller.ending());
+    QVERIFY(!form.isVisible());
+    QVERIFY(!box->isVisible());
 }
 
 QTEST_MAIN(TestWindowX11)

@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
+    libxcb1-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file
 )

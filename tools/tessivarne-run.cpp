@@ -31,13 +31,24 @@ constexpr const char* usage =
     "  --every N       print every Nth tick and always the last one (default 1)\n"
     "  --locale NAME   read and write numbers as in locale NAME, such as de_DE\n"
     "                  or en_US (default: the user's locale)\n"
+    "  --displays      add six columns: what the window's displays show\n"
+    "  --places N      decimal places of the displays, %d to %d (default %d)\n"
     "  --help          show this help and exit\n"
     "\n"
     "The texts are read as the window reads its input fields. Columns: stationary\n"
     "time t (s), acceleration a (km/s^2), velocity accumulator v_sum and velocity v\n"
     "(km/s), inertial mass m (kg), length L (m), accelerated-system time tau (s).\n"
-    "A last line starting with 'end' shows the tick that reached the speed limit.\n"
+    "With --displays, then the displays of acceleration (Label17), velocity\n"
+    "(Label18), inertial mass (Label19), length (Label24), stationary time\n"
+    "(Label20) and accelerated-system time (Label21), as the window shows them\n"
+    "after the tick; --places sets the places of all four that have them.\n"
+    "A last line starting with 'end' shows the tick that reached the speed limit,\n"
+    "and the displays as they are at the end.\n"
     "Exit status: 0 for a run, 2 for input that cannot be run or a bad option.\n";
+
+// The display columns, in their order, after the stored values.
+constexpr Field displayColumns[] = {Field::Label17, Field::Label18, Field::Label19,
+                                    Field::Label24, Field::Label20, Field::Label21};
 
 int fail(const std::string& message)
 {
@@ -58,22 +69,39 @@ std::optional<long long> count(std::string_view text)
 // call after the first finds the previous tick completed in the store.
 class TableHost final : public ControlHost {
 public:
-    TableHost(FieldStore& store, long long ticks, long long every)
-        : m_store(store), m_ticks(ticks), m_every(every)
+    TableHost(FieldStore& store, long long ticks, long long every, bool displays)
+        : m_store(store), m_ticks(ticks), m_every(every), m_displays(displays)
     { }
+
+    void printHeader()
+    {
+        m_line.assign("t\ta\tv_sum\tv\tm\tL\ttau");
+        if (m_displays) {
+            for (Field f : displayColumns) {
+                m_line.push_back('\t');
+                m_line.append(fieldName(f));
+            }
+        }
+        m_line.push_back('\n');
+        writeLine();
+    }
 
     bool processPendingEvents() override
     {
         if (m_calls > 0) {
             const long long completed = m_calls;
             if (completed % m_every == 0) {
-                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15));
+                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15),
+                         m_store.text(Field::Label17));
                 m_printed = completed;
             } else {
-                // The tick that reaches the limit overwrites these two; keep
-                // them in case this tick turns out to be the last completed.
+                // The tick that reaches the limit overwrites these (and the
+                // acceleration display); keep them in case this tick turns
+                // out to be the last completed.
                 m_lastA.assign(m_store.text(Field::Text9));
                 m_lastSum.assign(m_store.text(Field::Text15));
+                if (m_displays)
+                    m_lastShownA.assign(m_store.text(Field::Label17));
             }
         }
         ++m_calls;
@@ -92,26 +120,29 @@ public:
     {
         if (outcome == RunOutcome::Paused) {
             if (m_printed != m_calls)
-                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15));
+                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15),
+                         m_store.text(Field::Label17));
             return;
         }
         const long long completed = m_calls - 1;
         if (completed > 0 && m_printed != completed)
-            printRow(m_lastA, m_lastSum);
+            printRow(m_lastA, m_lastSum, m_lastShownA);
         m_line.assign("end");
-        appendColumns(m_store.text(Field::Text9), m_store.text(Field::Text15));
+        appendColumns(m_store.text(Field::Text9), m_store.text(Field::Text15), m_store.text(Field::Label17));
         writeLine();
     }
 
 private:
-    void printRow(std::string_view a, std::string_view sum)
+    // a, sum and the acceleration display are given: at the end the store
+    // holds those of the tick that reached the limit.
+    void printRow(std::string_view a, std::string_view sum, std::string_view shownA)
     {
         m_line.assign(m_store.text(Field::Label20));
-        appendColumns(a, sum);
+        appendColumns(a, sum, shownA);
         writeLine();
     }
 
-    void appendColumns(std::string_view a, std::string_view sum)
+    void appendColumns(std::string_view a, std::string_view sum, std::string_view shownA)
     {
         for (std::string_view column :
              {a, sum, std::string_view(m_store.text(Field::Text10)),
@@ -119,6 +150,12 @@ private:
               std::string_view(m_store.text(Field::Text13))}) {
             m_line.push_back('\t');
             m_line.append(column);
+        }
+        if (m_displays) {
+            for (Field f : displayColumns) {
+                m_line.push_back('\t');
+                m_line.append(f == Field::Label17 ? shownA : std::string_view(m_store.text(f)));
+            }
         }
         m_line.push_back('\n');
     }
@@ -128,9 +165,10 @@ private:
     FieldStore& m_store;
     const long long m_ticks;
     const long long m_every;
+    const bool m_displays;
     long long m_calls = 0;
     long long m_printed = 0;
-    std::string m_lastA, m_lastSum, m_line;
+    std::string m_lastA, m_lastSum, m_lastShownA, m_line;
 };
 
 }  // namespace
@@ -141,12 +179,18 @@ int main(int argc, char** argv)
     long long ticks = 0;
     bool ticksGiven = false;
     long long every = 1;
+    bool displays = false;
+    std::optional<int> places;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(usage, stdout);
+            std::printf(usage, 0, maxMaskPlaces, initialMaskPlaces);
             return 0;
+        }
+        if (arg == "--displays") {
+            displays = true;
+            continue;
         }
         std::string_view name = arg;
         std::optional<std::string_view> value;
@@ -154,8 +198,10 @@ int main(int argc, char** argv)
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
+        if (name == "--displays")
+            return fail("--displays: takes no value");
         const bool known = name == "--force" || name == "--mass" || name == "--length" || name == "--ticks"
-            || name == "--every" || name == "--locale";
+            || name == "--every" || name == "--locale" || name == "--places";
         if (!known)
             return fail("unknown option '" + std::string(arg) + "' (see --help)");
         if (!value) {
@@ -177,6 +223,12 @@ int main(int argc, char** argv)
                 return fail("--ticks: '" + std::string(*value) + "' is not a whole number of 0 or more");
             ticks = *n;
             ticksGiven = true;
+        } else if (name == "--places") {
+            const auto n = count(*value);
+            if (!n || *n > maxMaskPlaces)
+                return fail("--places: '" + std::string(*value) + "' is not a whole number from 0 to "
+                            + std::to_string(maxMaskPlaces));
+            places = static_cast<int>(*n);
         } else {
             const auto n = count(*value);
             if (!n || *n == 0)
@@ -197,6 +249,10 @@ int main(int argc, char** argv)
         store.setText(Field::Text2, *mass);
     if (length)
         store.setText(Field::Text8, *length);
+    if (places) {
+        for (Field mask : maskFields)
+            store.setText(mask, std::string(*places, '0'));
+    }
 
     if (const auto problem = checkInputs(store)) {
         const char* option = problem->field == Field::Text1 ? "--force"
@@ -207,11 +263,11 @@ int main(int argc, char** argv)
 
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    std::fputs("t\ta\tv_sum\tv\tm\tL\ttau\n", stdout);
+    TableHost host(store, ticks, every, displays);
+    host.printHeader();
     if (ticksGiven && ticks == 0)
         return 0;
 
-    TableHost host(store, ticks, every);
     const RunResult result = Accelerate(store, host);
     host.finish(result.outcome);
     return std::fflush(stdout) == 0 ? 0 : 1;

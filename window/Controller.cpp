@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace tessivarne {
 
@@ -26,10 +27,36 @@ QString qtext(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The fields the window shows, and the widgets of the form that show them.
+struct EditField {
+    Field field;
+    QLineEdit* Form1::*edit;
+};
+constexpr EditField editFields[] = {
+    {Field::Text1, &Form1::Text1},
+    {Field::Text2, &Form1::Text2},
+    {Field::Text8, &Form1::Text8},
+    {Field::Text6, &Form1::Text6},
+};
+
+struct DisplayField {
+    Field field;
+    DisplayLabel* Form1::*display;
+};
+constexpr DisplayField displayFields[] = {
+    {Field::Label17, &Form1::Label17}, {Field::Label18, &Form1::Label18}, {Field::Label19, &Form1::Label19},
+    {Field::Label24, &Form1::Label24}, {Field::Label20, &Form1::Label20}, {Field::Label21, &Form1::Label21},
+};
+
 }  // namespace
 
 Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form)
 {
+    for (const EditField& f : editFields)
+        m_edits[index(f.field)] = m_form.*f.edit;
+    for (const DisplayField& f : displayFields)
+        m_displays[index(f.field)] = m_form.*f.display;
+
     bindInput(m_form.Text1, Field::Text1);
     bindInput(m_form.Text2, Field::Text2);
     bindInput(m_form.Text8, Field::Text8);
@@ -49,8 +76,8 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
 
     m_form.installEventFilter(this);
 
-    // Show the store's initial texts: the window's own differ where the
-    // locale writes the length differently.
+    // The window opens with the store's initial texts; from here on it shows
+    // what the store changes.
     refresh();
     m_sinceRefresh.start();
     m_sinceEvents.start();
@@ -79,30 +106,9 @@ void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
 
 QWidget* Controller::widgetFor(Field field) const
 {
-    switch (field) {
-    case Field::Text1:
-        return m_form.Text1;
-    case Field::Text2:
-        return m_form.Text2;
-    case Field::Text8:
-        return m_form.Text8;
-    case Field::Text6:
-        return m_form.Text6;
-    case Field::Label17:
-        return m_form.Label17;
-    case Field::Label18:
-        return m_form.Label18;
-    case Field::Label19:
-        return m_form.Label19;
-    case Field::Label20:
-        return m_form.Label20;
-    case Field::Label21:
-        return m_form.Label21;
-    case Field::Label24:
-        return m_form.Label24;
-    default:
-        return nullptr;  // a hidden field
-    }
+    if (QLineEdit* edit = m_edits[index(field)])
+        return edit;
+    return m_displays[index(field)];  // null for a hidden field
 }
 
 void Controller::refresh()
@@ -111,16 +117,12 @@ void Controller::refresh()
     while (changed) {
         const int i = __builtin_ctz(changed);
         changed &= changed - 1;
-        const Field field = static_cast<Field>(i);
-        QWidget* widget = widgetFor(field);
-        if (!widget)
-            continue;
-        const QString text = qtext(m_store.text(field));
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (QLineEdit* edit = m_edits[i]) {
+            const QString text = qtext(m_store.text(static_cast<Field>(i)));
             if (edit->text() != text)
                 edit->setText(text);
-        } else {
-            static_cast<DisplayLabel*>(widget)->setText(text);
+        } else if (DisplayLabel* display = m_displays[i]) {
+            display->setText(qtext(m_store.text(static_cast<Field>(i))));
         }
     }
     m_sinceRefresh.restart();
@@ -172,12 +174,17 @@ void Controller::setEnabled(Control control, bool enabled)
 
 void Controller::setLocked(Field field, bool locked)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widgetFor(field)))
+    if (QLineEdit* edit = m_edits[index(field)])
         edit->setReadOnly(locked);
 }
 
 void Controller::accelerate()
 {
+    if (m_longCommand)
+        return;
+    const QScopedValueRollback<bool> busy(m_longCommand, true);
+    if (!checkInputs(m_store))
+        dismissProblem();  // it spoke of inputs the run now accepts
     const RunResult result = Accelerate(m_store, *this);
     if (result.outcome == RunOutcome::Quit)
         return;
@@ -188,17 +195,38 @@ void Controller::accelerate()
 
 void Controller::showProblem(const InputProblem& problem)
 {
-    auto* edit = qobject_cast<QLineEdit*>(widgetFor(problem.field));
-    if (edit) {
+    // The field to mend has the focus, its text selected, for when the user
+    // comes back to the window.
+    if (QLineEdit* edit = m_edits[index(problem.field)]) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, m_form.windowTitle(),
-                                QString::fromStdString(describe(problem)), QMessageBox::Ok, &m_form);
-    box->setObjectName("inputProblem");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+    // The box is not modal: a modal box would block the window, and with it
+    // its close box and File > Exit, which must end the program at once. It
+    // is made once and shown again with each refusal, so there is never more
+    // than one.
+    if (!m_problemBox) {
+        m_problemBox =
+            new QMessageBox(QMessageBox::Warning, m_form.windowTitle(), QString(), QMessageBox::Ok, &m_form);
+        m_problemBox->setObjectName("inputProblem");
+        m_problemBox->setWindowModality(Qt::NonModal);
+        // Once it is dismissed, the keyboard is back in the window, in the
+        // field to mend unless the user has moved on.
+        connect(m_problemBox, &QMessageBox::finished, &m_form, [this] {
+            if (!m_ending)
+                m_form.activateWindow();
+        });
+    }
+    m_problemBox->setText(QString::fromStdString(describe(problem)));
+    m_problemBox->show();
+    m_problemBox->raise();
+    m_problemBox->activateWindow();
+}
+
+void Controller::dismissProblem()
+{
+    if (m_problemBox && m_problemBox->isVisible())
+        m_problemBox->done(QMessageBox::Ok);
 }
 
 void Controller::stop()
@@ -209,12 +237,18 @@ void Controller::stop()
 
 void Controller::initialize()
 {
+    if (m_longCommand)
+        return;
     Initialize(m_store, *this);
     refresh();
 }
 
 void Controller::about()
 {
+    if (m_longCommand)
+        return;
+    const QScopedValueRollback<bool> busy(m_longCommand, true);
+    dismissProblem();  // the credits write over the inputs it spoke of
     if (Credits(m_store, *this))
         refresh();
 }

@@ -7,12 +7,17 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+
+#include <array>
 
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 namespace tessivarne {
 
+class DisplayLabel;
 class Form1;
 class SpinButton;
 
@@ -53,10 +58,22 @@ private:
     void bindInput(QLineEdit* edit, Field field);
     void bindSpinner(SpinButton* spin, Spinner spinner);
     void showProblem(const InputProblem& problem);
+    void dismissProblem();
     QWidget* widgetFor(Field field) const;
 
     Form1& m_form;
     FieldStore m_store;
+    // The widget that shows each field, by kind; null where the field is
+    // hidden or shown by the other kind.
+    std::array<QLineEdit*, fieldCount> m_edits{};
+    std::array<DisplayLabel*, fieldCount> m_displays{};
+    // True while the run or the credits are in progress. Their event passes
+    // ignore Accelerate, Initialize and About, whichever way they come: the
+    // disabled controls keep the user's clicks away, and this keeps away any
+    // way around them.
+    bool m_longCommand = false;
+    // The message about an input that cannot be run; one at a time.
+    QPointer<QMessageBox> m_problemBox;
     bool m_ending = false;
     QElapsedTimer m_sinceRefresh;
     QElapsedTimer m_sinceEvents;

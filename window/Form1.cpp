@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include "simulation/FieldStore.h"
 #include "window/Artwork.h"
 #include "window/DisplayLabel.h"
 #include "window/Fonts.h"
@@ -112,6 +113,12 @@ const char stopButtonStyle[] =
     "QPushButton:focus { border: 2px solid #FFFF00; }"
     "QPushButton:disabled { color: #6868E0; border: 1px solid #3030D8; }";
 
+// The field texts the window opens with, as the field store starts.
+QString initialText(Field field)
+{
+    return QString::fromStdString(FieldStore::initialText(field));
+}
+
 void setColours(QWidget* widget, const QColor& text, const QColor& background)
 {
     QPalette palette = widget->palette();
@@ -196,13 +203,13 @@ void Form1::createInputFrame(QWidget* client)
 {
     Frame1 = createFrame(client, "Frame1", twipsRect(120, 915, 5025, 1335));
     Label1 = createCaption(Frame1, "Label1", tr("Force:"), twipsRect(480, 240, 615, 255));
-    Text1 = createInput(Frame1, "Text1", QStringLiteral("200"), twipsRect(1125, 200, 3350, 330));
+    Text1 = createInput(Frame1, "Text1", initialText(Field::Text1), twipsRect(1125, 200, 3350, 330));
     Label15 = createUnit(Frame1, "Label15", tr("N"), twipsRect(4515, 240, 255, 255));
     Label2 = createCaption(Frame1, "Label2", tr("Rest Mass:"), twipsRect(120, 600, 975, 255));
-    Text2 = createInput(Frame1, "Text2", QStringLiteral("4"), twipsRect(1125, 560, 3350, 330));
+    Text2 = createInput(Frame1, "Text2", initialText(Field::Text2), twipsRect(1125, 560, 3350, 330));
     Label14 = createUnit(Frame1, "Label14", tr("Kg"), twipsRect(4515, 600, 255, 255));
     Label22 = createCaption(Frame1, "Label22", tr("Length:"), twipsRect(360, 960, 735, 255));
-    Text8 = createInput(Frame1, "Text8", QStringLiteral("0,8"), twipsRect(1125, 910, 3350, 330));
+    Text8 = createInput(Frame1, "Text8", initialText(Field::Text8), twipsRect(1125, 910, 3350, 330));
     Label23 = createUnit(Frame1, "Label23", tr("m"), twipsRect(4520, 960, 255, 255));
 }
 
@@ -210,14 +217,14 @@ void Form1::createMotionFrame(QWidget* client)
 {
     Frame3 = createFrame(client, "Frame3", twipsRect(120, 2250, 5025, 1320));
     Label3 = createCaption(Frame3, "Label3", tr("Accelaration:"), twipsRect(120, 240, 1335, 255));
-    Label17 = createDisplay(Frame3, "Label17", QStringLiteral("0"), twipsRect(1440, 240, 2415, 255));
+    Label17 = createDisplay(Frame3, "Label17", initialText(Field::Label17), twipsRect(1440, 240, 2415, 255));
     SpinButton2 = createSpin(Frame3, "SpinButton2", twipsRect(3870, 240, 180, 255), decimalsToolTip());
     Label11 = createCaption(Frame3, "Label11", tr("Km/sec^2"), twipsRect(4080, 240, 855, 255));
     Label4 = createCaption(Frame3, "Label4", tr("Velocity:"), twipsRect(480, 600, 855, 255));
-    Label18 = createDisplay(Frame3, "Label18", QStringLiteral("0"), twipsRect(1440, 600, 2415, 255));
+    Label18 = createDisplay(Frame3, "Label18", initialText(Field::Label18), twipsRect(1440, 600, 2415, 255));
     Label7 = createCaption(Frame3, "Label7", tr("Km/sec"), twipsRect(4080, 600, 735, 255));
     Label5 = createCaption(Frame3, "Label5", tr("Inertial Mass:"), twipsRect(120, 960, 1455, 255));
-    Label19 = createDisplay(Frame3, "Label19", QStringLiteral("4"), twipsRect(1440, 960, 2415, 255));
+    Label19 = createDisplay(Frame3, "Label19", initialText(Field::Label19), twipsRect(1440, 960, 2415, 255));
     SpinButton3 = createSpin(Frame3, "SpinButton3", twipsRect(3840, 960, 180, 255), decimalsToolTip());
     Label16 = createUnit(Frame3, "Label16", tr("Kg"), twipsRect(4080, 960, 375, 255));
 }
@@ -226,7 +233,7 @@ void Form1::createLengthFrame(QWidget* client)
 {
     Frame5 = createCaptionedFrame(client, "Frame5", tr("length measurement from a stationary system"),
                                   lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
-    Label24 = createDisplay(Frame5, "Label24", QStringLiteral("0,8"), twipsRect(1440, 240, 2415, 255));
+    Label24 = createDisplay(Frame5, "Label24", initialText(Field::Label24), twipsRect(1440, 240, 2415, 255));
     SpinButton4 = createSpin(Frame5, "SpinButton4", twipsRect(3840, 240, 180, 255), decimalsToolTip());
     Label25 = createUnit(Frame5, "Label25", tr("m"), twipsRect(4050, 240, 855, 255));
 }
@@ -236,10 +243,10 @@ void Form1::createTimeFrame(QWidget* client)
     Frame4 = createCaptionedFrame(client, "Frame4", tr("Elapsed Time"), timeFrameCaption,
                                   twipsRect(120, 4320, 5025, 855));
     Label8 = createCaption(Frame4, "Label8", tr("Stationary system:"), twipsRect(240, 225, 1935, 255));
-    Label20 = createDisplay(Frame4, "Label20", QStringLiteral("0"), twipsRect(2040, 195, 2295, 255));
+    Label20 = createDisplay(Frame4, "Label20", initialText(Field::Label20), twipsRect(2040, 195, 2295, 255));
     Label12 = createCaption(Frame4, "Label12", tr("sec"), twipsRect(4560, 225, 375, 255));
     Label10 = createCaption(Frame4, "Label10", tr("Accelarated system:"), twipsRect(120, 525, 2775, 255));
-    Label21 = createDisplay(Frame4, "Label21", QStringLiteral("0"), twipsRect(2040, 525, 2295, 255));
+    Label21 = createDisplay(Frame4, "Label21", initialText(Field::Label21), twipsRect(2040, 525, 2295, 255));
     SpinButton5 = createSpin(Frame4, "SpinButton5", twipsRect(4350, 520, 180, 255), decimalsToolTip());
     Label13 = createCaption(Frame4, "Label13", tr("sec"), twipsRect(4560, 525, 375, 255));
 }
@@ -250,7 +257,7 @@ void Form1::createSpeedFrame(QWidget* client)
     Label6 = createCaption(Frame2, "Label6", tr("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
     SpinButton1 = createSpin(Frame2, "SpinButton1", twipsRect(2640, 195, 195, 345), QString());
 
-    Text6 = createInput(Frame2, "Text6", QStringLiteral("1000"), twipsRect(2850, 200, 615, 330));
+    Text6 = createInput(Frame2, "Text6", initialText(Field::Text6), twipsRect(2850, 200, 615, 330));
     Text6->setStyleSheet(QLatin1String(factorStyle));
     Text6->setFont(valueFont(factorWidth));
     Text6->setReadOnly(true);

@@ -11,6 +11,7 @@
 
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
+#include "simulation/Field.h"
 #include "simulation/NumberText.h"
 
 #include <algorithm>
@@ -49,7 +50,6 @@ namespace {
         }                                                                                                    \
     } while (false)
 
-constexpr int maxMask = 13;              // the displays' spin buttons go from 0 to 13 places
 constexpr double decimalLimit = 7.9e28;  // below the decimal type's 2^96 - 1
 constexpr std::size_t maxTexts = 6;
 
@@ -179,7 +179,7 @@ void checkText(std::string_view text)
     CHECK(std::isfinite(x));
     checkWritten(x);
 
-    for (int places = 0; places <= maxMask; ++places) {
+    for (int places = 0; places <= maxMaskPlaces; ++places) {
         const std::string mask(static_cast<std::size_t>(places), '0');
         CHECK(FormatDisplay(text, mask, shown));
         CHECK(!hasInfOrNan(shown));

@@ -8,9 +8,11 @@
 #include "window/Controller.h"
 #include "window/Form1.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace tessivarne {
@@ -20,6 +22,7 @@ class HookedController : public Controller {
 public:
     using Controller::Controller;
     std::function<void()> onEvents;
+    int depth = 0;  // the most event passes ever in progress at once: 2 for a nested run
 
     bool processPendingEvents() override
     {
@@ -27,8 +30,14 @@ public:
             const auto hook = onEvents;  // the hook may replace itself
             hook();
         }
-        return Controller::processPendingEvents();
+        depth = std::max(depth, ++m_inside);
+        const bool going = Controller::processPendingEvents();
+        --m_inside;
+        return going;
     }
+
+private:
+    int m_inside = 0;
 };
 
 // A window with its controller, as the program opens it.
@@ -42,6 +51,27 @@ struct WindowDriver {
     double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // A click that waits in the queue, as one made during a pause does, and
+    // is handled at the next event pass: the press and the release, to the
+    // button as it is then.
+    static void queueClick(QPushButton* button)
+    {
+        const QPointF at = QRectF(button->rect()).center();
+        const QPointF global = button->mapToGlobal(at);
+        QCoreApplication::postEvent(button,
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(button,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+    }
+
+    // Anything else to be done at the next event pass, after what is queued.
+    void queue(std::function<void()> then)
+    {
+        QMetaObject::invokeMethod(&form, std::move(then), Qt::QueuedConnection);
+    }
 
     // Runs `during` inside the run and clicks Stop in the tick that brings
     // the stationary clock to `ticks` (or in the first tick of a resumed run

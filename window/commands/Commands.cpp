@@ -2,22 +2,14 @@
 
 #include "simulation/ControlStates.h"
 #include "simulation/NumberText.h"
+#include "window/commands/Credits.h"
 
+#include <cmath>
 #include <string>
 
 namespace tessivarne {
 
 namespace {
-
-constexpr std::size_t maxPlaces = 13;
-// The first credit word; the credits leave it in the force field.
-constexpr std::string_view creditsMark = "Tessivarne";
-
-double number(const FieldStore& store, Field f)
-{
-    const Reading r = ReadNumber(store.text(f));
-    return r.ok() ? r.value : 0.0;
-}
 
 struct MaskedDisplay {
     Field value;
@@ -48,7 +40,7 @@ SpinTarget target(Spinner spinner)
 // a run the tick in progress already uses it.
 void redrawIfStopped(FieldStore& store, const SpinTarget& t)
 {
-    if (number(store, Field::Text3) != 1)
+    if (storedNumber(store, Field::Text3) != 1)
         return;
     for (int i = 0; i < t.redraws; ++i) {
         if (const auto shown = FormatDisplay(store.text(t.redraw[i].value), store.text(t.mask)))
@@ -58,7 +50,9 @@ void redrawIfStopped(FieldStore& store, const SpinTarget& t)
 
 void stepTimeFactor(FieldStore& store, bool up)
 {
-    const double k = number(store, Field::Text6);
+    const double k = storedNumber(store, Field::Text6);
+    if (std::isnan(k))
+        return;  // nothing sound to step from (see storedNumber)
     if (up && k != 1000)
         store.setText(Field::Text6, WriteNumber(k * 10));
     else if (!up && k != 1)
@@ -83,10 +77,11 @@ void Initialize(FieldStore& store, ControlHost& host)
     for (Field f : {Field::Label17, Field::Label18, Field::Label20, Field::Label21})
         store.setText(f, zero);
 
-    if (store.text(Field::Text1) == creditsMark) {
-        store.setText(Field::Text1, WriteInteger(200));
-        store.setText(Field::Text2, WriteInteger(4));
-        store.setText(Field::Text8, WriteNumber(0.8));
+    // The credits leave their first word in the force field: put back the
+    // initial inputs. The user's own inputs stay as typed.
+    if (store.text(Field::Text1) == firstCreditWord) {
+        for (Field f : inputFields)
+            store.setText(f, FieldStore::initialText(f));
     }
 
     // Copies, not conversions: the displays show the inputs as typed.
@@ -103,7 +98,7 @@ void SpinUp(FieldStore& store, Spinner spinner)
         return;
     }
     const SpinTarget t = target(spinner);
-    if (store.text(t.mask).size() >= maxPlaces)
+    if (store.text(t.mask).size() >= std::size_t{maxMaskPlaces})
         return;
     store.setText(t.mask, store.text(t.mask) + '0');
     redrawIfStopped(store, t);

@@ -19,8 +19,8 @@ void Initialize(FieldStore& store, ControlHost& host);
 
 // The two steps of each spin button. SpinButton1 moves the time factor
 // between 1 and 1000; SpinButton2 to SpinButton5 move a precision mask
-// between 0 and 13 places and, when the run flag reads as 1 (a paused or
-// ended run), redraw the displays that the mask governs.
+// between 0 and maxMaskPlaces places and, when the run flag reads as 1 (a
+// paused or ended run), redraw the displays that the mask governs.
 enum class Spinner { SpinButton1, SpinButton2, SpinButton3, SpinButton4, SpinButton5 };
 void SpinUp(FieldStore& store, Spinner spinner);
 void SpinDown(FieldStore& store, Spinner spinner);

@@ -19,10 +19,10 @@ struct Phase {
 // length fields would show each partial word on their mirrors, so those
 // displays are emptied again until their own words come.
 constexpr Phase phases[] = {
-    {"Tessivarne", Field::Text1, std::nullopt}, {"Brondimaxel", Field::Text2, Field::Label19},
-    {"v.1.2", Field::Text8, Field::Label24},    {"Compiled", Field::Label17, std::nullopt},
-    {"by", Field::Label18, std::nullopt},       {"Korvandule", Field::Label19, std::nullopt},
-    {"November", Field::Label24, std::nullopt}, {"2013", Field::Label20, std::nullopt},
+    {firstCreditWord, Field::Text1, std::nullopt}, {"Brondimaxel", Field::Text2, Field::Label19},
+    {"v.1.2", Field::Text8, Field::Label24},       {"Compiled", Field::Label17, std::nullopt},
+    {"by", Field::Label18, std::nullopt},          {"Korvandule", Field::Label19, std::nullopt},
+    {"November", Field::Label24, std::nullopt},    {"2013", Field::Label20, std::nullopt},
     {"Vesmor", Field::Label21, std::nullopt},
 };
 
