@@ -33,7 +33,8 @@ QString describe(const Run& r)
 QProcessEnvironment withoutDisplay(const QTemporaryDir& runtime)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     return env;
@@ -145,7 +146,8 @@ void TestCommandLine::noDisplay_data()
     QTest::addColumn<QStringList>("environment");  // NAME=value, added to an environment without a display
 
     QTest::newRow("nothing set") << QStringList{} << QStringList{};
-    QTest::newRow("an X display without a server") << QStringList{} << QStringList{"DISPLAY=" + unusedDisplay()};
+    QTest::newRow("an X display without a server")
+        << QStringList{} << QStringList{"DISPLAY=" + unusedDisplay()};
     QTest::newRow("xcb asked for") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"};
     QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << QStringList{};
     QTest::newRow("a Wayland session without a compositor")
@@ -168,7 +170,8 @@ void TestCommandLine::noDisplay()
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
     QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
-    QVERIFY2(r.err.startsWith("tessivarne: cannot open the window: no usable display"), qPrintable(describe(r)));
+    QVERIFY2(r.err.startsWith("tessivarne: cannot open the window: no usable display"),
+             qPrintable(describe(r)));
     QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
 }
 

@@ -11,22 +11,25 @@ namespace {
 
 const char programName[] = "tessivarne";
 
-const char description[] = "Opens the window of Tessivarne Brondimaxel!: a body pushed by a constant force as it\n"
-                           "nears the speed of light, its velocity, inertial mass, length and clocks shown\n"
-                           "second by second.";
+const char description[] =
+    "Opens the window of Tessivarne Brondimaxel!: a body pushed by a constant force as it\n"
+    "nears the speed of light, its velocity, inertial mass, length and clocks shown\n"
+    "second by second.";
 
-const char epilogue[] = "\n"
-                        "The window also takes the Qt toolkit's own options, such as -platform NAME and\n"
-                        "-style NAME. For a run without a window, use tessivarne-run.\n"
-                        "\n"
-                        "Exit status:\n"
-                        "  0  the window was closed\n"
-                        "  1  no window could be opened: there is no usable display\n"
-                        "  2  an unknown option or an argument\n";
+const char epilogue[] =
+    "\n"
+    "The window also takes the Qt toolkit's own options, such as -platform NAME and\n"
+    "-style NAME. For a run without a window, use tessivarne-run.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the window was closed\n"
+    "  1  no window could be opened: there is no usable display\n"
+    "  2  an unknown option or an argument\n";
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
 
@@ -82,7 +85,8 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[])
     if (p.parser.isSet(p.help))
         return print(p.helpText());
     if (p.parser.isSet(p.version))
-        return print(QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TESSIVARNE_VERSION)));
+        return print(
+            QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TESSIVARNE_VERSION)));
     return std::nullopt;
 }
 
@@ -95,7 +99,8 @@ std::optional<int> refuseLeftOver(const QStringList& arguments)
             return refuse(p.parser.errorText());
         // The option as it was typed, with its dashes.
         for (const QString& argument : arguments.mid(1)) {
-            const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section('=', 0, 0);
+            const QString name =
+                argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section('=', 0, 0);
             if (argument.startsWith(QLatin1Char('-')) && name == unknown.first())
                 return refuse(QStringLiteral("unknown option '%1'").arg(argument));
         }
