@@ -45,8 +45,8 @@ QList<Caption> captionsOf(QWidget& form)
     for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;  // the banner
-        captions.append({label->objectName(), label->text(), label->font(), qreal(label->contentsRect().width()),
-                         bool(label->alignment() & Qt::AlignHCenter)});
+        captions.append({label->objectName(), label->text(), label->font(),
+                         qreal(label->contentsRect().width()), bool(label->alignment() & Qt::AlignHCenter)});
     }
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
         // The room inside the button's border and padding, as its style
@@ -54,14 +54,16 @@ QList<Caption> captionsOf(QWidget& form)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        captions.append({button->objectName(), button->text(), button->font(), qreal(contents.width()), true});
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        captions.append(
+            {button->objectName(), button->text(), button->font(), qreal(contents.width()), true});
     }
     for (QGroupBox* frame : form.findChildren<QGroupBox*>()) {
         // The title starts 8 px in, after 3 px of padding; the same room is
         // kept on the right.
-        captions.append({frame->objectName(), frame->title(), frame->font(), qreal(frame->width() - 2 * 8 - 2 * 3),
-                         false});
+        captions.append({frame->objectName(), frame->title(), frame->font(),
+                         qreal(frame->width() - 2 * 8 - 2 * 3), false});
     }
     return captions;
 }
@@ -105,7 +107,8 @@ void TestFonts::fontSetTookEffect()
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
         // The system's own sans-serif face is the one without '#'.
         QFont sans(QStringLiteral("sans-serif"));
-        QVERIFY2(!QRawFont::fromFont(sans).supportsCharacter(U'#'), qPrintable(QRawFont::fromFont(sans).familyName()));
+        QVERIFY2(!QRawFont::fromFont(sans).supportsCharacter(U'#'),
+                 qPrintable(QRawFont::fromFont(sans).familyName()));
     } else {
         QCOMPARE(fontSet(), QStringLiteral("installed"));
         if (!installed)
@@ -133,8 +136,10 @@ void TestFonts::captions()
     // The face Qt draws the text in has every character of it.
     const QRawFont face = QRawFont::fromFont(font);
     for (const char32_t c : text.toStdU32String())
-        QVERIFY2(face.supportsCharacter(c),
-                 qPrintable(QStringLiteral("%1 has no '%2'").arg(face.familyName(), QString::fromStdU32String({c}))));
+        QVERIFY2(
+            face.supportsCharacter(c),
+            qPrintable(
+                QStringLiteral("%1 has no '%2'").arg(face.familyName(), QString::fromStdU32String({c}))));
     if (!digitalFaceAvailable())
         QVERIFY(QFontInfo(font).family() != digitalFamily);
 

@@ -10,7 +10,7 @@ packages=(
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian help2man
 )
 
 missing=()
