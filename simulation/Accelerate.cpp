@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 namespace tessivarne {
 
@@ -30,16 +31,15 @@ int pauseFor(const FieldStore& store)
     return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
 }
 
-enum class Tick { Completed, ReachedLimit };
-
-// One second of stationary time. Results are written straight into their
+// One second of stationary time: EndReason::None when the tick completed,
+// otherwise why the run ends here. Results are written straight into their
 // fields' texts; a display whose value text does not read keeps its text.
-Tick tick(FieldStore& s)
+EndReason tick(FieldStore& s)
 {
     // Acceleration, from the force and the current inertial mass.
     const double a = storedNumber(s, Field::Text1) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
-        return Tick::ReachedLimit;  // nothing of this tick can be written
+        return EndReason::NotComputable;  // nothing of this tick can be written
     WriteNumber(a, s.rewrite(Field::Text9));
     FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), s.rewrite(Field::Label17));
 
@@ -52,15 +52,19 @@ Tick tick(FieldStore& s)
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
     const double v = storedNumber(s, Field::Text15);
+    if (std::isnan(v))
+        return EndReason::NotComputable;
     if (!(std::abs(v) < c))
-        return Tick::ReachedLimit;
+        return EndReason::SpeedLimit;
 
     // The factor of the moving body. Text10 is about to get Text15's text, so
     // v is also what Text10 reads as.
     const double g = std::sqrt(1.0 - (v * v) / (c * c));
     const double m = storedNumber(s, Field::Text2) / g;
+    if (std::isnan(m))
+        return EndReason::NotComputable;
     if (!(g > 0) || !std::isfinite(m))
-        return Tick::ReachedLimit;  // a mass no double holds: end cleanly
+        return EndReason::MassTooLarge;  // a mass no double holds: end cleanly
 
     s.setText(Field::Text10, s.text(Field::Text15));
     // The velocity display: Text10's text is the one just read as v, so its
@@ -80,7 +84,7 @@ Tick tick(FieldStore& s)
     WriteNumber(storedNumber(s, Field::Text13) + g, s.rewrite(Field::Text13));
     FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), s.rewrite(Field::Label21));
 
-    return Tick::Completed;
+    return EndReason::None;
 }
 
 std::string fieldTitle(Field f)
@@ -123,12 +127,42 @@ std::string describe(const InputProblem& problem)
         return title + " is too large to compute with. Type a number " + examples + ".";
     case InputProblem::Kind::NotPositive:
         return title + " must be greater than 0, " + examples + ".";
+    case InputProblem::Kind::TooSmall:
+        return title + " is too small to compute with. Type a number " + examples + ".";
     case InputProblem::Kind::AccelerationTooLarge:
         return title + " is too large for this rest mass: the acceleration cannot be computed. "
                "Type a smaller force, " + examples + ".";
     }
     return title + " cannot be used.";
 }
+
+namespace {
+
+// True for a number text with a digit other than 0 before its exponent: a
+// text that reads as 0 only because its value is below the smallest double
+// ("1e-400").
+bool writesNonZero(std::string_view text)
+{
+    for (const char ch : text) {
+        if (ch == 'e' || ch == 'E')
+            break;
+        if (ch >= '1' && ch <= '9')
+            return true;
+    }
+    return false;
+}
+
+// A rest mass that reads as `value` from `text`: above 0, or why not.
+std::optional<InputProblem> massProblem(double value, std::string_view text)
+{
+    if (value > 0)
+        return std::nullopt;
+    if (value == 0 && !std::signbit(value) && writesNonZero(text))
+        return InputProblem{Field::Text2, InputProblem::Kind::TooSmall};
+    return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+}
+
+}  // namespace
 
 std::optional<InputProblem> checkInputs(const FieldStore& store)
 {
@@ -142,14 +176,15 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
         }
         value[i] = r.value;
     }
-    if (!(value[1] > 0))
-        return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+    if (const auto problem = massProblem(value[1], store.text(Field::Text2)))
+        return problem;
 
     // The first tick's acceleration, as the tick computes it. Later ticks
-    // divide by a larger mass, so it is the largest of the run.
+    // divide by a larger mass, so it is the largest of the run. The first
+    // divisor is the mass display, which mirrors the rest mass.
     const double first = divisor(store);
-    if (!(first > 0))
-        return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+    if (const auto problem = massProblem(first, store.text(Field::Label19)))
+        return problem;
     if (!std::isfinite(value[0] / first * unitFactor))
         return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
@@ -168,10 +203,10 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
         if (!host.processPendingEvents())
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
-        if (tick(s) == Tick::ReachedLimit) {
+        if (const EndReason reason = tick(s); reason != EndReason::None) {
             showEnded(host);
             s.setText(Field::Text3, WriteInteger(1));
-            return {RunOutcome::Ended, {}};
+            return {RunOutcome::Ended, {}, reason};
         }
         // Stop was handled in this tick's event pass: the tick has completed,
         // and only now does the window show Paused.

@@ -14,6 +14,7 @@ struct InputProblem {
         NotANumber,            // the text is not a number in the user's locale
         TooLarge,              // a number, but too large for a double
         NotPositive,           // the rest mass is 0 or negative
+        TooSmall,              // a rest mass above 0 that reads as 0: below the smallest double
         AccelerationTooLarge,  // force / rest mass overflows a double
     };
     Field field = Field::Text1;
@@ -25,7 +26,8 @@ struct InputProblem {
 std::string describe(const InputProblem& problem);
 
 // Checks the three inputs as a run would read them: each a finite number,
-// the rest mass above 0, and the first acceleration a finite number.
+// the rest mass above 0 (and not so small that it reads as 0), and the first
+// acceleration a finite number.
 std::optional<InputProblem> checkInputs(const FieldStore& store);
 
 enum class RunOutcome {
@@ -35,9 +37,18 @@ enum class RunOutcome {
     Quit,     // the program is ending; the run stopped where it was
 };
 
+// Why a run ended (outcome Ended).
+enum class EndReason {
+    None,           // the run did not end: refused, paused or quit
+    SpeedLimit,     // the velocity reached the speed limit, +c or -c
+    MassTooLarge,   // below the limit, but the inertial mass no longer fits a double
+    NotComputable,  // a stored value no longer reads, or the acceleration is not finite
+};
+
 struct RunResult {
     RunOutcome outcome = RunOutcome::Paused;
-    InputProblem problem;  // when outcome is Refused
+    InputProblem problem;                // when outcome is Refused
+    EndReason reason = EndReason::None;  // when outcome is Ended
 };
 
 // The Accelerate command: starts a run, or continues a paused one, from what

@@ -2,14 +2,17 @@
 # Installs a build into a scratch folder as a package would (prefix /usr,
 # DESTDIR), and checks that a desktop finds everything it needs there: the two
 # programs, the menu entry, the icon in every size, the software-centre
-# description; then builds the Debian package and checks its control fields
-# and that it holds exactly what the install puts in place.
+# description, the manual pages; then builds the Debian package and checks
+# its control fields, that it holds exactly what the install puts in place,
+# that lintian finds neither an error nor a warning in it, and that building
+# it again gives the same bytes.
 #
-#   install_check.sh BUILD_DIR VERSION
+#   install_check.sh BUILD_DIR VERSION SOURCE_DIR
 set -euo pipefail
 
 build=$1
 version=$2
+source=$3
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -30,10 +33,28 @@ for program in tessivarne tessivarne-run; do
 done
 
 desktop=$usr/share/applications/tessivarne.desktop
-metainfo=$usr/share/metainfo/tessivarne.metainfo.xml
+metainfo=$usr/share/metainfo/org.tessivarne.tessivarne.metainfo.xml
 svg=$usr/share/icons/hicolor/scalable/apps/tessivarne.svg
-for f in "$desktop" "$metainfo" "$svg" "$usr/share/doc/tessivarne/copyright"; do
+doc=$usr/share/doc/tessivarne
+for f in "$desktop" "$metainfo" "$svg" "$doc/copyright" "$doc/changelog.gz"; do
     [ -s "$f" ] || problem "${f#"$root"} is missing or empty"
+done
+
+# The copyright file in Debian's machine-readable format.
+if [ -f "$doc/copyright" ]; then
+    head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        || problem "the copyright file is not in the machine-readable format"
+fi
+
+# A manual page for each program, naming it and its version.
+for program in tessivarne tessivarne-run; do
+    page=$usr/share/man/man1/$program.1.gz
+    if [ ! -s "$page" ]; then
+        problem "${page#"$root"} is missing"
+        continue
+    fi
+    zcat "$page" | grep -q "^\.TH ${program^^} \"1\" .* \"$program $version\"" \
+        || problem "${page#"$root"} is not the manual page of $program $version"
 done
 
 # Every PNG size a theme looks up, each exactly as large as its folder says.
@@ -50,64 +71,105 @@ for size in 16 24 32 48 64 128 256; do
     esac
 done
 
-# The menu entry: valid (hints such as the one about two main categories are
-# fine, errors and warnings are not), and naming what was installed.
+# The menu entry: valid, without so much as a hint (two main categories
+# would give one), and naming what was installed.
 if [ -f "$desktop" ]; then
-    if ! desktop-file-validate "$desktop" >"$scratch/desktop.log" 2>&1 \
-        || grep -E ': (error|warning):' "$scratch/desktop.log" >/dev/null; then
+    if ! desktop-file-validate "$desktop" >"$scratch/desktop.log" 2>&1 || [ -s "$scratch/desktop.log" ]; then
         cat "$scratch/desktop.log" >&2
-        problem "desktop-file-validate rejects tessivarne.desktop"
+        problem "desktop-file-validate rejects tessivarne.desktop or has a hint"
     fi
     grep -qx 'Name=Tessivarne Brondimaxel!' "$desktop" || problem "the menu entry has the wrong Name"
-    grep -qx 'Categories=Education;Science;Physics;' "$desktop" || problem "the menu entry has the wrong Categories"
+    grep -qx 'Categories=Science;Physics;' "$desktop" || problem "the menu entry has the wrong Categories"
     exec_line=$(sed -n 's/^Exec=//p' "$desktop")
     [ -x "$usr/bin/${exec_line%% *}" ] || problem "Exec=$exec_line names no installed program"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ "$icon" = tessivarne ] || problem "Icon=$icon is not the installed icon's name"
 fi
 
-# The software-centre description: valid, pointing at the menu entry, and
-# with this version among its releases.
+# The software-centre description: valid, also among the installed files
+# (its name must match its id), pointing at the menu entry, and with this
+# version among its releases.
 if [ -f "$metainfo" ]; then
-    if ! appstreamcli validate --no-net "$metainfo" >"$scratch/metainfo.log" 2>&1; then
+    if ! appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/metainfo.log" 2>&1 \
+        || ! appstreamcli validate-tree --pedantic --no-net "$root" >>"$scratch/metainfo.log" 2>&1; then
         cat "$scratch/metainfo.log" >&2
-        problem "appstreamcli rejects tessivarne.metainfo.xml"
+        problem "appstreamcli rejects $(basename "$metainfo")"
     fi
+    grep -q '<id>org.tessivarne.tessivarne</id>' "$metainfo" || problem "the metainfo has another id than its name"
     grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" \
         || problem "the metainfo does not launch $(basename "$desktop")"
     grep -q "<release version=\"$version\"" "$metainfo" \
         || problem "the metainfo has no release entry for $version"
 fi
 
-# The Debian package, built from the same tree.
-mkdir "$scratch/deb"
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log" >&2
-    problem "cpack -G DEB fails"
+# The Debian package, built from the same tree, twice: a second or more
+# apart, with SOURCE_DATE_EPOCH not set, so that the package must take its
+# date from the sources. The two must be the same bytes.
+# Sets built to the package made in folder $1, or to nothing.
+build_deb() {
+    built=""
+    mkdir "$scratch/$1"
+    if ! env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/$1" \
+        >"$scratch/$1.log" 2>&1; then
+        cat "$scratch/$1.log" >&2
+        problem "cpack -G DEB fails"
+        return
+    fi
+    built=$(find "$scratch/$1" -maxdepth 1 -name '*.deb' | head -n 1)
+}
+build_deb deb
+deb=$built
+sleep 1
+build_deb again
+again=$built
+if [ -z "$deb" ]; then
+    problem "cpack made no .deb"
 else
-    deb=$(find "$scratch/deb" -maxdepth 1 -name '*.deb' | head -n 1)
-    if [ -z "$deb" ]; then
-        problem "cpack made no .deb"
+    [ "$(dpkg-deb -f "$deb" Package)" = tessivarne ] || problem "the package is not named tessivarne"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || problem "the package version is not $version"
+    [ "$(dpkg-deb -f "$deb" Section)" = science ] || problem "the package section is not science"
+    [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || problem "the package has no maintainer"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-dseg fonts-dejavu-core; do
+        # a whole package name: followed by a version, a comma or the end
+        grep -Eq "(^|, )$needed( |,|\$)" <<<"$depends" || problem "Depends lacks $needed: $depends"
+    done
+    # Each package once: the libraries come from dpkg-shlibdeps alone.
+    twice=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | sort | uniq -d)
+    [ -z "$twice" ] || problem "Depends names $(echo $twice) more than once: $depends"
+
+    # The package holds the files the install puts in place, no more, no fewer.
+    dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort >"$scratch/deb.list"
+    (cd "$root" && find . ! -type d | sed 's/^\.//' | sort) >"$scratch/install.list"
+    if ! diff -u "$scratch/install.list" "$scratch/deb.list" >"$scratch/lists.diff"; then
+        cat "$scratch/lists.diff" >&2
+        problem "the package and the install differ (- install, + package)"
+    fi
+
+    # lintian as a maintainer runs it: every tag shown, the pedantic and
+    # experimental ones too; an error or a warning fails.
+    if ! command -v lintian >/dev/null; then
+        problem "lintian is missing (tools/setup.sh installs it)"
     else
-        [ "$(dpkg-deb -f "$deb" Package)" = tessivarne ] || problem "the package is not named tessivarne"
-        [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || problem "the package version is not $version"
-        [ "$(dpkg-deb -f "$deb" Section)" = science ] || problem "the package section is not science"
-        [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || problem "the package has no maintainer"
-        depends=$(dpkg-deb -f "$deb" Depends)
-        for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-dseg fonts-dejavu-core; do
-            # a whole package name: followed by a version, a comma or the end
-            grep -Eq "(^|, )$needed( |,|\$)" <<<"$depends" || problem "Depends lacks $needed: $depends"
-        done
-        # The package holds the files the install puts in place, no more, no fewer.
-        dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort >"$scratch/deb.list"
-        (cd "$root" && find . ! -type d | sed 's/^\.//' | sort) >"$scratch/install.list"
-        if ! diff -u "$scratch/install.list" "$scratch/deb.list" >"$scratch/lists.diff"; then
-            cat "$scratch/lists.diff" >&2
-            problem "the package and the install differ (- install, + package)"
+        lintian --display-info --display-experimental --pedantic --tag-display-limit 0 "$deb" \
+            >"$scratch/lintian.log" 2>"$scratch/lintian.err" || true
+        if grep -Eq '^[EW]: ' "$scratch/lintian.log" || grep -Eqv '^running with root privileges' "$scratch/lintian.err"; then
+            cat "$scratch/lintian.log" "$scratch/lintian.err" >&2
+            problem "lintian reports errors or warnings"
         fi
     fi
-fi
 
+    # Reproducible: the second package is the same bytes, and every file in
+    # it is dated by the sources (the last commit, when there is one).
+    if [ -n "$again" ] && ! cmp -s "$deb" "$again"; then
+        problem "two packages of the same build differ"
+    fi
+    if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$epoch" ]; then
+        stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')
+        others=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv | awk -v s="$stamp" '$4 " " $5 != s' | head -n 3)
+        [ -z "$others" ] || problem "files in the package are not dated $stamp (the last commit): $others"
+    fi
+fi
 if [ "$failures" -ne 0 ]; then
     echo "$failures problem(s) with the install or the package" >&2
     exit 1

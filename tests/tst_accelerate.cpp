@@ -78,6 +78,7 @@ private slots:
     void endStateAtTheLimit_data();
     void endStateAtTheLimit();
     void accelerationBeyondTheDecimalTypeEndsTheRun();
+    void massBeyondADoubleEndsTheRun();
     void maskChangedDuringRunIsUsedBySameTick();
     void pauseFollowsTimeFactor_data();
     void pauseFollowsTimeFactor();
@@ -166,7 +167,9 @@ void TestAccelerate::firstAccelerationAtLimitEndsInFirstTick()
     s.setText(Field::Text1, "1200000000");  // 1.2e9 N / 4 kg * 0.001 = 300000 km/s^2
     const auto before = snapshot(s);
     FakeHost host;
-    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Ended);
+    QCOMPARE(result.reason, EndReason::SpeedLimit);
     QCOMPARE(host.calls, 1);
     QCOMPARE(text(s, Field::Text9), "300000");
     QCOMPARE(text(s, Field::Label17), "300000," + QString(12, '0'));
@@ -246,7 +249,9 @@ void TestAccelerate::endStateAtTheLimit()
     FieldStore s;
     s.setText(Field::Text1, force.toStdString());
     FakeHost host;
-    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Ended);
+    QCOMPARE(result.reason, EndReason::SpeedLimit);
     QVERIFY(host.calls > 3);
     QCOMPARE(text(s, Field::Text3), "1");
 
@@ -269,7 +274,9 @@ void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
     s.setText(Field::Text1, "1E+35");
     s.setText(Field::Text2, "1");
     FakeHost host;
-    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Ended);
+    QCOMPARE(result.reason, EndReason::SpeedLimit);
     QCOMPARE(text(s, Field::Text9), "1E+32");
     QCOMPARE(text(s, Field::Label17), "1,000000000000E+32");
     QCOMPARE(text(s, Field::Text15), "79228162514264337593543950335");
@@ -278,6 +285,27 @@ void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
         const QString t = text(s, static_cast<Field>(i)).toLower();
         QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
     }
+}
+
+void TestAccelerate::massBeyondADoubleEndsTheRun()
+{
+    // A rest mass of 1e308 kg at 299999.99 km/s: the factor is about 2.6e-4,
+    // and the inertial mass m0 / g no double holds, below the speed limit.
+    FieldStore s;
+    s.setText(Field::Text2, "1e308");
+    s.setText(Field::Text15, "299999,99");
+    s.setText(Field::Text10, "299999,99");
+    FakeHost host;
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Ended);
+    QCOMPARE(result.reason, EndReason::MassTooLarge);
+    QCOMPARE(host.calls, 1);
+    QVERIFY(read(s, Field::Text15) < speedLimit);
+    // The tick wrote nothing past its acceleration and velocity sum.
+    QCOMPARE(text(s, Field::Text11), "0");
+    QCOMPARE(text(s, Field::Label20), "0");
+    QCOMPARE(text(s, Field::Text3), "1");
+    QCOMPARE(host.enabled[Control::CommandButton3], true);
 }
 
 void TestAccelerate::maskChangedDuringRunIsUsedBySameTick()
@@ -359,9 +387,15 @@ void TestAccelerate::invalidInputsAreRefused_data()
     QTest::newRow("mass nan") << "200"
                               << "nan"
                               << "0,8" << Field::Text2 << K::NotANumber;
-    QTest::newRow("mass underflows to 0") << "200"
-                                          << "1e-400"
-                                          << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("mass below a double") << "200"
+                                         << "1e-400"
+                                         << "0,8" << Field::Text2 << K::TooSmall;
+    QTest::newRow("mass below a double, negative") << "200"
+                                                   << "-1e-400"
+                                                   << "0,8" << Field::Text2 << K::NotPositive;
+    QTest::newRow("mass zero with an exponent") << "200"
+                                                << "0,000e-400"
+                                                << "0,8" << Field::Text2 << K::NotPositive;
     QTest::newRow("length other separator") << "200"
                                             << "4"
                                             << "0.8" << Field::Text8 << K::NotANumber;
@@ -405,6 +439,10 @@ void TestAccelerate::messagesNameTheFieldAndShowTheLocale()
     const QString comma = QString::fromStdString(describe(mass));
     QVERIFY2(comma.startsWith("Rest mass"), qPrintable(comma));
     QVERIFY2(comma.contains("0,25"), qPrintable(comma));
+    // A positive mass that reads as 0 is not called "not greater than 0".
+    const QString tiny = QString::fromStdString(describe({Field::Text2, InputProblem::Kind::TooSmall}));
+    QVERIFY2(tiny.startsWith("Rest mass is too small"), qPrintable(tiny));
+    QVERIFY2(!tiny.contains("greater than 0"), qPrintable(tiny));
     QVERIFY(useLocale("en_US"));
     const QString point = QString::fromStdString(describe({Field::Text8, InputProblem::Kind::NotANumber}));
     QVERIFY2(point.startsWith("Length"), qPrintable(point));

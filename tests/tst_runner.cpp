@@ -26,10 +26,24 @@ struct Run {
     QStringList lines() const { return out.endsWith('\n') ? out.chopped(1).split('\n') : QStringList{}; }
 };
 
-Run run(const QStringList& arguments)
+// How the runner's stdout is connected.
+enum class Output {
+    Pipe,    // read by the test
+    Full,    // /dev/full: every write fails with ENOSPC
+    Closed,  // no stdout at all: every write fails with EBADF
+};
+
+Run run(const QStringList& arguments, Output output = Output::Pipe)
 {
     QProcess process;
-    process.start(QStringLiteral(TESSIVARNE_RUN), arguments);
+    if (output == Output::Full)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == Output::Closed)
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(TESSIVARNE_RUN)}
+                          + arguments);
+    else
+        process.start(QStringLiteral(TESSIVARNE_RUN), arguments);
     Run r;
     if (!process.waitForStarted()) {
         r.err = QStringLiteral("the runner did not start");
@@ -135,8 +149,11 @@ private slots:
     void displays_data();
     void displays();
     void placesAloneLeaveTheTableAsItIs();
+    void massBeyondADoubleSaysWhy();
     void badOptions_data();
     void badOptions();
+    void failedWrites_data();
+    void failedWrites();
     void help();
 };
 
@@ -339,6 +356,26 @@ void TestRunner::placesAloneLeaveTheTableAsItIs()
     QCOMPARE(places.out, plain.out);
 }
 
+void TestRunner::massBeyondADoubleSaysWhy()
+{
+    // 1.7e308 N on 3e304 kg: below the speed limit, at about 0.99999998 c,
+    // the inertial mass passes the largest double. The table ends as at the
+    // limit, and stderr says why the run ended.
+    const Run r = run({"--locale", "en_US", "--force", "1.7e308", "--mass", "3e304", "--every", "1000000"});
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 3);  // the header, the last tick, the end
+    QCOMPARE(lines[2].section('\t', 0, 0), "end");
+    QVERIFY(ReadNumber(lines[2].section('\t', 2, 2).toStdString()).value < 300000);
+    const long long last = lines[1].section('\t', 0, 0).toLongLong();
+    QVERIFY2(r.err.count('\n') == 1 && r.err.endsWith('\n'), qPrintable(describe(r)));
+    QVERIFY2(
+        r.err.startsWith(
+            QStringLiteral("tessivarne-run: the run ended at tick %1, before the speed limit").arg(last + 1)),
+        qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("inertial mass no longer fits a double"), qPrintable(describe(r)));
+}
+
 void TestRunner::badOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -371,15 +408,48 @@ void TestRunner::badOptions()
     verifyRefused(run(arguments), named);
 }
 
+void TestRunner::failedWrites_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("No space left on device");
+    const QString closed = QStringLiteral("Bad file descriptor");
+    const QStringList table = {"--locale", "en_US", "--ticks", "3"};
+    QTest::newRow("table to a full disk") << table << int(Output::Full) << full;
+    QTest::newRow("table to a closed stdout") << table << int(Output::Closed) << closed;
+    // A long table: the run stops at the first failed write.
+    QTest::newRow("whole run to a full disk")
+        << QStringList{"--locale", "en_US"} << int(Output::Full) << full;
+    QTest::newRow("header only to a full disk") << QStringList{"--ticks", "0"} << int(Output::Full) << full;
+    QTest::newRow("help to a full disk") << QStringList{"--help"} << int(Output::Full) << full;
+    QTest::newRow("version to a closed stdout") << QStringList{"--version"} << int(Output::Closed) << closed;
+}
+
+void TestRunner::failedWrites()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, output);
+    QFETCH(QString, reason);
+    const Run r = run(arguments, Output(output));
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QCOMPARE(r.err, "tessivarne-run: cannot write the output: " + reason + "\n");
+}
+
 void TestRunner::help()
 {
     const Run r = run({"--help"});
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
     QVERIFY(r.out.startsWith("Usage: tessivarne-run"));
     QVERIFY2(r.out.contains("0 to 13 (default 12)"), qPrintable(r.out));
-    for (const char* option :
-         {"--force", "--mass", "--length", "--ticks", "--every", "--locale", "--displays", "--places"})
+    for (const char* option : {"--force", "--mass", "--length", "--ticks", "--every", "--locale",
+                               "--displays", "--places", "--version"})
         QVERIFY2(r.out.contains(option), option);
+    // Every exit status, each on a line of its own.
+    const QString statuses = r.out.section("Exit status:\n", 1);
+    for (const char* status : {"  0  ", "  1  ", "  2  "})
+        QVERIFY2(statuses.contains(QLatin1String("\n") + status) || statuses.startsWith(status), status);
 }
 
 QTEST_MAIN(TestRunner)

@@ -11,7 +11,7 @@ packages=(
     xvfb xauth xdotool imagemagick
     libxcb1-dev
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian help2man
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,7 @@ constexpr const char* usage =
     "  --displays      add six columns: what the window's displays show\n"
     "  --places N      decimal places of the displays, %d to %d (default %d)\n"
     "  --help          show this help and exit\n"
+    "  --version       show the version and exit\n"
     "\n"
     "The texts are read as the window reads its input fields. Columns: stationary\n"
     "time t (s), acceleration a (km/s^2), velocity accumulator v_sum and velocity v\n"
@@ -43,8 +45,16 @@ constexpr const char* usage =
     "(Label20) and accelerated-system time (Label21), as the window shows them\n"
     "after the tick; --places sets the places of all four that have them.\n"
     "A last line starting with 'end' shows the tick that reached the speed limit,\n"
-    "and the displays as they are at the end.\n"
-    "Exit status: 0 for a run, 2 for input that cannot be run or a bad option.\n";
+    "and the displays as they are at the end; a run that ends before the limit,\n"
+    "because a value no longer fits a double, also says why on stderr.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the run, or the help or version, was written in full\n"
+    "  1  the output could not be written (a full disk, a closed output)\n"
+    "  2  input that cannot be run, or a bad option\n";
+
+// The version, for --version.
+constexpr const char* version = "tessivarne-run " TESSIVARNE_VERSION "\n";
 
 // The display columns, in their order, after the stored values.
 constexpr Field displayColumns[] = {Field::Label17, Field::Label18, Field::Label19,
@@ -54,6 +64,35 @@ int fail(const std::string& message)
 {
     std::fprintf(stderr, "tessivarne-run: %s\n", message.c_str());
     return 2;
+}
+
+// The error of the first write to stdout that failed; 0 while all succeed.
+int writeError = 0;
+
+void noteWriteError()
+{
+    if (writeError == 0)
+        writeError = errno != 0 ? errno : EIO;
+}
+
+void writeOut(const char* data, std::size_t size)
+{
+    errno = 0;
+    if (std::fwrite(data, 1, size, stdout) != size)
+        noteWriteError();
+}
+
+// Everything written so far reaches stdout, or the exit status says it did
+// not: 1, with one line on stderr.
+int finishOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        noteWriteError();
+    if (writeError == 0)
+        return 0;
+    std::fprintf(stderr, "tessivarne-run: cannot write the output: %s\n", std::strerror(writeError));
+    return 1;
 }
 
 std::optional<long long> count(std::string_view text)
@@ -86,8 +125,11 @@ public:
         writeLine();
     }
 
+    // A failed write ends the run: nothing more of it could be shown.
     bool processPendingEvents() override
     {
+        if (writeError != 0)
+            return false;
         if (m_calls > 0) {
             const long long completed = m_calls;
             if (completed % m_every == 0) {
@@ -160,7 +202,7 @@ private:
         m_line.push_back('\n');
     }
 
-    void writeLine() { std::fwrite(m_line.data(), 1, m_line.size(), stdout); }
+    void writeLine() { writeOut(m_line.data(), m_line.size()); }
 
     FieldStore& m_store;
     const long long m_ticks;
@@ -185,8 +227,14 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::printf(usage, 0, maxMaskPlaces, initialMaskPlaces);
-            return 0;
+            char help[4096];
+            const int length = std::snprintf(help, sizeof help, usage, 0, maxMaskPlaces, initialMaskPlaces);
+            writeOut(help, static_cast<std::size_t>(length));
+            return finishOutput();
+        }
+        if (arg == "--version") {
+            writeOut(version, std::strlen(version));
+            return finishOutput();
         }
         if (arg == "--displays") {
             displays = true;
@@ -266,9 +314,25 @@ int main(int argc, char** argv)
     TableHost host(store, ticks, every, displays);
     host.printHeader();
     if (ticksGiven && ticks == 0)
-        return 0;
+        return finishOutput();
 
     const RunResult result = Accelerate(store, host);
+    if (result.outcome == RunOutcome::Quit)
+        return finishOutput();  // a write failed
     host.finish(result.outcome);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (const int status = finishOutput(); status != 0)
+        return status;
+
+    // The end line looks alike for every end; say why a run stopped short of
+    // the speed limit. The stationary clock holds the last completed tick.
+    if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
+        const std::string tick =
+            WriteInteger(static_cast<long long>(ReadNumber(store.text(Field::Label20)).value) + 1);
+        const char* why = result.reason == EndReason::MassTooLarge
+            ? "the inertial mass no longer fits a double (above 1.8E+308 kg)"
+            : "a value could not be computed";
+        std::fprintf(stderr, "tessivarne-run: the run ended at tick %s, before the speed limit: %s\n",
+                     tick.c_str(), why);
+    }
+    return 0;
 }

@@ -1,7 +1,8 @@
 #include "window/Fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QStringList>
 
 namespace tessivarne {
@@ -9,14 +10,6 @@ namespace tessivarne {
 namespace {
 
 const char digitalFamilyName[] = "DSEG14 Classic";
-const char unitFamilyName[] = "DejaVu Sans";
-
-// Where Debian's fonts-dseg puts the face, for systems whose fontconfig
-// does not list it.
-const char digitalFontFiles[][64] = {
-    "/usr/share/fonts/truetype/dseg/DSEG14Classic-Bold.ttf",
-    "/usr/share/fonts/truetype/dseg/DSEG14Classic-Regular.ttf",
-};
 
 // Cell widths in em: DSEG's digits and letters, and the monospaced fallback's.
 const qreal digitalCellWidth = 0.815;
@@ -26,19 +19,74 @@ const qreal fallbackCellWidth = 0.602;
 // "Inertial Mass:" inside their boxes.
 const qreal fallbackPunctuationAllowance = 0.85;
 
-bool findDigitalFace()
+// True when the face draws every printable ASCII character itself, so no
+// caption or button text shows a box or borrows another face's glyph.
+bool drawsEveryCharacter(const QRawFont& face)
 {
-    if (QFontDatabase::families().contains(QLatin1String(digitalFamilyName)))
-        return true;
-    bool loaded = false;
-    for (const char* file : digitalFontFiles) {
-        if (!QFile::exists(QLatin1String(file)))
-            continue;
-        const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
-        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(digitalFamilyName)))
-            loaded = true;
+    if (!face.isValid())
+        return false;
+    for (char32_t c = 0x20; c <= 0x7E; ++c) {
+        if (!face.supportsCharacter(c))
+            return false;
     }
-    return loaded;
+    return true;
+}
+
+QRawFont faceFor(const QString& family, QFont::StyleHint hint)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(16);
+    return QRawFont::fromFont(font);
+}
+
+// The family to ask for in place of a missing face: the first of `wanted`
+// that is installed and draws every character; else the face the system
+// gives for `generic` (fontconfig's "sans-serif" or "monospace"), if it
+// does; else the first installed family that does, a fixed-pitch one for a
+// monospaced hint if there is one. Empty when no face draws every character.
+QString familyWithEveryCharacter(const QStringList& wanted, const QString& generic, QFont::StyleHint hint)
+{
+    for (const QString& family : wanted) {
+        const QRawFont face = faceFor(family, hint);
+        if (face.familyName().compare(family, Qt::CaseInsensitive) == 0 && drawsEveryCharacter(face))
+            return family;
+    }
+    // The system's choice may be any face, so it is checked too.
+    const QRawFont systems = faceFor(generic, hint);
+    if (drawsEveryCharacter(systems))
+        return systems.familyName();
+
+    QString first;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family))
+            continue;
+        const QRawFont face = faceFor(family, hint);
+        if (face.familyName().compare(family, Qt::CaseInsensitive) != 0 || !drawsEveryCharacter(face))
+            continue;
+        if (hint != QFont::Monospace || QFontDatabase::isFixedPitch(family))
+            return family;
+        if (first.isEmpty())
+            first = family;
+    }
+    return first;
+}
+
+// Worked out once: the installed faces do not change while the program runs.
+const QString& digitalFallbackFamily()
+{
+    static const QString family =
+        familyWithEveryCharacter({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
+                                 QStringLiteral("monospace"), QFont::Monospace);
+    return family;
+}
+
+const QString& unitFamily()
+{
+    static const QString family =
+        familyWithEveryCharacter({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+                                 QStringLiteral("sans-serif"), QFont::SansSerif);
+    return family;
 }
 
 int pixels(qreal pixelSize)
@@ -50,13 +98,8 @@ int pixels(qreal pixelSize)
 
 bool digitalFaceAvailable()
 {
-    static const bool available = findDigitalFace();
+    static const bool available = QFontDatabase::families().contains(QLatin1String(digitalFamilyName));
     return available;
-}
-
-QString digitalFamily()
-{
-    return QLatin1String(digitalFamilyName);
 }
 
 QFont digitalFont(qreal pixelSize, bool bold, int widthPercent)
@@ -69,8 +112,8 @@ QFont digitalFont(qreal pixelSize, bool bold, int widthPercent)
         // DSEG's space is a fifth of an em; make words stand apart.
         font.setWordSpacing(pixelSize / 4.0);
     } else {
-        font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                          QStringLiteral("Monospace")});
+        if (!digitalFallbackFamily().isEmpty())
+            font.setFamilies({digitalFallbackFamily()});
         font.setStyleHint(QFont::Monospace);
         const int stretch =
             qRound(widthPercent * digitalCellWidth / fallbackCellWidth * fallbackPunctuationAllowance);
@@ -85,12 +128,33 @@ QFont digitalFont(qreal pixelSize, bool bold, int widthPercent)
 QFont unitFont(qreal pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(
-        {QLatin1String(unitFamilyName), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    if (!unitFamily().isEmpty())
+        font.setFamilies({unitFamily()});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels(pixelSize));
     font.setBold(bold);
     return font;
+}
+
+QFont fittedFont(const QFont& font, const QString& text, qreal width, bool centred)
+{
+    const auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        const QRectF ink = metrics.tightBoundingRect(text);
+        const qreal start = centred ? (width - metrics.horizontalAdvance(text)) / 2 : 0;
+        return start + ink.left() >= 0 && start + ink.right() <= width;
+    };
+    if (text.isEmpty() || width <= 0 || fits(font))
+        return font;
+    // Condense a step at a time: the ink narrows with the stretch, but not
+    // in proportion (glyphs are placed on whole pixels).
+    QFont fitted = font;
+    for (int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch(); stretch > 1;) {
+        fitted.setStretch(--stretch);
+        if (fits(fitted))
+            break;
+    }
+    return fitted;
 }
 
 }  // namespace tessivarne

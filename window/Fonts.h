@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace tessivarne {
 
@@ -13,16 +14,21 @@ namespace tessivarne {
 // a cell in percent of DSEG's natural cell. The unit face is a plain bold sans.
 //
 // Sizes are in logical pixels, so the layout does not follow the screen's
-// logical dpi. When a face is missing, a face that exists and reads well at
-// the same size is used instead, condensed to about the same cell width.
+// logical dpi. When a face is missing, a face that is installed and draws
+// every printable ASCII character itself is used instead: a monospaced one
+// for the digital face, condensed to about the same cell width, if there is
+// one. A face that lacks characters (DSEG has no '#', for one) is never a
+// stand-in, even where the system would pick it.
 
 QFont digitalFont(qreal pixelSize, bool bold = true, int widthPercent = 100);
 QFont unitFont(qreal pixelSize, bool bold = true);
 
-// True when DSEG14 Classic is installed or could be loaded from its file.
+// True when DSEG14 Classic is installed.
 bool digitalFaceAvailable();
 
-// The family name digitalFont() asks for when the face is available.
-QString digitalFamily();
+// The font, condensed as little as needed for the ink of text to stay inside
+// a box width logical pixels wide, drawn from the box's left edge or centred
+// in it; the font itself when the text fits.
+QFont fittedFont(const QFont& font, const QString& text, qreal width, bool centred = false);
 
 }  // namespace tessivarne

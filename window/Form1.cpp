@@ -46,6 +46,12 @@ const int factorWidth = 62;
 const int frameCaptionWidth = 72;
 const qreal valueLetterSpacing = 1;
 
+// The room a frame's title and a button's text leave at each side: the
+// title's offset and padding, the button's border and padding (see the
+// style sheets below).
+const int frameTitleInset = 8 + 3;
+const int buttonTextInset = 2 + 2;
+
 QFont valueFont(int widthPercent)
 {
     QFont font = digitalFont(valuePixels, true, widthPercent);
@@ -265,8 +271,8 @@ void Form1::createSpeedFrame(QWidget* client)
     Label9 = new QLabel(tr("X"), Frame2);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setGeometry(twipsRect(3510, 210, 135, 255));
-    Label9->setFont(digitalFont(timesSignPixels, true));
     // The sign is a little wider than its box; centred, its strokes fit.
+    Label9->setFont(fittedFont(digitalFont(timesSignPixels, true), Label9->text(), Label9->width(), true));
     Label9->setAlignment(Qt::AlignCenter);
     setColours(Label9, displayText, formBackground);
 }
@@ -335,7 +341,7 @@ QLabel* Form1::createCaption(QWidget* parent, const char* name, const QString& t
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    label->setFont(digitalFont(captionPixels, true, captionWidth));
+    label->setFont(fittedFont(digitalFont(captionPixels, true, captionWidth), text, geometry.width()));
     setColours(label, captionText, formBackground);
     return label;
 }
@@ -345,7 +351,7 @@ QLabel* Form1::createUnit(QWidget* parent, const char* name, const QString& text
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    label->setFont(unitFont(captionPixels, true));
+    label->setFont(fittedFont(unitFont(captionPixels, true), text, geometry.width()));
     setColours(label, captionText, formBackground);
     return label;
 }
@@ -403,7 +409,8 @@ QGroupBox* Form1::createCaptionedFrame(QWidget* parent, const char* name, const 
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
-    frame->setFont(digitalFont(framePixels, false, frameCaptionWidth));
+    frame->setFont(fittedFont(digitalFont(framePixels, false, frameCaptionWidth), caption,
+                              geometry.width() - 2 * frameTitleInset));
     frame->setStyleSheet(QString::fromLatin1(frameStyle).arg(captionColor.name()));
     frame->setAutoFillBackground(false);
     return frame;
@@ -418,7 +425,7 @@ QPushButton* Form1::createButton(QWidget* parent, const char* name, const QStrin
     button->setStyleSheet(styleSheet);
     QFont font = unitFont(buttonPixels, true);
     font.setStretch(QFont::SemiCondensed);
-    button->setFont(font);
+    button->setFont(fittedFont(font, text, geometry.width() - 2 * buttonTextInset, true));
     button->setAutoDefault(false);
     return button;
 }

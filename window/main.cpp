@@ -1,12 +1,26 @@
 #include "platform/UserLocale.h"
+#include "window/CommandLine.h"
 #include "window/Controller.h"
 #include "window/Form1.h"
+#include "window/PlatformWatch.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // --help and --version need no window, and no display.
+    if (const auto status = tessivarne::answerBeforeWindow(argc, argv))
+        return *status;
+
+    std::unique_ptr<QApplication> app;
+    {
+        const tessivarne::PlatformWatch watch;  // no display: one line, and exit status 1
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    if (const auto status = tessivarne::refuseLeftOver(QApplication::arguments()))
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     QApplication::setDesktopFileName(QStringLiteral("tessivarne"));
 
@@ -16,5 +30,5 @@ int main(int argc, char* argv[])
     tessivarne::Form1 form;
     tessivarne::Controller controller(form);
     form.show();
-    return app.exec();
+    return QApplication::exec();
 }

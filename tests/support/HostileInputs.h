@@ -16,6 +16,7 @@ enum class Reads {
     Number,      // a number: the value given in the row
     NotANumber,  // refused as no number in this locale
     TooLarge,    // a number no double holds
+    TooSmall,    // a number above 0 below the smallest double: reads as 0
 };
 
 struct HostileInput {
@@ -60,6 +61,8 @@ inline const std::vector<HostileInput>& hostileInputs()
             {"largest double", "17976931348623157e292", R::Number, R::Number, 1.7976931348623157e308},
             {"beyond a double", "1e400", R::TooLarge, R::TooLarge},
             {"subnormal", "1e-320", R::Number, R::Number, 1e-320},
+            {"below a double", "1e-400", R::TooSmall, R::TooSmall},
+            {"below a double, negative", "-1e-400", R::Number, R::Number, -0.0},
             {"10000 digits", std::string(10000, '9'), R::TooLarge, R::TooLarge},
             {"10000 leading zeros", std::string(9999, '0') + "7", R::Number, R::Number, 7},
             {"10000 digits and letters", longDigitsAndLetters, R::NotANumber, R::NotANumber},
@@ -95,7 +98,8 @@ struct Refusal {
 // The refusal of a row's text given to `input`, or none for a text that
 // runs. A number is refused only as a rest mass that is not above 0, or one
 // so small that the 200 N give no finite acceleration (then it is the force
-// that is too large for it).
+// that is too large for it). A number below the smallest double runs as 0
+// as a force or a length; as a rest mass it is too small.
 inline std::optional<Refusal> refusal(const HostileInput& row, const std::string& localeName, Input input)
 {
     switch (row.in(localeName)) {
@@ -103,6 +107,10 @@ inline std::optional<Refusal> refusal(const HostileInput& row, const std::string
         return Refusal{input, title(input) + " must be a number"};
     case Reads::TooLarge:
         return Refusal{input, title(input) + " is too large"};
+    case Reads::TooSmall:
+        if (input == Input::Mass)
+            return Refusal{input, "Rest mass is too small"};
+        return std::nullopt;
     case Reads::Number:
         break;
     }

@@ -1,0 +1,206 @@
+// The two programs as command-line tools: --help and --version need no
+// display, and the window program without one says so in one line instead
+// of aborting.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString windowProgram = QStringLiteral(TESSIVARNE_WINDOW);
+const QString runProgram = QStringLiteral(TESSIVARNE_RUN);
+
+struct Run {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out, err;
+};
+
+QString describe(const Run& r)
+{
+    return QStringLiteral("exit %1%2\nstdout: %3\nstderr: %4")
+        .arg(r.exitCode)
+        .arg(r.crashed ? " (crashed)" : "")
+        .arg(r.out.left(2000), r.err.left(2000));
+}
+
+// An environment without a display of any kind: no X server, no Wayland
+// compositor, no platform chosen. The runtime folder is a private one, so
+// Qt has nothing to say about it.
+QProcessEnvironment withoutDisplay(const QTemporaryDir& runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return env;
+}
+
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Run r;
+    if (!process.waitForStarted()) {
+        r.err = QStringLiteral("the program did not start");
+        return r;
+    }
+    process.closeWriteChannel();
+    // A safeguard against a window that opened after all, not a speed
+    // requirement.
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        r.crashed = true;
+        r.err = QStringLiteral("the program did not finish");
+        return r;
+    }
+    r.crashed = process.exitStatus() != QProcess::NormalExit;
+    r.exitCode = process.exitCode();
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+// An X display number no server listens on.
+QString unusedDisplay()
+{
+    for (int n = 990; n > 900; --n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    }
+    return QStringLiteral(":999");
+}
+
+bool oneLine(const QString& text)
+{
+    return text.count('\n') == 1 && text.endsWith('\n');
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_runtime.isValid()); }
+
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void noDisplay_data();
+    void noDisplay();
+    void badArguments_data();
+    void badArguments();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("help");  // else the version
+
+    for (const QString& program : {windowProgram, runProgram}) {
+        const QString name = QFileInfo(program).fileName();
+        QTest::addRow("%s --help", qPrintable(name)) << program << QStringList{"--help"} << true;
+        QTest::addRow("%s -h", qPrintable(name)) << program << QStringList{"-h"} << true;
+        QTest::addRow("%s --version", qPrintable(name)) << program << QStringList{"--version"} << false;
+    }
+    QTest::newRow("tessivarne -v") << windowProgram << QStringList{"-v"} << false;
+    // The toolkit's own options may come first; -reverse is one option, not
+    // -r -e -v...
+    QTest::newRow("tessivarne -platform xcb -reverse --help")
+        << windowProgram << QStringList{"-platform", "xcb", "-reverse", "--help"} << true;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, help);
+    const QString name = QFileInfo(program).fileName();
+
+    const Run r = run(program, arguments, withoutDisplay(m_runtime));
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
+    if (help) {
+        QVERIFY2(r.out.startsWith("Usage: " + name + " "), qPrintable(describe(r)));
+        QVERIFY2(r.out.contains("--help") && r.out.contains("--version"), qPrintable(describe(r)));
+        QVERIFY2(r.out.contains("\nExit status:\n"), qPrintable(describe(r)));
+    } else {
+        QCOMPARE(r.out, name + " " + TESSIVARNE_VERSION + "\n");
+    }
+}
+
+void TestCommandLine::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");  // NAME=value, added to an environment without a display
+
+    QTest::newRow("nothing set") << QStringList{} << QStringList{};
+    QTest::newRow("an X display without a server")
+        << QStringList{} << QStringList{"DISPLAY=" + unusedDisplay()};
+    QTest::newRow("xcb asked for") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"};
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << QStringList{};
+    QTest::newRow("a Wayland session without a compositor")
+        << QStringList{} << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-99"};
+    QTest::newRow("wayland asked for, without a compositor")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-99"};
+    QTest::newRow("wayland, then xcb, neither there")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=" + unusedDisplay()};
+}
+
+void TestCommandLine::noDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QProcessEnvironment env = withoutDisplay(m_runtime);
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+    const Run r = run(windowProgram, arguments, env);
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
+    QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
+    QVERIFY2(r.err.startsWith("tessivarne: cannot open the window: no usable display"),
+             qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
+}
+
+void TestCommandLine::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown long option") << QStringList{"--frobnicate"} << "unknown option '--frobnicate'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'";
+    QTest::newRow("a toolkit option, then an unknown one")
+        << QStringList{"-reverse", "--frobnicate"} << "unknown option '--frobnicate'";
+    QTest::newRow("an argument") << QStringList{"run.tsv"} << "unexpected argument 'run.tsv'";
+}
+
+void TestCommandLine::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    // Offscreen: the toolkit starts, takes its own options, and the rest is
+    // refused before the window is made.
+    QProcessEnvironment env = withoutDisplay(m_runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    const Run r = run(windowProgram, arguments, env);
+    QVERIFY2(!r.crashed && r.exitCode == 2, qPrintable(describe(r)));
+    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
+    QCOMPARE(r.err, "tessivarne: " + message + " (see --help)\n");
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

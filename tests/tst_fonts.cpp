@@ -1,0 +1,159 @@
+// Every caption and button text of the window in the face it gets, with the
+// fonts installed and with some of them missing: each text's face draws all
+// of its characters, and its ink stays inside its box.
+//
+// CTest runs this test three times, with the installed fonts and with the
+// fontconfig configurations of tests/fonts/; TESSIVARNE_TEST_FONT_SET names
+// the one in use, so the test can check the configuration took effect.
+
+#include "window/DisplayLabel.h"
+#include "window/Fonts.h"
+#include "window/Form1.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRawFont>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using namespace tessivarne;
+
+namespace {
+
+const QString digitalFamily = QStringLiteral("DSEG14 Classic");
+
+QString fontSet()
+{
+    return qEnvironmentVariable("TESSIVARNE_TEST_FONT_SET", QStringLiteral("installed"));
+}
+
+// A text of the window and where it is drawn: its font, the width it may
+// take and how it is aligned in it.
+struct Caption {
+    QString name, text;
+    QFont font;
+    qreal width = 0;
+    bool centred = false;
+};
+
+QList<Caption> captionsOf(QWidget& form)
+{
+    QList<Caption> captions;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;  // the banner
+        captions.append({label->objectName(), label->text(), label->font(),
+                         qreal(label->contentsRect().width()), bool(label->alignment() & Qt::AlignHCenter)});
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        // The room inside the button's border and padding, as its style
+        // sheet gives them.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        captions.append(
+            {button->objectName(), button->text(), button->font(), qreal(contents.width()), true});
+    }
+    for (QGroupBox* frame : form.findChildren<QGroupBox*>()) {
+        // The title starts 8 px in, after 3 px of padding; the same room is
+        // kept on the right.
+        captions.append({frame->objectName(), frame->title(), frame->font(),
+                         qreal(frame->width() - 2 * 8 - 2 * 3), false});
+    }
+    return captions;
+}
+
+}  // namespace
+
+class TestFonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fontSetTookEffect();
+    void captions_data();
+    void captions();
+
+private:
+    Form1* m_form = nullptr;
+};
+
+void TestFonts::initTestCase()
+{
+    m_form = new Form1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestFonts::cleanupTestCase()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestFonts::fontSetTookEffect()
+{
+    const bool installed = QFontDatabase::families().contains(digitalFamily);
+    QCOMPARE(digitalFaceAvailable(), installed);
+    if (fontSet() == "no-digital-face") {
+        QVERIFY2(!installed, "the configuration did not hide the digital face");
+    } else if (fontSet() == "sans-lacks-characters") {
+        QVERIFY(!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
+        // The system's own sans-serif face is the one without '#'.
+        QFont sans(QStringLiteral("sans-serif"));
+        QVERIFY2(!QRawFont::fromFont(sans).supportsCharacter(U'#'),
+                 qPrintable(QRawFont::fromFont(sans).familyName()));
+    } else {
+        QCOMPARE(fontSet(), QStringLiteral("installed"));
+        if (!installed)
+            QSKIP("DSEG14 Classic is not installed");
+    }
+}
+
+void TestFonts::captions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<bool>("centred");
+    for (const Caption& c : captionsOf(*m_form))
+        QTest::newRow(qPrintable(c.name)) << c.text << c.font << c.width << c.centred;
+}
+
+void TestFonts::captions()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(qreal, width);
+    QFETCH(bool, centred);
+
+    // The face Qt draws the text in has every character of it.
+    const QRawFont face = QRawFont::fromFont(font);
+    for (const char32_t c : text.toStdU32String())
+        QVERIFY2(
+            face.supportsCharacter(c),
+            qPrintable(
+                QStringLiteral("%1 has no '%2'").arg(face.familyName(), QString::fromStdU32String({c}))));
+    if (!digitalFaceAvailable())
+        QVERIFY(QFontInfo(font).family() != digitalFamily);
+
+    // The ink, placed as the widget places the text, lies inside the box.
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal start = centred ? (width - metrics.horizontalAdvance(text)) / 2 : 0;
+    QVERIFY2(start + ink.left() >= -0.5 && start + ink.right() <= width + 0.5,
+             qPrintable(QStringLiteral("'%1' in %2: ink from %3 to %4 in a box %5 wide")
+                            .arg(text, face.familyName())
+                            .arg(start + ink.left())
+                            .arg(start + ink.right())
+                            .arg(width)));
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
