@@ -73,7 +73,7 @@ inline ControlSettings stoppingSettings()
 {
     ControlSettings s = settingsOf(ControlState::Running);
     s.stop = false;
-    s.runFlag = "1";
+    s.runFlag.assign(1, '1');  // not = "1": GCC 12 warns falsely of overlap (-Wrestrict) there
     return s;
 }
 
