@@ -11,6 +11,8 @@ packages=(
     xvfb xauth xdotool imagemagick
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file
+    # the window benchmark with accessibility on (bench/window-bench.sh --a11y)
+    at-spi2-core dbus-daemon python3-pyatspi procps
 )
 
 missing=()
