@@ -117,6 +117,34 @@ protected:
     }
 };
 
+// Times in whole microseconds, for their percentiles; the last bucket holds
+// every longer one. Fixed, so that measuring does not change the memory it
+// reports.
+struct Histogram {
+    std::array<long long, 5001> buckets{};
+    long long count = 0;
+    Nanoseconds max = 0;
+
+    void add(Nanoseconds t)
+    {
+        ++count;
+        max = std::max(max, t);
+        ++buckets[std::clamp<size_t>(size_t(std::max<Nanoseconds>(t, 0) / 1000), 0, buckets.size() - 1)];
+    }
+
+    double percentile(double q) const
+    {
+        long long seen = 0;
+        const long long wanted = static_cast<long long>(q * double(count));
+        for (size_t us = 0; us < buckets.size(); ++us) {
+            seen += buckets[us];
+            if (seen > wanted)
+                return double(us);
+        }
+        return double(buckets.size() - 1);
+    }
+};
+
 // What one run measured.
 struct RunFigures {
     long long cycles = 0;  // event pass to event pass
@@ -141,23 +169,9 @@ struct RunFigures {
     long long passesAfterRefresh = 0;  // the first pass after a refresh
     Nanoseconds passAfterRefreshTime = 0;
     Nanoseconds computeTime = 0;  // from the end of a pause to the next pass
-    // The cost of each tick in whole microseconds, for its percentiles; the
-    // last bucket holds every longer one. Fixed, so that measuring does not
-    // change the memory it reports.
-    std::array<long long, 5001> costHistogram{};
-    Nanoseconds costMax = 0;
-
-    double costPercentile(double q) const
-    {
-        long long seen = 0;
-        const long long wanted = static_cast<long long>(q * double(cycles));
-        for (size_t us = 0; us < costHistogram.size(); ++us) {
-            seen += costHistogram[us];
-            if (seen > wanted)
-                return double(us);
-        }
-        return double(costHistogram.size() - 1);
-    }
+    Histogram cost;               // of each tick
+    Histogram lateAfterPaint;     // how late the pauses that painted ended
+    Histogram latePlain;          // and the others
 };
 
 class TimedController : public Controller {
@@ -192,10 +206,7 @@ public:
             ++f.cycles;
             f.cycleTime += cycle;
             f.cyclePause += m_pauseInCycle;
-            const Nanoseconds cost = cycle - m_pauseInCycle;
-            f.costMax = std::max(f.costMax, cost);
-            ++f.costHistogram[std::clamp<size_t>(size_t(std::max<Nanoseconds>(cost, 0) / 1000), 0,
-                                                 f.costHistogram.size() - 1)];
+            f.cost.add(cycle - m_pauseInCycle);
         }
         if (m_pauseEnd)
             f.computeTime += t0 - m_pauseEnd;
@@ -254,6 +265,7 @@ public:
         m_lastDeadline = deadline;
         m_lastPausePainted = m_refreshedBefore;
         const Nanoseconds late = t1 - deadline;
+        (m_refreshedBefore ? f.lateAfterPaint : f.latePlain).add(late);
         ++f.pauses;
         f.pauseTime += took;
         f.pauseLate += late;
@@ -382,6 +394,12 @@ struct Bench {
                 f.refreshPauses ? double(f.refreshPauseCpu) / f.refreshPauses * us : 0.0, plain,
                 plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
                 plain ? double(f.pauseCpu - f.refreshPauseCpu) / plain * us : 0.0);
+            std::printf(
+                "    ended after the deadline: those that painted median %.0f us, p99 %.0f us, max %.0f us; "
+                "the others median %.0f us, p99 %.0f us, max %.0f us\n",
+                f.lateAfterPaint.percentile(0.5), f.lateAfterPaint.percentile(0.99),
+                double(f.lateAfterPaint.max) * us, f.latePlain.percentile(0.5), f.latePlain.percentile(0.99),
+                double(f.latePlain.max) * us);
         }
         if (f.cycles) {
             const long long plain = f.passes - f.passesAfterRefresh;
@@ -389,8 +407,8 @@ struct Bench {
             std::printf(
                 "  tick cost (cycle less pause): mean %.2f us, median %.0f us, p99 %.0f us, "
                 "max %.0f us; mean cycle %.2f us\n",
-                double(f.cycleTime - f.cyclePause) / f.cycles * us, f.costPercentile(0.5),
-                f.costPercentile(0.99), double(f.costMax) * us, cycleSpan / double(f.cycles) * 1e6);
+                double(f.cycleTime - f.cyclePause) / f.cycles * us, f.cost.percentile(0.5),
+                f.cost.percentile(0.99), double(f.cost.max) * us, cycleSpan / double(f.cycles) * 1e6);
             std::printf(
                 "    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
                 "%.2f us in the other %lld); computing: mean %.2f us\n",

@@ -92,9 +92,8 @@ void TestTickDeadline::deadlines_data()
     // after it keep their pace from there, without a burst to catch up.
     QTest::newRow("late by a period and 1 ns")
         << Ticks{{1, 0}, {1, 2 * ms + 1}, {1, 0}} << Deadlines{1 * ms, 3 * ms + 1, 4 * ms + 1};
-    QTest::newRow("a stall of ten periods")
-        << Ticks{{1, 0}, {1, 0}, {1, 10 * ms}, {1, 0}, {1, ms / 2}}
-        << Deadlines{1 * ms, 2 * ms, 12 * ms, 13 * ms, 14 * ms};
+    QTest::newRow("a stall of ten periods") << Ticks{{1, 0}, {1, 0}, {1, 10 * ms}, {1, 0}, {1, ms / 2}}
+                                            << Deadlines{1 * ms, 2 * ms, 12 * ms, 13 * ms, 14 * ms};
     QTest::newRow("a stall at k = 100")
         << Ticks{{10, 0}, {10, 100 * ms}, {10, 0}} << Deadlines{10 * ms, 110 * ms, 120 * ms};
 
@@ -108,10 +107,10 @@ void TestTickDeadline::deadlines_data()
 
     // A resumed run starts afresh: its first deadline is one period after the
     // resume, however long it was paused.
-    QTest::newRow("resumed after 5 s")
-        << Ticks{{1, 0}, {1, 0}, {1, 0, 5000 * ms}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 5003 * ms, 5004 * ms};
-    QTest::newRow("resumed at once")
-        << Ticks{{10, ms}, {10, ms, 1}, {10, 0}} << Deadlines{10 * ms, 20 * ms + 1, 30 * ms + 1};
+    QTest::newRow("resumed after 5 s") << Ticks{{1, 0}, {1, 0}, {1, 0, 5000 * ms}, {1, 0}}
+                                       << Deadlines{1 * ms, 2 * ms, 5003 * ms, 5004 * ms};
+    QTest::newRow("resumed at once") << Ticks{{10, ms}, {10, ms, 1}, {10, 0}}
+                                     << Deadlines{10 * ms, 20 * ms + 1, 30 * ms + 1};
 }
 
 void TestTickDeadline::deadlines()
