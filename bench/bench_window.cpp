@@ -1,21 +1,23 @@
 // The acceleration run in the real window, timed from the outside: how close
-// the tick rate comes to the fast-forward factor, what a tick costs besides
-// its pause, how often the displays are repainted, and what the process uses
-// of a core and of memory.
+// the delivered rate comes to the fast-forward factor, what a tick costs
+// besides its pause, how often the displays are repainted, and what the
+// process uses of a core and of memory.
 //
 //   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]
 //
-// Without --soak: a run at each factor (default k = 1000, then k = 100),
-// S seconds each (default 10), then one at k = 1 for the idle seconds
+// Without --soak: a run at each factor (default k = 1000, 100, then 10),
+// S seconds each (default 20), then one at k = 1 for the idle seconds
 // (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S
 // seconds (default 600), printing the resident memory at its start, every
 // minute and at its end.
 //
-// For each run it prints the ticks per real second and their share of k; the
-// pauses' mean length and overshoot (length less 1000 / k ms), how many of
-// them painted the displays and the CPU time spent inside them; the tick's
-// cost (the cycle from event pass to event pass, less its pause), split into
-// the event pass and the computing; display refreshes per second (new texts
+// For each run it prints the delivered rate, the stationary clock's gain per
+// real second, and its share of k; how many ticks stalled (came in more than
+// a period after their deadline, which re-bases the deadlines); the pauses'
+// mean length and how late they end after their deadline, how many of them
+// painted the displays and the CPU time spent inside them; the tick's cost
+// (the cycle from event pass to event pass, less its pause), split into the
+// event pass and the computing; display refreshes per second (new texts
 // pushed to the displays) and paint events of the displays; the process's
 // share of a core (getrusage, all threads) and its resident memory.
 //
@@ -25,10 +27,12 @@
 // program's. Needs a display: bench/window-bench.sh starts a private one.
 
 #include "platform/UserLocale.h"
+#include "simulation/NumberText.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -113,42 +117,61 @@ protected:
     }
 };
 
+// Times in whole microseconds, for their percentiles; the last bucket holds
+// every longer one. Fixed, so that measuring does not change the memory it
+// reports.
+struct Histogram {
+    std::array<long long, 5001> buckets{};
+    long long count = 0;
+    Nanoseconds max = 0;
+
+    void add(Nanoseconds t)
+    {
+        ++count;
+        max = std::max(max, t);
+        ++buckets[std::clamp<size_t>(size_t(std::max<Nanoseconds>(t, 0) / 1000), 0, buckets.size() - 1)];
+    }
+
+    double percentile(double q) const
+    {
+        long long seen = 0;
+        const long long wanted = static_cast<long long>(q * double(count));
+        for (size_t us = 0; us < buckets.size(); ++us) {
+            seen += buckets[us];
+            if (seen > wanted)
+                return double(us);
+        }
+        return double(buckets.size() - 1);
+    }
+};
+
 // What one run measured.
 struct RunFigures {
     long long cycles = 0;  // event pass to event pass
     Nanoseconds cycleTime = 0;
     Nanoseconds cyclePause = 0;  // the pauses inside those cycles
+    double clockGain = 0;        // seconds of stationary time, over every run segment
     long long pauses = 0;
     Nanoseconds pauseTime = 0;
-    Nanoseconds pauseExcess = 0;  // over the asked length, summed
-    Nanoseconds pauseExcessMax = 0;
-    long long pausesDelayed = 0;  // more than 500 us over
-    Nanoseconds pauseCpu = 0;     // CPU time of the window's thread inside the pauses
-    long long refreshes = 0;      // host calls that pushed new texts to the displays
-    long long refreshPauses = 0;  // pauses that did (the controller paints in them)
+    Nanoseconds pauseLate = 0;  // the pauses' ends after their deadlines, summed
+    Nanoseconds pauseLateMax = 0;
+    long long pausesDelayed = 0;     // ended more than 500 us after the deadline
+    long long stalls = 0;            // deadlines re-based to the moment of the pause
+    long long stallsAfterPaint = 0;  // of them, right after a pause that painted
+    Nanoseconds stallLoss = 0;       // the time the re-based deadlines gave up
+    Nanoseconds pauseCpu = 0;        // CPU time of the window's thread inside the pauses
+    long long refreshes = 0;         // host calls that pushed new texts to the displays
+    long long refreshPauses = 0;     // pauses that did (the controller paints in them)
     Nanoseconds refreshPauseTime = 0;
+    Nanoseconds refreshPauseCpu = 0;
     long long passes = 0;
     Nanoseconds passTime = 0;          // inside the controller's event pass
     long long passesAfterRefresh = 0;  // the first pass after a refresh
     Nanoseconds passAfterRefreshTime = 0;
     Nanoseconds computeTime = 0;  // from the end of a pause to the next pass
-    // The cost of each tick in whole microseconds, for its percentiles; the
-    // last bucket holds every longer one. Fixed, so that measuring does not
-    // change the memory it reports.
-    std::array<long long, 5001> costHistogram{};
-    Nanoseconds costMax = 0;
-
-    double costPercentile(double q) const
-    {
-        long long seen = 0;
-        const long long wanted = static_cast<long long>(q * double(cycles));
-        for (size_t us = 0; us < costHistogram.size(); ++us) {
-            seen += costHistogram[us];
-            if (seen > wanted)
-                return double(us);
-        }
-        return double(costHistogram.size() - 1);
-    }
+    Histogram cost;               // of each tick
+    Histogram lateAfterPaint;     // how late the pauses that painted ended
+    Histogram latePlain;          // and the others
 };
 
 class TimedController : public Controller {
@@ -169,6 +192,7 @@ public:
         m_pauseEnd = 0;
         m_pauseInCycle = 0;
         m_refreshedBefore = false;
+        m_lastDeadline = 0;
         stopped = false;
         stopAt = now() + duration;
     }
@@ -182,10 +206,7 @@ public:
             ++f.cycles;
             f.cycleTime += cycle;
             f.cyclePause += m_pauseInCycle;
-            const Nanoseconds cost = cycle - m_pauseInCycle;
-            f.costMax = std::max(f.costMax, cost);
-            ++f.costHistogram[std::clamp<size_t>(size_t(std::max<Nanoseconds>(cost, 0) / 1000), 0,
-                                                 f.costHistogram.size() - 1)];
+            f.cost.add(cycle - m_pauseInCycle);
         }
         if (m_pauseEnd)
             f.computeTime += t0 - m_pauseEnd;
@@ -223,23 +244,43 @@ public:
         Controller::pause(milliseconds);
         const Nanoseconds t1 = now();
         RunFigures& f = figures;
-        f.pauseCpu += threadCpu() - cpu0;
+        const Nanoseconds cpu = threadCpu() - cpu0;
+        f.pauseCpu += cpu;
         const Nanoseconds took = t1 - t0;
         if (form->Label20->text() != before) {
             ++f.refreshes;
             ++f.refreshPauses;
             f.refreshPauseTime += took;
+            f.refreshPauseCpu += cpu;
             m_refreshedBefore = true;
         }
-        const Nanoseconds excess = took - Nanoseconds(milliseconds) * 1'000'000;
+        const Nanoseconds deadline = tickDeadline().deadline();
+        const Nanoseconds period = Nanoseconds(milliseconds) * 1'000'000;
+        if (m_lastDeadline && deadline != m_lastDeadline + period) {
+            ++f.stalls;
+            f.stallLoss += deadline - (m_lastDeadline + period);
+            if (m_lastPausePainted)
+                ++f.stallsAfterPaint;
+        }
+        m_lastDeadline = deadline;
+        m_lastPausePainted = m_refreshedBefore;
+        const Nanoseconds late = t1 - deadline;
+        (m_refreshedBefore ? f.lateAfterPaint : f.latePlain).add(late);
         ++f.pauses;
         f.pauseTime += took;
-        f.pauseExcess += excess;
-        f.pauseExcessMax = std::max(f.pauseExcessMax, excess);
-        if (excess > 500'000)
+        f.pauseLate += late;
+        f.pauseLateMax = std::max(f.pauseLateMax, late);
+        if (late > 500'000)
             ++f.pausesDelayed;
         m_pauseInCycle += took;
         m_pauseEnd = t1;
+    }
+
+    void stateShown(ControlState state) override
+    {
+        Controller::stateShown(state);
+        if (state == ControlState::Running)
+            m_lastDeadline = 0;  // the deadlines start afresh
     }
 
 private:
@@ -247,6 +288,8 @@ private:
     Nanoseconds m_pauseEnd = 0;
     Nanoseconds m_pauseInCycle = 0;
     bool m_refreshedBefore = false;
+    Nanoseconds m_lastDeadline = 0;
+    bool m_lastPausePainted = false;
 };
 
 struct Bench {
@@ -285,6 +328,13 @@ struct Bench {
         controller.refresh();
     }
 
+    // The stationary clock, in seconds.
+    double stationaryClock() const
+    {
+        const Reading r = ReadNumber(controller.store().text(Field::Label20));
+        return r.ok() ? r.value : 0;
+    }
+
     // Runs at factor k for the given time; a run that reaches the speed
     // limit starts afresh. Prints the figures.
     void run(int k, double seconds, const char* title = nullptr)
@@ -295,11 +345,14 @@ struct Bench {
         const CpuTimes cpu0 = cpuTimes();
         const Nanoseconds wall0 = now();
         controller.startMeasuring(duration);
+        double clock0 = stationaryClock();
         while (!controller.stopped) {
             if (form.CommandButton1->isEnabled()) {
                 form.CommandButton1->click();  // starts or continues the run
             } else if (form.CommandButton3->isEnabled()) {
+                controller.figures.clockGain += stationaryClock() - clock0;
                 form.CommandButton3->click();  // it ended: Initialize
+                clock0 = stationaryClock();
             } else {
                 std::fprintf(stderr, "bench_window: the run can be neither started nor initialized\n");
                 std::exit(1);
@@ -307,6 +360,7 @@ struct Bench {
         }
         const Nanoseconds wall = now() - wall0;
         const CpuTimes cpu1 = cpuTimes();
+        controller.figures.clockGain += stationaryClock() - clock0;
         report(k, title, double(wall) / 1e9, cpu1.user - cpu0.user, cpu1.system - cpu0.system);
         // Leave the window as a fresh start finds it.
         if (form.CommandButton3->isEnabled())
@@ -317,32 +371,44 @@ struct Bench {
     {
         RunFigures& f = controller.figures;
         const double us = 1e-3;
-        const double cycleSpan = double(f.cycleTime) / 1e9;
-        const double rate = cycleSpan > 0 ? double(f.cycles) / cycleSpan : 0;
-        const double asked = 1000.0 / k;  // ms
-        std::printf("%s k = %d, %.1f s: %lld ticks, %.2f ticks/s = %.4f of %d\n", title ? title : "==", k,
-                    wall, f.pauses, rate, rate / k, k);
+        const double rate = f.clockGain / wall;
+        std::printf(
+            "%s k = %d, %.1f s: the stationary clock gained %.0f s, %.2f per real second = %.5f of k; "
+            "%lld ticks\n",
+            title ? title : "==", k, wall, f.clockGain, rate, rate / k, f.pauses);
+        std::printf("  %lld ticks stalled (%lld of them right after a pause that painted), losing %.2f ms\n",
+                    f.stalls, f.stallsAfterPaint, double(f.stallLoss) / 1e6);
+        std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
+                    user, system);
         if (f.pauses) {
             const long long plain = f.pauses - f.refreshPauses;
             std::printf(
-                "  pause: mean %.2f us for %g ms asked, overshoot mean %.2f us, max %.1f us, "
-                "%lld of %lld over 500 us\n",
-                double(f.pauseTime) / f.pauses * us, asked, double(f.pauseExcess) / f.pauses * us,
-                double(f.pauseExcessMax) * us, f.pausesDelayed, f.pauses);
+                "  pause: mean %.2f us in a period of %g ms; ends after its deadline by %.2f us on "
+                "average, %.1f us at most, %lld of %lld by more than 500 us\n",
+                double(f.pauseTime) / f.pauses * us, 1000.0 / k, double(f.pauseLate) / f.pauses * us,
+                double(f.pauseLateMax) * us, f.pausesDelayed, f.pauses);
             std::printf(
-                "    %lld pauses painted the displays (mean length %.2f us), %lld did not (%.2f us); "
-                "CPU inside the pauses %.2f us each\n",
+                "    %lld pauses painted the displays (mean length %.2f us, CPU %.2f us), "
+                "%lld did not (%.2f us, CPU %.2f us)\n",
                 f.refreshPauses, f.refreshPauses ? double(f.refreshPauseTime) / f.refreshPauses * us : 0.0,
-                plain, plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
-                double(f.pauseCpu) / f.pauses * us);
+                f.refreshPauses ? double(f.refreshPauseCpu) / f.refreshPauses * us : 0.0, plain,
+                plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
+                plain ? double(f.pauseCpu - f.refreshPauseCpu) / plain * us : 0.0);
+            std::printf(
+                "    ended after the deadline: those that painted median %.0f us, p99 %.0f us, max %.0f us; "
+                "the others median %.0f us, p99 %.0f us, max %.0f us\n",
+                f.lateAfterPaint.percentile(0.5), f.lateAfterPaint.percentile(0.99),
+                double(f.lateAfterPaint.max) * us, f.latePlain.percentile(0.5), f.latePlain.percentile(0.99),
+                double(f.latePlain.max) * us);
         }
         if (f.cycles) {
             const long long plain = f.passes - f.passesAfterRefresh;
+            const double cycleSpan = double(f.cycleTime) / 1e9;
             std::printf(
                 "  tick cost (cycle less pause): mean %.2f us, median %.0f us, p99 %.0f us, "
-                "max %.0f us\n",
-                double(f.cycleTime - f.cyclePause) / f.cycles * us, f.costPercentile(0.5),
-                f.costPercentile(0.99), double(f.costMax) * us);
+                "max %.0f us; mean cycle %.2f us\n",
+                double(f.cycleTime - f.cyclePause) / f.cycles * us, f.cost.percentile(0.5),
+                f.cost.percentile(0.99), double(f.cost.max) * us, cycleSpan / double(f.cycles) * 1e6);
             std::printf(
                 "    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
                 "%.2f us in the other %lld); computing: mean %.2f us\n",
@@ -355,8 +421,6 @@ struct Bench {
             "  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
             "the six displays %.1f paints/s\n",
             double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
-        std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
-                    user, system);
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
                     statusMegabytes("VmHWM"), statusMegabytes("VmRSS"));
         std::fflush(stdout);
@@ -392,40 +456,53 @@ void usage()
                  "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]\n");
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
-{
-    double seconds = 10;
+// What to measure, from the command line.
+struct Options {
+    double seconds = 20;
+    std::vector<int> factors = {1000, 100, 10};
     double idleSeconds = 5;
     double soakSeconds = 0;
-    std::vector<int> factors = {1000, 100};
+};
+
+// Reads the options into o; false (after printing the usage) if they are
+// wrong, with the exit status in status.
+bool parseOptions(int argc, char* argv[], Options& o, int& status)
+{
     for (int i = 1; i < argc; ++i) {
         const auto hasNumber = [&] { return i + 1 < argc && std::atof(argv[i + 1]) > 0; };
         if (!std::strcmp(argv[i], "--seconds") && hasNumber()) {
-            seconds = std::atof(argv[++i]);
+            o.seconds = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--factors") && i + 1 < argc) {
-            factors.clear();
+            o.factors.clear();
             for (const QString& k : QString::fromLatin1(argv[++i]).split(',', Qt::SkipEmptyParts)) {
                 const int factor = k.toInt();
                 if (factor < 1) {
                     usage();
-                    return 2;
+                    status = 2;
+                    return false;
                 }
-                factors.push_back(factor);
+                o.factors.push_back(factor);
             }
         } else if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc) {
-            idleSeconds = std::atof(argv[++i]);
+            o.idleSeconds = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--soak")) {
-            soakSeconds = hasNumber() ? std::atof(argv[++i]) : 600;
-        } else if (!std::strcmp(argv[i], "--help")) {
-            usage();
-            return 0;
+            o.soakSeconds = hasNumber() ? std::atof(argv[++i]) : 600;
         } else {
             usage();
-            return 2;
+            status = std::strcmp(argv[i], "--help") ? 2 : 0;
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    Options options;
+    if (int status = 0; !parseOptions(argc, argv, options, status))
+        return status;
 
     QApplication app(argc, argv);
     NumberLocale::setCurrent(userNumberLocale());
@@ -435,17 +512,19 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");
         return 1;
     }
-    std::printf("platform %s; at start: resident %.1f MB, peak %.1f MB\n",
-                qPrintable(QGuiApplication::platformName()), statusMegabytes("VmRSS"),
-                statusMegabytes("VmHWM"));
+    // Accessibility is active once an assistive-technology bus asked for it
+    // (on X11, Qt's AT-SPI bridge): every text change is then sent over D-Bus.
+    std::printf("platform %s, accessibility %s; at start: resident %.1f MB, peak %.1f MB\n",
+                qPrintable(QGuiApplication::platformName()), QAccessible::isActive() ? "on" : "off",
+                statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 
-    if (soakSeconds > 0) {
-        bench.soak(soakSeconds);
+    if (options.soakSeconds > 0) {
+        bench.soak(options.soakSeconds);
     } else {
-        for (int k : factors)
-            bench.run(k, seconds);
-        if (idleSeconds > 0)
-            bench.run(1, idleSeconds);
+        for (int k : options.factors)
+            bench.run(k, options.seconds);
+        if (options.idleSeconds > 0)
+            bench.run(1, options.idleSeconds);
     }
     bench.form.close();
     return 0;

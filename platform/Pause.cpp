@@ -15,9 +15,7 @@ using Nanoseconds = long long;
 
 Nanoseconds now()
 {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return Nanoseconds(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return monotonicNanoseconds();
 }
 
 timespec toTimespec(Nanoseconds ns)
@@ -77,14 +75,28 @@ void lowerTimerSlack()
 
 }  // namespace
 
+long long monotonicNanoseconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanoseconds(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 void pauseMilliseconds(int milliseconds)
 {
     Pause(milliseconds).finish();
 }
 
 Pause::Pause(int milliseconds)
-    : m_milliseconds(milliseconds), m_deadline(now() + Nanoseconds(std::max(milliseconds, 0)) * 1'000'000)
+    : Pause(milliseconds, now() + Nanoseconds(std::max(milliseconds, 0)) * 1'000'000)
 { }
+
+Pause::Pause(int milliseconds, long long deadline) : m_milliseconds(milliseconds), m_deadline(deadline) { }
+
+Pause Pause::until(long long deadline, int usualMilliseconds)
+{
+    return Pause(usualMilliseconds, deadline);
+}
 
 void Pause::finish()
 {

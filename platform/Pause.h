@@ -2,6 +2,9 @@
 
 namespace tessivarne {
 
+// The monotonic clock that the pauses keep, in nanoseconds.
+long long monotonicNanoseconds();
+
 // Blocks the calling thread for the given number of milliseconds, and not
 // noticeably longer: a plain sleep on Linux oversleeps by the timer slack and
 // the wake-up latency, which at 1 ms pauses costs a tenth of the rate.
@@ -15,10 +18,16 @@ class Pause {
 public:
     explicit Pause(int milliseconds);
 
+    // A pause that ends at the given moment of the monotonic clock. Its usual
+    // length in milliseconds tells how late a sleep of its kind wakes up.
+    static Pause until(long long deadline, int usualMilliseconds);
+
     // Blocks until the pause's end; returns at once if that has passed.
     void finish();
 
 private:
+    Pause(int milliseconds, long long deadline);
+
     int m_milliseconds;
     long long m_deadline;  // ns on the monotonic clock
 };

@@ -12,6 +12,8 @@ packages=(
     libxcb1-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file lintian help2man
+    # the window benchmark with accessibility on (bench/window-bench.sh --a11y)
+    at-spi2-core dbus-daemon python3-pyatspi procps
 )
 
 missing=()

@@ -138,12 +138,17 @@ bool Controller::processPendingEvents()
 
 void Controller::pause(int milliseconds)
 {
+    // A run's pause ends at the tick's deadline, the asked time after the
+    // last one: the tick's work is inside its period, and the clocks gain k
+    // seconds per real second. The credits' steps pause the asked time.
+    //
     // The pause is the window's idle time, and the displays catch up at its
     // start: refreshed if waiting for the next tick would leave the screen a
     // frame behind, and painted at once rather than at the next event pass.
-    // The pause still ends the asked time after it began, so the painting
-    // (which waits for the X server besides) takes nothing from the rate.
-    Pause pause(milliseconds);
+    // The pause still ends when it would have, so the painting (which waits
+    // for the X server besides) takes nothing from the rate.
+    Pause pause =
+        m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
     if (m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds) {
         refresh();
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
@@ -176,6 +181,16 @@ void Controller::setLocked(Field field, bool locked)
 {
     if (QLineEdit* edit = m_edits[index(field)])
         edit->setReadOnly(locked);
+}
+
+void Controller::stateShown(ControlState state)
+{
+    // Each start or resume of a run paces its ticks afresh, from the moment
+    // it shows Running; the tick that completes after a Stop still keeps its
+    // deadline, until the run shows Paused.
+    m_pacing = state == ControlState::Running;
+    if (m_pacing)
+        m_tickDeadline.restart();
 }
 
 void Controller::accelerate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TickDeadline.h"
 #include "simulation/Accelerate.h"
 #include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
@@ -40,6 +41,10 @@ public:
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
+    void stateShown(ControlState state) override;
+
+    // The deadlines that pace a run's ticks.
+    const TickDeadline& tickDeadline() const { return m_tickDeadline; }
 
     // Shows every text the store changed since the last refresh.
     void refresh();
@@ -78,6 +83,8 @@ private:
     QElapsedTimer m_sinceRefresh;
     QElapsedTimer m_sinceEvents;
     qint64 m_cycle = 0;  // ns between the last two event passes of a run
+    TickDeadline m_tickDeadline;
+    bool m_pacing = false;  // a run shows Running: its pauses keep the deadlines
 };
 
 }  // namespace tessivarne
