@@ -432,6 +432,20 @@ void TestNumberText::displaysAgreeWithTheValueRead()
             QCOMPARE(int(fromText.size() - sep - NumberLocale::current().decimalSeparator.size()), p);
         }
     }
+    // The same over every magnitude a double has, subnormals and the
+    // largest ones included.
+    for (int i = 0; i < 100000; ++i) {
+        double x;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+        } while (!std::isfinite(x));
+        const int p = places(random);
+        const std::string written = WriteNumber(x);
+        QVERIFY(formatPlaces(written, p, NumberLocale::current(), fromText));
+        formatPlaces(ReadNumber(written).value, p, NumberLocale::current(), fromValue);
+        QCOMPARE(fromText, fromValue);
+    }
 }
 
 void TestNumberText::longTextsShowTheirOwnDigits_data()
