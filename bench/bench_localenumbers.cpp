@@ -7,6 +7,7 @@
 // DoNotOptimize on a double is miscompiled by GCC (its "+m,r" constraint can
 // hand the function a garbage value).
 
+#include "numbers/DisplayNumbers.h"
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
 
@@ -181,6 +182,24 @@ void BM_Strtod(benchmark::State& state)
     state.SetLabel(text);
 }
 BENCHMARK(BM_Strtod)->DenseRange(0, static_cast<int>(std::size(sampleTexts)) - 1);
+
+// A stored text on a display of twelve places: the short texts of the
+// number writer, and the velocity accumulator's long ones, whose own digits
+// are rounded.
+void BM_FormatDisplay(benchmark::State& state)
+{
+    const NumberLocale locale = german();
+    const std::string text = sampleTexts[state.range(0)];
+    std::string out;
+    out.reserve(numberTextCapacity);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        formatPlaces(text, 12, locale, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(BM_FormatDisplay)->DenseRange(0, static_cast<int>(std::size(sampleTexts)) - 1);
 
 void BM_CurrentLocale(benchmark::State& state)
 {

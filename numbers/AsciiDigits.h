@@ -1,13 +1,19 @@
 #pragma once
 
-// ASCII digits, one at a time and eight at a time. The eight-byte forms
-// load a word and work on all its bytes at once; the caller makes sure that
-// eight bytes are there to read.
+// ASCII digits, one at a time and eight at a time, read and written. The
+// eight-byte forms work on all the bytes of a word at once; the caller makes
+// sure that eight bytes are there to read. Internal to numbers/.
 
 #include <cstdint>
 #include <cstring>
 
 namespace tessivarne::ascii {
+
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the digit helpers read and write eight characters as one little-endian word"
+#endif
+
+inline constexpr std::uint64_t eightZeroDigits = 0x3030303030303030;  // "00000000"
 
 inline bool isDigit(char c)
 {
@@ -96,6 +102,20 @@ template <class Take>
     return p + k;
 }
 
+// The end of the run of digits that starts at p, a word at a time.
+[[gnu::always_inline]] inline const char* skipDigits(const char* p, const char* end)
+{
+    while (end - p >= 8) {
+        const int k = leadingDigitCount(loadWord(p));
+        p += k;
+        if (k < 8)
+            return p;
+    }
+    while (p != end && isDigit(*p))
+        ++p;
+    return p;
+}
+
 // Whether the eight bytes at p are digits; if so, their value.
 [[gnu::always_inline]] inline bool eightDigits(const char* p, std::uint64_t& value)
 {
@@ -128,6 +148,23 @@ template <int capacity>
     wordOut = word;
     lengthOut = length;
     return p;
+}
+
+// The eight decimal digits of v < 10^8 as byte values 0..9, one per byte,
+// the most significant in the low byte (the order they have in memory);
+// `| eightZeroDigits` makes them ASCII. The value is split into halves of
+// four digits in 32-bit lanes, each half into pairs in 16-bit lanes, each
+// pair into digits in bytes, all lanes at once; the quotients by 100 and 10
+// are multiplications that are exact in range ((x * 5243) >> 19 is x / 100
+// for x < 10^4, (x * 103) >> 10 is x / 10 for x < 100) and whose products
+// stay inside their lanes.
+[[gnu::always_inline]] inline std::uint64_t eightDigitValues(std::uint64_t v)
+{
+    const std::uint64_t quads = (v / 10000) | ((v % 10000) << 32);
+    const std::uint64_t hundreds = ((quads * 5243) >> 19) & 0x0000007F0000007F;
+    const std::uint64_t pairs = hundreds | ((quads - 100 * hundreds) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+    return tens | ((pairs - 10 * tens) << 8);
 }
 
 }  // namespace tessivarne::ascii

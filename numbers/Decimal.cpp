@@ -1,6 +1,8 @@
 #include "numbers/Decimal.h"
 
 #include "numbers/AsciiDigits.h"
+#include "numbers/NumberGrammar.h"
+#include "numbers/Powers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,48 +10,28 @@
 // The accumulator adds in exact decimal. Coefficients are handled as
 // unsigned __int128 wherever they fit (the usual case: two coefficients
 // aligned to a common scale and a sum below 2^96); the rare sums whose
-// aligned coefficients need up to ~190 bits take a three-word path.
+// aligned coefficients need up to ~190 bits take a three-word path, and sums
+// of texts the type cannot hold exactly are added digit by digit.
 
 namespace tessivarne {
 namespace {
 
-#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-#error "the digit conversions read and write eight characters as one little-endian word"
-#endif
-
-using u128 = unsigned __int128;
+using detail::u128;
 using std::int64_t;
 using std::uint64_t;
 
 constexpr int maxDigits = 29;                   // 2^96 - 1 has 29 digits
 constexpr u128 coefficientEnd = u128(1) << 96;  // first magnitude that does not fit
 
-constexpr uint64_t powersOf10[20] = {
-    1ull,
-    10ull,
-    100ull,
-    1000ull,
-    10000ull,
-    100000ull,
-    1000000ull,
-    10000000ull,
-    100000000ull,
-    1000000000ull,
-    10000000000ull,
-    100000000000ull,
-    1000000000000ull,
-    10000000000000ull,
-    100000000000000ull,
-    1000000000000000ull,
-    10000000000000000ull,
-    100000000000000000ull,
-    1000000000000000000ull,
-    10000000000000000000ull,
-};
+// 10^k as a word (k <= 19) and in 128 bits (k <= 38).
+constexpr uint64_t tenTo(int k)
+{
+    return detail::pow10Word(k);
+}
 
 constexpr u128 pow10Wide(int k)
 {
-    return k <= 19 ? u128(powersOf10[k]) : u128(powersOf10[19]) * powersOf10[k - 19];
+    return detail::powersOf10[k];
 }
 
 // mulLimit[k] is the largest x with x * 10^k < 2^128: the alignment of a
@@ -70,10 +52,16 @@ inline u128 coefficientOf(const Decimal& d)
 }
 
 // Divides hi:lo by d, which must be greater than hi so that the quotient
-// fits in 64 bits. One hardware division; no library call.
+// fits in 64 bits. On amd64 one hardware division, in place of the call of
+// the library's general 128-bit division that the portable twin compiles
+// to: it takes about a tenth off a sum that rounds (BM_AddRounding in
+// bench_decimal), which every tick's sum does once the accumulator has more
+// than 29 digits (late in a run with a small acceleration), and the whole
+// headless run is held to a microsecond a tick. TESSIVARNE_PORTABLE builds
+// the twin, so that the tests run it.
 inline uint64_t divideWord(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& remainder)
 {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(TESSIVARNE_PORTABLE)
     uint64_t quotient;
     asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(d) : "cc");
     return quotient;
@@ -98,7 +86,7 @@ struct Removed {
     // which lies above every digit removed before it.
     void push(uint64_t block, int count)
     {
-        const uint64_t below = powersOf10[count - 1];
+        const uint64_t below = tenTo(count - 1);
         sticky = sticky || last != 0 || block % below != 0;
         last = unsigned(block / below);
     }
@@ -141,7 +129,7 @@ struct Wide {
     {
         while (k > 0) {
             const int step = std::min(k, 19);
-            multiply(powersOf10[step]);
+            multiply(tenTo(step));
             k -= step;
         }
     }
@@ -191,7 +179,7 @@ void removeDigits(Wide& x, int count, Removed& removed)
 {
     while (count > 0) {
         const int step = std::min(count, 19);
-        removed.push(x.divide(powersOf10[step]), step);
+        removed.push(x.divide(tenTo(step)), step);
         count -= step;
     }
 }
@@ -201,13 +189,12 @@ struct Parts {
     int scale;
 };
 
-// Brings an exact magnitude x / 10^scale (scale <= 28) into the type: digits
-// are removed from the right, lowering the scale, until the rounded
-// coefficient is below 2^96. nullopt when that needs a negative scale.
-std::optional<Parts> reduceToFit(Wide x, int scale)
+// Brings a magnitude x / 10^scale (scale <= 28) into the type: digits are
+// removed from the right, lowering the scale, until the rounded coefficient
+// is below 2^96. `removed` holds what lies below x's last digit (nothing when
+// x / 10^scale is exact). nullopt when that needs a negative scale.
+std::optional<Parts> reduceToFit(Wide x, int scale, Removed removed = {})
 {
-    Removed removed;
-
     // Remove at once the digits that must go in any case. With b bits,
     // x >= 2^(b-1), so x / 10^k stays at or above 2^96 for every
     // k <= (b - 97) * log10(2); 1233 / 4096 is just below log10(2).
@@ -240,22 +227,9 @@ std::optional<Parts> reduceToFit(Wide x, int scale)
 // ---------------------------------------------------------------------------
 // Reading texts.
 
-constexpr int64_t exponentLimit = 1'000'000'000'000'000;  // 1E15
-
-using ascii::eightDigits;
-using ascii::isBlank;
-using ascii::isDigit;
-
-constexpr uint64_t eightZeroDigits = 0x3030303030303030;  // "00000000"
-
-bool eightZeros(const char* p)
-{
-    return ascii::loadWord(p) == eightZeroDigits;
-}
-
 const char* skipZeros(const char* p, const char* end)
 {
-    while (end - p >= 8 && eightZeros(p))
+    while (end - p >= 8 && ascii::loadWord(p) == ascii::eightZeroDigits)
         p += 8;
     while (p != end && *p == '0')
         ++p;
@@ -264,9 +238,8 @@ const char* skipZeros(const char* p, const char* end)
 
 // The significant digits of a mantissa (leading zeros skipped) in at most
 // two runs: what is left of the integer digits, then the fraction digits.
-// While the text is scanned, the first 29 of them are also gathered as
-// numbers (19 in `head`, up to 10 more in `tail`), which is all the usual
-// texts need.
+// The first 29 of them are also gathered as numbers (19 in `head`, up to 10
+// more in `tail`), which is all the usual texts need.
 struct DigitRuns {
     const char* run[2] = {nullptr, nullptr};
     int64_t length[2] = {0, 0};
@@ -276,30 +249,35 @@ struct DigitRuns {
     int tailLength = 0;
 
     int64_t count() const { return length[0] + length[1]; }
+    bool allGathered() const { return count() == headLength + tailLength; }
 
     unsigned at(int64_t i) const
     {
         return unsigned(i < length[0] ? run[0][i] - '0' : run[1][i - length[0]] - '0');
     }
 
-    // Reads the run of digits starting at p, gathering them; returns its end.
-    [[gnu::always_inline]] const char* gather(const char* p, const char* end)
+    // Reads the run of digits at p (leading zeros skipped when no digit came
+    // before) as run r, gathering what fits of them; returns its end. For
+    // scanNumber, which hands each run over as it finds it.
+    [[gnu::always_inline]] const char* take(int r, const char* p, const char* end)
     {
+        if (r == 0 || length[0] == 0)
+            p = skipZeros(p, end);
+        run[r] = p;
         p = ascii::gatherDigits<19>(p, end, head, headLength);
         p = ascii::gatherDigits<10>(p, end, tail, tailLength);
-        uint64_t ignored;
-        while (end - p >= 8 && eightDigits(p, ignored))
-            p += 8;
-        while (p != end && isDigit(*p))
-            ++p;
+        p = ascii::skipDigits(p, end);
+        length[r] = p - run[r];
         return p;
     }
+    const char* integer(const char* p, const char* end) { return take(0, p, end); }
+    const char* fraction(const char* p, const char* end) { return take(1, p, end); }
 
     // The integer formed by the first `count` digits, count <= 29.
     u128 leading(int64_t count) const
     {
         if (count == headLength + tailLength)
-            return u128(head) * powersOf10[tailLength] + tail;
+            return u128(head) * tenTo(tailLength) + tail;
         u128 value = 0;
         uint64_t part = 0;
         int partLength = 0;
@@ -308,14 +286,14 @@ struct DigitRuns {
             for (int64_t i = 0; i < take; ++i) {
                 part = part * 10 + unsigned(run[r][i] - '0');
                 if (++partLength == 19) {
-                    value = value * powersOf10[19] + part;
+                    value = value * tenTo(19) + part;
                     part = 0;
                     partLength = 0;
                 }
             }
             count -= take;
         }
-        return value * powersOf10[partLength] + part;
+        return value * tenTo(partLength) + part;
     }
 
     bool anyNonZeroFrom(int64_t i) const
@@ -332,74 +310,36 @@ struct DigitRuns {
 
 struct Scanned {
     DigitRuns digits;
-    int64_t fractionLength = 0;  // digits after the separator, leading zeros included
-    int64_t exponent = 0;        // clamped to +-exponentLimit
+    int64_t fractionDigits = 0;  // the value is digits * 10^-fractionDigits
+    int64_t exponent = 0;        // as written, clamped to +-exponentLimit
     bool negative = false;
 };
 
-bool startsWith(const char* p, const char* end, std::string_view prefix)
-{
-    if (prefix.size() == 1)
-        return p != end && *p == prefix[0];
-    return !prefix.empty() && std::size_t(end - p) >= prefix.size()
-        && std::memcmp(p, prefix.data(), prefix.size()) == 0;
-}
-
-// Checks the form of the text, finds its parts and gathers the leading digits.
+// Checks the form of the text, finds its significant digits and gathers the
+// leading ones. The sign is '+' or '-' only: the type's texts are the ones
+// the program writes, with an ASCII '-', and it knows no locale beyond the
+// separator it is given.
 bool scan(std::string_view text, std::string_view separator, Scanned& out)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    DigitRuns& digits = out.digits;
-
-    while (p != end && isBlank(*p))
-        ++p;
-    if (p != end && (*p == '+' || *p == '-')) {
-        out.negative = *p == '-';
-        ++p;
-    }
-
-    const char* const intBegin = p;
-    digits.run[0] = skipZeros(p, end);
-    p = digits.gather(digits.run[0], end);
-    digits.length[0] = p - digits.run[0];
-    bool anyDigit = p != intBegin;
-
-    if (startsWith(p, end, separator)) {
-        p += separator.size();
-        const char* const fracBegin = p;
-        digits.run[1] = digits.length[0] == 0 ? skipZeros(p, end) : p;
-        p = digits.gather(digits.run[1], end);
-        digits.length[1] = p - digits.run[1];
-        out.fractionLength = p - fracBegin;
-        anyDigit = anyDigit || p != fracBegin;
-    }
-    if (!anyDigit)
+    detail::NumberParts parts;
+    if (!detail::scanNumber(text, separator, {}, parts, out.digits))
         return false;
+    out.exponent = parts.exponent;
+    out.fractionDigits = static_cast<int64_t>(parts.fractionDigits.size()) - parts.exponent;
+    out.negative = parts.negative;
+    return true;
+}
 
-    if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool negativeExponent = false;
-        if (p != end && (*p == '+' || *p == '-')) {
-            negativeExponent = *p == '-';
-            ++p;
-        }
-        if (p == end || !isDigit(*p))
-            return false;
-        // Saturate: beyond 1E15 every result is already decided (zero or
-        // overflow), as no text in memory has that many digits. This also
-        // keeps fractionLength - exponent far from the int64_t limits.
-        int64_t exponent = 0;
-        for (; p != end && isDigit(*p); ++p)
-            if (exponent < exponentLimit)
-                exponent = exponent * 10 + (*p - '0');
-        exponent = std::min(exponent, exponentLimit);
-        out.exponent = negativeExponent ? -exponent : exponent;
-    }
-
-    while (p != end && isBlank(*p))
-        ++p;
-    return p == end;
+// The usual case: every significant digit was gathered and the scale is in
+// range, so the text is exact as it stands.
+[[gnu::always_inline]] inline bool exactly(const Scanned& scanned, u128& coefficient, int& scale)
+{
+    const DigitRuns& digits = scanned.digits;
+    if (!digits.allGathered() || scanned.fractionDigits < 0 || scanned.fractionDigits > Decimal::maxScale)
+        return false;
+    coefficient = digits.leading(digits.count());
+    scale = int(scanned.fractionDigits);
+    return coefficient < coefficientEnd;
 }
 
 // The value of the digits d[0..n) times 10^-fractionDigits, brought into the
@@ -453,14 +393,216 @@ std::optional<Parts> fitDigits(const DigitRuns& digits, int64_t fractionDigits)
 }
 
 // ---------------------------------------------------------------------------
+// Exact sums of texts.
+//
+// Texts that the type cannot hold exactly (more than 28 places, more than 29
+// digits, 2^96 or more) are added digit by digit, from the lowest place up,
+// keeping the sum's digits from the place 10^28 down to 10^-30 and whether
+// any below or above those is nonzero. That is all the one rounding of the
+// exact sum needs: the type keeps at most 28 places, and half-even looks at
+// the digit after the last kept one and at whether anything below it is
+// nonzero. Places at which neither text has a digit are passed over at once,
+// so the work grows with the texts' lengths, not with the distance between
+// their exponents.
+
+// A text's exact value: digit i of `digits` at the place top - i. A zero
+// has no digits, and its top and bottom lie beyond every place.
+struct ExactValue {
+    const DigitRuns* digits;
+    int64_t top = INT64_MIN;
+    int64_t bottom = INT64_MAX;
+    bool negative = false;
+
+    explicit ExactValue(const Scanned& s) : digits(&s.digits), negative(s.negative)
+    {
+        if (!isZero()) {
+            top = s.digits.count() - 1 - s.fractionDigits;
+            bottom = -s.fractionDigits;
+        }
+    }
+
+    bool isZero() const { return digits->count() == 0; }
+    bool covers(int64_t place) const { return !isZero() && place >= bottom && place <= top; }
+    unsigned at(int64_t place) const { return covers(place) ? digits->at(top - place) : 0; }
+};
+
+// The lowest place above `place` at which a or b has a digit (the callers
+// know there is one).
+int64_t nextCovered(const ExactValue& a, const ExactValue& b, int64_t place)
+{
+    int64_t next = INT64_MAX;
+    for (const ExactValue* x : {&a, &b}) {
+        if (!x->isZero() && x->bottom > place)
+            next = std::min(next, x->bottom);
+    }
+    return next;
+}
+
+// The highest place below `place` at which a or b has a digit; INT64_MIN when
+// there is none.
+int64_t previousCovered(const ExactValue& a, const ExactValue& b, int64_t place)
+{
+    int64_t previous = INT64_MIN;
+    for (const ExactValue* x : {&a, &b}) {
+        if (!x->isZero() && x->top < place)
+            previous = std::max(previous, x->top);
+    }
+    return previous;
+}
+
+// The digits of an exact magnitude as the adders below produce them.
+struct SumDigits {
+    static constexpr int low = -30;
+    static constexpr int high = 28;  // a nonzero digit above is 10^29 > 2^96
+
+    unsigned char digit[high - low + 1] = {};  // digit[place - low]
+    bool below = false;                        // a nonzero digit below `low`
+    bool above = false;                        // a nonzero digit above `high`
+
+    // The digit d at every place from `from` to `to`.
+    void put(int64_t from, int64_t to, unsigned d)
+    {
+        if (d == 0)
+            return;
+        below = below || from < low;
+        above = above || to > high;
+        for (int64_t place = std::max<int64_t>(from, low); place <= std::min<int64_t>(to, high); ++place)
+            digit[place - low] = static_cast<unsigned char>(d);
+    }
+
+    unsigned at(int place) const { return digit[place - low]; }
+};
+
+// |a| + |b|; neither is zero.
+void addMagnitudes(const ExactValue& a, const ExactValue& b, SumDigits& out)
+{
+    const int64_t top = std::max(a.top, b.top);
+    int64_t place = std::min(a.bottom, b.bottom);
+    unsigned carry = 0;
+    while (place <= top) {
+        if (!a.covers(place) && !b.covers(place)) {
+            // Between the two: only a carry lands here.
+            out.put(place, place, carry);
+            carry = 0;
+            place = nextCovered(a, b, place);
+            continue;
+        }
+        const unsigned sum = a.at(place) + b.at(place) + carry;
+        carry = sum >= 10 ? 1 : 0;
+        out.put(place, place, sum - 10 * carry);
+        ++place;
+    }
+    out.put(place, place, carry);
+}
+
+// |a| - |b|, for |a| > |b| > 0.
+void subtractMagnitudes(const ExactValue& a, const ExactValue& b, SumDigits& out)
+{
+    int64_t place = std::min(a.bottom, b.bottom);
+    unsigned borrow = 0;
+    while (place <= a.top) {
+        if (!a.covers(place) && !b.covers(place)) {
+            // Between the two: a borrow runs through as nines.
+            const int64_t next = nextCovered(a, b, place);
+            out.put(place, next - 1, borrow * 9);
+            place = next;
+            continue;
+        }
+        int difference = int(a.at(place)) - int(b.at(place)) - int(borrow);
+        borrow = difference < 0 ? 1 : 0;
+        difference += 10 * int(borrow);
+        out.put(place, place, unsigned(difference));
+        ++place;
+    }
+}
+
+// The order of |a| and |b|, neither zero: -1, 0 or 1.
+int compareMagnitudes(const ExactValue& a, const ExactValue& b)
+{
+    if (a.top != b.top)  // both start with a nonzero digit
+        return a.top > b.top ? 1 : -1;
+    int64_t place = a.top;
+    const int64_t bottom = std::min(a.bottom, b.bottom);
+    while (place >= bottom) {
+        if (!a.covers(place) && !b.covers(place)) {
+            place = previousCovered(a, b, place);
+            continue;
+        }
+        const unsigned x = a.at(place), y = b.at(place);
+        if (x != y)
+            return x > y ? 1 : -1;
+        --place;
+    }
+    return 0;
+}
+
+// The exact sum's digits brought into the type at the given scale or, where
+// rounding needs it, a smaller one.
+std::optional<Parts> fitSum(const SumDigits& sum, int scale)
+{
+    if (sum.above)
+        return std::nullopt;
+    Wide x;
+    uint64_t block = 0;
+    int blockLength = 0;
+    for (int place = SumDigits::high; place >= -scale; --place) {
+        block = block * 10 + sum.at(place);
+        if (++blockLength == 19 || place == -scale) {
+            x.multiply(tenTo(blockLength));
+            x.add(Wide::from(block));
+            block = 0;
+            blockLength = 0;
+        }
+    }
+    Removed removed;
+    removed.last = sum.at(-scale - 1);
+    removed.sticky = sum.below;
+    for (int place = SumDigits::low; place < -scale - 1; ++place)
+        removed.sticky = removed.sticky || sum.at(place) != 0;
+    return reduceToFit(x, scale, removed);
+}
+
+// The exact sum of two texts brought into the type, rounded once, with its
+// sign. The scale is the larger of the texts' (at most 28), reduced only as
+// far as rounding needs.
+std::optional<Parts> addExactly(const Scanned& a, const Scanned& b, bool& negative)
+{
+    // An exponent that reached its limit makes a magnitude far beyond the
+    // type's, which no other text's can cancel.
+    for (const Scanned* s : {&a, &b}) {
+        if (s->exponent == detail::exponentLimit && s->digits.count() != 0)
+            return std::nullopt;
+    }
+    const int scale =
+        int(std::clamp<int64_t>(std::max(a.fractionDigits, b.fractionDigits), 0, Decimal::maxScale));
+    const ExactValue x(a), y(b);
+    SumDigits sum;
+    if (x.negative == y.negative || x.isZero() || y.isZero()) {
+        addMagnitudes(x, y, sum);
+        negative = x.isZero() ? y.negative : x.negative;
+    } else {
+        const int order = compareMagnitudes(x, y);
+        if (order != 0)
+            subtractMagnitudes(order > 0 ? x : y, order > 0 ? y : x, sum);
+        negative = order > 0 ? x.negative : y.negative;
+    }
+    const auto parts = fitSum(sum, scale);
+    negative = negative && parts && parts->coefficient != 0;
+    return parts;
+}
+
+// ---------------------------------------------------------------------------
 // Writing texts.
 
 // Splits c < 2^96 into c / 10^16 and c % 10^16 without a division: the
 // quotient (< 2^43) is estimated from the top bits of c times a reciprocal,
-// which can only come out low, by at most 1, and is then corrected.
+// which can only come out low, by at most 1, and is then corrected. Two
+// multiplications in place of the call of the library's 128-bit division
+// that c / 10^16 compiles to: every tick writes the accumulator, and the
+// whole headless run is held to a microsecond a tick.
 void splitAt16(u128 c, uint64_t& quotient, uint64_t& remainder)
 {
-    constexpr uint64_t ten16 = powersOf10[16];
+    constexpr uint64_t ten16 = tenTo(16);
     constexpr uint64_t reciprocal = uint64_t((u128(1) << 116) / ten16);  // < 2^64
     const uint64_t top = uint64_t(c >> 52);                              // < 2^44
     const uint64_t estimate = uint64_t((u128(top) * reciprocal) >> 64);
@@ -468,20 +610,6 @@ void splitAt16(u128 c, uint64_t& quotient, uint64_t& remainder)
     const bool low = rest >= ten16;
     quotient = estimate + (low ? 1 : 0);
     remainder = uint64_t(rest) - (low ? ten16 : 0);
-}
-
-// The eight decimal digits of v < 10^8 as byte values 0..9, one per byte,
-// the most significant in the low byte (the order they have in memory on a
-// little-endian machine). The value is split into halves of four digits,
-// each half into pairs, each pair into digits, all lanes at once; the
-// quotients by 100 and 10 are multiplications that are exact in range.
-uint64_t eightDigitValues(uint64_t v)
-{
-    const uint64_t quads = (v / 10000) | ((v % 10000) << 32);
-    const uint64_t hundreds = ((quads * 5243) >> 19) & 0x0000007F0000007F;
-    const uint64_t pairs = hundreds | ((quads - 100 * hundreds) << 16);
-    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
-    return tens | ((pairs - 10 * tens) << 8);
 }
 
 // The digits of a coefficient c < 2^96 as 32 zero-padded characters, with
@@ -497,14 +625,14 @@ struct CoefficientDigits {
         uint64_t high, low;
         splitAt16(c, high, low);
         const uint64_t values[4] = {
-            eightDigitValues(high / powersOf10[8]),
-            eightDigitValues(high % powersOf10[8]),
-            eightDigitValues(low / powersOf10[8]),
-            eightDigitValues(low % powersOf10[8]),
+            ascii::eightDigitValues(high / tenTo(8)),
+            ascii::eightDigitValues(high % tenTo(8)),
+            ascii::eightDigitValues(low / tenTo(8)),
+            ascii::eightDigitValues(low % tenTo(8)),
         };
-        const uint64_t ascii[4] = {values[0] | eightZeroDigits, values[1] | eightZeroDigits,
-                                   values[2] | eightZeroDigits, values[3] | eightZeroDigits};
-        std::memcpy(text, ascii, sizeof text);
+        const uint64_t digits[4] = {values[0] | ascii::eightZeroDigits, values[1] | ascii::eightZeroDigits,
+                                    values[2] | ascii::eightZeroDigits, values[3] | ascii::eightZeroDigits};
+        std::memcpy(text, digits, sizeof text);
         // Zero digits are zero bytes: count them from either end.
         int i = 0;
         while (values[i] == 0)
@@ -526,23 +654,39 @@ std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view de
     Scanned scanned;
     if (!scan(text, decimalSeparator, scanned))
         return std::nullopt;
-    const DigitRuns& digits = scanned.digits;
-    const int64_t fractionDigits = scanned.fractionLength - scanned.exponent;
+    u128 coefficient;
+    int scale;
+    if (exactly(scanned, coefficient, scale))
+        return Decimal(uint64_t(coefficient), uint32_t(coefficient >> 64), scale,
+                       scanned.negative && coefficient != 0);
 
-    // Usual case: all significant digits were gathered and the scale is in
-    // range, so the text is exact as it stands.
-    if (digits.count() == digits.headLength + digits.tailLength && fractionDigits >= 0
-        && fractionDigits <= maxScale) {
-        const u128 coefficient = digits.leading(digits.count());
-        if (coefficient < coefficientEnd)
-            return Decimal(uint64_t(coefficient), uint32_t(coefficient >> 64), int(fractionDigits),
-                           scanned.negative && coefficient != 0);
-    }
-
-    const auto parts = fitDigits(digits, fractionDigits);
+    const auto parts = fitDigits(scanned.digits, scanned.fractionDigits);
     if (!parts)
         return std::nullopt;
     const bool negative = scanned.negative && parts->coefficient != 0;
+    return Decimal(uint64_t(parts->coefficient), uint32_t(parts->coefficient >> 64), parts->scale, negative);
+}
+
+std::optional<Decimal> Decimal::sumOf(std::string_view a, std::string_view b,
+                                      std::string_view decimalSeparator)
+{
+    Scanned x, y;
+    if (!scan(a, decimalSeparator, x) || !scan(b, decimalSeparator, y))
+        return std::nullopt;
+    // The usual case: both texts are exact in the type, and add() rounds
+    // only what the sum needs.
+    u128 xCoefficient, yCoefficient;
+    int xScale, yScale;
+    if (exactly(x, xCoefficient, xScale) && exactly(y, yCoefficient, yScale)) {
+        return add(Decimal(uint64_t(xCoefficient), uint32_t(xCoefficient >> 64), xScale,
+                           x.negative && xCoefficient != 0),
+                   Decimal(uint64_t(yCoefficient), uint32_t(yCoefficient >> 64), yScale,
+                           y.negative && yCoefficient != 0));
+    }
+    bool negative = false;
+    const auto parts = addExactly(x, y, negative);
+    if (!parts)
+        return std::nullopt;
     return Decimal(uint64_t(parts->coefficient), uint32_t(parts->coefficient >> 64), parts->scale, negative);
 }
 

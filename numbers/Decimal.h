@@ -34,6 +34,7 @@ public:
     // exponent, as far as the type allows: "1.50" has scale 2, "1.5E-07"
     // scale 8, "1E+20" scale 0; values too small for scale 28 round to a
     // multiple of 1E-28 (possibly 0). An empty separator is never matched.
+    // Used by the tests and benchmarks: the program adds texts with sumOf().
     static std::optional<Decimal> parse(std::string_view text, std::string_view decimalSeparator);
 
     // Exact sum, rounded only when it needs more significant digits than the
@@ -41,6 +42,17 @@ public:
     // (2^96 or more at scale 0). The sum has the larger of the two scales,
     // reduced only as far as rounding needs.
     static std::optional<Decimal> add(const Decimal& a, const Decimal& b);
+
+    // The exact sum of the values two texts hold, read as parse() reads them
+    // but without rounding either: only the sum is rounded, once, where it
+    // needs more digits than the type holds. nullopt when a text is not a
+    // number of that form or, not being zero, has an exponent of 1E15 or
+    // more, or when the magnitude of the rounded sum does not fit (2^96 or
+    // more at scale 0).
+    // The sum has the larger of the texts' scales (at most 28), reduced only
+    // as far as rounding needs. Texts the type holds exactly take add().
+    static std::optional<Decimal> sumOf(std::string_view a, std::string_view b,
+                                        std::string_view decimalSeparator);
 
     // The largest magnitude the type holds, with the given sign.
     static Decimal largest(bool negative);
@@ -53,6 +65,7 @@ public:
     void toText(std::string_view decimalSeparator, std::string& out) const;
     std::string toText(std::string_view decimalSeparator) const;
 
+    // The representation, for the tests.
     bool isNegative() const { return m_negative; }
     int scale() const { return m_scale; }
     // Coefficient as two words: low 64 bits and high 32 bits.

@@ -1,20 +1,17 @@
 #include "numbers/DisplayNumbers.h"
 
 #include "numbers/AsciiDigits.h"
+#include "numbers/NumberGrammar.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tessivarne {
 
 namespace {
-
-// Texts with at most this many significant digits are, within the normal
-// range of doubles, exactly the shortest form of the double they read as:
-// no other decimal of 15 digits or fewer reads as that double.
-constexpr int exactDigits = 15;
 
 // A decimal number as significant digits: the value is
 // 0.d[0]d[1]...d[count-1] x 10^point, with d[0] != '0' unless count is 0
@@ -35,11 +32,17 @@ struct Digits {
     const char* d() const { return field + before; }
 };
 
-// plainDigits collects at most this many digits of a text (trailing zeros
-// included) before it leaves the text to the general way. Every write into
-// the field, a word copied past them or 24 places from a digit, stays inside.
+// The digits a display can need: up to 15 before the separator (from 1e15 on
+// a mantissa and an exponent are written) and maxDisplayPlaces after it, and
+// the next one, which alone decides the rounding, as ties go away from zero.
+// Texts with more significant digits keep this many; the rest cannot change
+// what is shown.
 constexpr int maxCollected = 40;
-static_assert(maxCollected + 24 <= Digits::room);
+static_assert(15 + maxDisplayPlaces + 1 <= maxCollected);
+// Every write into the field stays inside: a word copied at up to
+// maxCollected, and runs of places copied 24 at a time from a digit at most
+// 16 past the first.
+static_assert(maxCollected + 8 <= Digits::room && 16 + 24 <= Digits::room);
 
 // The shortest decimal form of a finite double.
 Digits shortest(double x)
@@ -66,75 +69,86 @@ Digits shortest(double x)
     return out;
 }
 
-// The digits of a text in the plain form the program writes its numbers in:
-// an optional '-', ASCII digits with at most one one-byte separator, an
-// optional exponent ('E' or 'e', an optional '+' or '-', digits), and nothing
-// else. Such a text with at most 15 significant digits, inside the normal
-// range of doubles, is exactly the shortest form of the double it reads as,
-// so its digits are used as they stand. Anything else returns false and
-// takes the general way through the double.
-bool plainDigits(std::string_view text, char separator, Digits& out)
-{
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    out.negative = p != end && *p == '-';
-    p += out.negative;
+// The significant digits of a number as scanNumber() hands them over,
+// copied into a Digits field a word at a time: leading zeros only move the
+// point, and the point counts the digits before the separator.
+class CopiedDigits {
+public:
+    CopiedDigits(std::string_view text, Digits& out) : m_begin(text.data()), m_d(out.d()) { }
 
-    // Leading zeros only move the point; the digits after them are copied
-    // a word at a time, and the point counts those before the separator.
-    char* const d = out.d();
-    int count = 0;
-    auto copy = [&](std::uint64_t word, int k) {
-        if (count <= maxCollected)
-            std::memcpy(d + count, &word, 8);
-        count += k;
-    };
-    const char* const digitsBegin = p;
-    while (p != end && *p == '0')
-        ++p;
-    p = ascii::forEachDigitWord(text.data(), p, end, copy);
-    bool anyDigit = p != digitsBegin;
-    int point = count;
-    if (p != end && *p == separator) {
-        const char* const fraction = ++p;
-        if (count == 0) {
+    const char* integer(const char* p, const char* end)
+    {
+        while (p != end && *p == '0')
+            ++p;
+        p = copy(p, end);
+        m_point = m_count;
+        return p;
+    }
+
+    const char* fraction(const char* p, const char* end)
+    {
+        if (m_count == 0) {
+            const char* const zeros = p;
             while (p != end && *p == '0')
                 ++p;
-            point = -static_cast<int>(p - fraction);
+            m_point = -static_cast<std::int64_t>(p - zeros);
         }
-        p = ascii::forEachDigitWord(text.data(), p, end, copy);
-        anyDigit = anyDigit || p != fraction;
+        return copy(p, end);
     }
-    if (!anyDigit || count > maxCollected)
-        return false;
-    std::memset(d + count, '0', 8);  // what the last word copied past the digits
 
-    int exponent = 0;
-    if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        const bool negativeExponent = p != end && *p == '-';
-        p += p != end && (*p == '+' || *p == '-');
-        if (p == end)
-            return false;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-            exponent = exponent * 10 + (*p - '0');
-            if (exponent > 1000)
-                return false;
-        }
-        if (negativeExponent)
-            exponent = -exponent;
+    // The number of digits kept (at most maxCollected, no trailing zeros)
+    // and the point, with the field cleared behind them.
+    int close(std::int64_t& point)
+    {
+        // What the last word copied past the digits, or past maxCollected.
+        int kept = static_cast<int>(std::min<std::int64_t>(m_count, maxCollected));
+        std::memset(m_d + kept, '0', 8);
+        while (kept > 0 && m_d[kept - 1] == '0')
+            --kept;
+        point = m_point;
+        return kept;
     }
-    if (p != end)
-        return false;
 
-    while (count > 0 && d[count - 1] == '0')
-        d[--count] = '0';
-    if (count > exactDigits)
+private:
+    const char* copy(const char* p, const char* end)
+    {
+        return ascii::forEachDigitWord(m_begin, p, end, [&](std::uint64_t word, int k) {
+            if (m_count <= maxCollected)
+                std::memcpy(m_d + m_count, &word, 8);
+            m_count += k;
+        });
+    }
+
+    const char* m_begin;
+    char* m_d;
+    std::int64_t m_count = 0;
+    std::int64_t m_point = 0;
+};
+
+// The digits of a text in the locale's conventions (see parseNumber); false
+// when it is not a number or is too large for a double.
+bool textDigits(std::string_view text, const NumberLocale& locale, Digits& out)
+{
+    detail::NumberParts parts;
+    CopiedDigits copied(text, out);
+    if (!detail::scanNumber(text, locale.decimalSeparator, locale.minusSign, parts, copied))
         return false;
-    out.count = count;
-    out.point = count == 0 ? 0 : point + exponent;
-    // Outside the normal range the shortest form can be shorter.
-    return count == 0 || (out.point > -300 && out.point < 300);
+    std::int64_t point = 0;
+    const int kept = copied.close(point);
+    point += parts.exponent;
+    out.negative = parts.negative;
+    out.count = kept;
+    if (kept == 0) {
+        out.point = 0;
+        return true;
+    }
+    // Inside the normal range of doubles every text reads as one. Beyond it,
+    // the reading says whether it does; a value far below every place shows
+    // as zero wherever its point is, and a double keeps the point below 310.
+    if ((point <= -300 || point >= 300) && !parseNumber(text, locale).ok())
+        return false;
+    out.point = static_cast<int>(std::clamp<std::int64_t>(point, -1000, 1000));
+    return true;
 }
 
 // Rounds to `keep` significant digits, ties away from zero. Dropped digits
@@ -145,13 +159,13 @@ void roundTo(Digits& n, int keep)
         return;
     char* const d = n.d();
     if (keep < 0) {
-        std::memset(d, '0', maxCollected);
+        std::memset(d, '0', static_cast<std::size_t>(n.count));
         n.count = 0;
         n.point = 0;
         return;
     }
     const bool up = d[keep] >= '5';
-    std::memset(d + keep, '0', 24);  // count - keep <= 17 digits of a double
+    std::memset(d + keep, '0', static_cast<std::size_t>(n.count - keep));
     n.count = keep;
     if (!up) {
         while (n.count > 0 && d[n.count - 1] == '0')
@@ -236,13 +250,8 @@ void formatPlaces(double x, int places, const NumberLocale& locale, std::string&
 bool formatPlaces(std::string_view text, int places, const NumberLocale& locale, std::string& out)
 {
     Digits digits;
-    const bool oneByte = locale.decimalSeparator.size() == 1;
-    if (!oneByte || !plainDigits(text, locale.decimalSeparator[0], digits)) {
-        const Reading value = parseNumber(text, locale);
-        if (!value.ok())
-            return false;
-        digits = shortest(value.value);
-    }
+    if (!textDigits(text, locale, digits))
+        return false;
     layOut(digits, places, locale, out);
     return true;
 }

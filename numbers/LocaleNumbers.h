@@ -58,8 +58,8 @@ struct Reading {
 // allocating. A negative zero ("-0") reads as -0.0.
 Reading parseNumber(std::string_view text, const NumberLocale& locale);
 
-// Reserve this much in a string that formatSignificant fills
-// over and over, and they write into it in place.
+// Reserve this much in a string that formatSignificant fills over and over,
+// and it writes into it in place.
 inline constexpr std::size_t numberTextCapacity = 48;
 
 // Writes x rounded to `digits` significant digits (1 to 17), ties to even, in

@@ -1,7 +1,6 @@
 #include "simulation/Accelerate.h"
 
 #include "numbers/Decimal.h"
-#include "numbers/DisplayNumbers.h"
 #include "simulation/ControlStates.h"
 #include "simulation/NumberText.h"
 
@@ -67,10 +66,9 @@ EndReason tick(FieldStore& s)
         return EndReason::MassTooLarge;  // a mass no double holds: end cleanly
 
     s.setText(Field::Text10, s.text(Field::Text15));
-    // The velocity display: Text10's text is the one just read as v, so its
-    // reading need not be repeated (a long accumulator text is the dearest
-    // to read).
-    formatPlaces(v, placesOf(s.text(Field::Text4)), NumberLocale::current(), s.rewrite(Field::Label18));
+    // The velocity display rounds Text10's own digits: the accumulator's
+    // text holds more of them than the double v does.
+    FormatDisplay(s.text(Field::Text10), s.text(Field::Text4), s.rewrite(Field::Label18));
 
     WriteNumber(m, s.rewrite(Field::Text11));
     FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), s.rewrite(Field::Label19));

@@ -50,13 +50,7 @@ std::string WriteInteger(long long n)
 bool AddDecimal(std::string_view a, std::string_view b, std::string& out)
 {
     const std::string& separator = NumberLocale::current().decimalSeparator;
-    const auto x = Decimal::parse(a, separator);
-    if (!x)
-        return false;
-    const auto y = Decimal::parse(b, separator);
-    if (!y)
-        return false;
-    const auto sum = Decimal::add(*x, *y);
+    const auto sum = Decimal::sumOf(a, b, separator);
     if (!sum)
         return false;
     sum->toText(separator, out);

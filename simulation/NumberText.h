@@ -16,8 +16,9 @@ namespace tessivarne {
 Reading ReadNumber(std::string_view text);
 
 // At most 15 significant digits, the locale's separator, no trailing zeros;
-// exponent notation ("1E+15", "1.5E-07") outside 1e-5 <= |x| < 1e15.
-// x must be finite.
+// exponent notation ("1E+15", "1.5E-07") where the value rounded to 15
+// digits is below 1e-4 or at least 1e15, as "%.15G" writes it: 0.0001 is
+// plain, 0.00001 is "1E-05". x must be finite.
 std::string WriteNumber(double x);
 void WriteNumber(double x, std::string& out);
 
@@ -25,17 +26,19 @@ void WriteNumber(double x, std::string& out);
 std::string WriteInteger(long long n);
 
 // The exact decimal sum of two texts, with every significant digit, rounded
-// only where it needs more digits than the decimal type holds. nullopt when
-// either text is not a decimal number or the sum's magnitude does not fit.
-std::optional<std::string> AddDecimal(std::string_view a, std::string_view b);
+// once, only where it needs more digits than the decimal type holds (see
+// Decimal::sumOf): a text with more places or digits than the type is added
+// as it stands. nullopt when either text is not a decimal number or the
+// rounded sum's magnitude does not fit.
+std::optional<std::string> AddDecimal(std::string_view a, std::string_view b);  // for the tests
 // The same into out, which is left alone on failure. Both texts are read
 // before out is written, so out may be the string that a or b views.
 bool AddDecimal(std::string_view a, std::string_view b, std::string& out);
 
-// A stored value on a display: rounded to as many decimal places as the mask
-// has characters, at least one digit before the separator, and the separator
-// always written (an empty mask gives "3." for 2.71). nullopt when the text is
-// not a number.
+// A stored value on a display: the text's own digits rounded to as many
+// decimal places as the mask has characters (see formatPlaces), at least one
+// digit before the separator, and the separator always written (an empty
+// mask gives "3." for 2.71). nullopt when the text is not a number.
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask);
 
 // The same into out, which is left alone when the text is not a number.

@@ -139,6 +139,21 @@ std::string text(const Fitted& f)
     return (f.negative && s != "0" ? "-" : "") + s;
 }
 
+// The exact sum of two values given as digits / 10^fractionDigits (any
+// fractionDigits, any number of digits), fitted into the type once.
+std::optional<Fitted> sumExactly(const std::string& a, long aFraction, bool aNegative, const std::string& b,
+                                 long bFraction, bool bNegative)
+{
+    const long fraction = std::max(aFraction, bFraction);
+    const std::string x = trimmed(a + std::string(std::size_t(fraction - aFraction), '0'));
+    const std::string y = trimmed(b + std::string(std::size_t(fraction - bFraction), '0'));
+    if (aNegative == bNegative)
+        return fit(sum(x, y), fraction, aNegative);
+    if (compare(x, y) >= 0)
+        return fit(difference(x, y), fraction, aNegative);
+    return fit(difference(y, x), fraction, bNegative);
+}
+
 }  // namespace reference
 
 std::optional<Decimal> parse(const QByteArray& text, const QByteArray& separator = ".")
@@ -185,6 +200,10 @@ private slots:
     void largest();
 
     void matchesReference();
+
+    void sumOf_data();
+    void sumOf();
+    void sumOfMatchesReference();
 };
 
 // Well-formed texts whose value fits exactly: the text read back, and the
@@ -719,6 +738,172 @@ void TestDecimal::matchesReference()
         const auto expected = reference::add(a, b);
         const auto actual = Decimal::add(*x, *y);
         const std::string what = reference::text(a) + " + " + reference::text(b);
+        QVERIFY2(bool(actual) == bool(expected), what.c_str());
+        if (actual) {
+            QVERIFY2(reference::of(*actual) == *expected, (what + " = " + actual->toText(".")).c_str());
+            QCOMPARE(actual->toText("."), reference::text(*expected));
+        }
+    }
+}
+
+// Sums of texts, added exactly and rounded once: texts the type holds only
+// rounded (more than 28 places, more than 29 digits, 2^96 or more) are not
+// rounded before they are added. An empty expectation means the sum does not
+// fit. Each case also runs with the texts swapped.
+void TestDecimal::sumOf_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QByteArray>("expected");
+
+    // 9.41111477901476E-22 read alone is ...9411115 at 28 places; 8 plus that
+    // rounds again, at 27 places, to ...941112.
+    QTest::newRow("8 + 36 places") << QByteArray("8") << QByteArray("9.41111477901476E-22")
+                                   << QByteArray("8.000000000000000000000941111");
+    QTest::newRow("-8 - 36 places") << QByteArray("-8") << QByteArray("-9.41111477901476E-22")
+                                    << QByteArray("-8.000000000000000000000941111");
+    QTest::newRow("-8 + 36 places") << QByteArray("-8") << QByteArray("9.41111477901476E-22")
+                                    << QByteArray("-7.999999999999999999999058889");
+    QTest::newRow("8 - 36 places") << QByteArray("8") << QByteArray("-9.41111477901476E-22")
+                                   << QByteArray("7.999999999999999999999058889");
+
+    // Ties. The tail past the 28th place decides, also where it would have
+    // been rounded away first.
+    QTest::newRow("just above a tie")
+        << QByteArray("79228162514264337593543950334") << "0.5" + zeros(30) + "1" << largestText;
+    QTest::newRow("a tie written with 32 places, to even")
+        << QByteArray("79228162514264337593543950334") << "0.5" + zeros(31)
+        << QByteArray("79228162514264337593543950334");
+    QTest::newRow("a tie written with 31 places, up to even")
+        << QByteArray("79228162514264337593543950333") << "0.5" + zeros(30)
+        << QByteArray("79228162514264337593543950334");
+    // 0.1...015 alone is a tie at 28 places, to even ...02; the other text
+    // puts the sum below it.
+    QTest::newRow("a tie broken by the other text")
+        << QByteArray("0.10000000000000000000000000015") << QByteArray("-0.00000000000000000000000000000001")
+        << QByteArray("0.1000000000000000000000000001");
+
+    // Cancellation.
+    QTest::newRow("cancels to below the last place")
+        << QByteArray("1.00000000000000000000000000000000001") << QByteArray("-1") << QByteArray("0");
+    QTest::newRow("cancels past 29 digits")
+        << QByteArray("12345678901234567890.1234567890123") << QByteArray("-0.1234567890123")
+        << QByteArray("12345678901234567890");
+    QTest::newRow("2^96 brought back into the type")
+        << QByteArray("79228162514264337593543950336") << QByteArray("-1") << largestText;
+    QTest::newRow("1E+40 cancels") << QByteArray("1E+40") << QByteArray("-1E+40") << QByteArray("0");
+    QTest::newRow("long texts cancel exactly") << "-0." + QByteArray(40, '3') + "7"
+                                               << "0." + QByteArray(40, '3') + "7" << QByteArray("0");
+
+    // Far apart in magnitude.
+    QTest::newRow("a tie pushed up from 1E-1000")
+        << QByteArray("79228162514264337593543950334.5") << QByteArray("1E-1000") << largestText;
+    QTest::newRow("a tie pushed down from 1E-1000")
+        << QByteArray("79228162514264337593543950334.5") << QByteArray("-1E-1000")
+        << QByteArray("79228162514264337593543950334");
+    QTest::newRow("5 less 1E-1000") << QByteArray("5") << QByteArray("-1E-1000") << QByteArray("5");
+    QTest::newRow("1E+20 and 1E-1000")
+        << QByteArray("1E+20") << QByteArray("1E-1000") << QByteArray("100000000000000000000");
+    QTest::newRow("1E-99999999999 decides a tie")
+        << QByteArray("79228162514264337593543950334.5") << QByteArray("1E-99999999999") << largestText;
+    QTest::newRow("two far below the last place")
+        << QByteArray("3E-1000") << QByteArray("-7E-2000") << QByteArray("0");
+
+    // Carries.
+    QTest::newRow("nines carry past the type")
+        << "9." + QByteArray(28, '9') << QByteArray("1E-100") << QByteArray("10");
+    QTest::newRow("thirds and two-thirds")
+        << "0." + QByteArray(40, '3') << "0." + QByteArray(40, '6') << QByteArray("1");
+
+    // Too large.
+    QTest::newRow("1E+40 + 1") << QByteArray("1E+40") << QByteArray("1") << QByteArray();
+    QTest::newRow("2^96 + 0.1") << QByteArray("79228162514264337593543950336") << QByteArray("0.1")
+                                << QByteArray();
+    QTest::newRow("an exponent at its limit")
+        << QByteArray("1E+1000000000000000") << QByteArray("-1E+1000000000000000") << QByteArray();
+
+    // Both exact: the usual sum.
+    QTest::newRow("tick") << QByteArray("149999.123456789012345678901") << QByteArray("0.0499999999999999")
+                          << QByteArray("149999.173456789012345578901");
+    QTest::newRow("exact, rounded at 29 digits")
+        << QByteArray("79228162514264337593543950333") << QByteArray("0.5")
+        << QByteArray("79228162514264337593543950334");
+}
+
+void TestDecimal::sumOf()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(QByteArray, expected);
+
+    for (const char* separator : {".", ","}) {
+        QByteArray x = a, y = b;
+        x.replace('.', separator);
+        y.replace('.', separator);
+        const auto sum = Decimal::sumOf(x.toStdString(), y.toStdString(), separator);
+        const auto swapped = Decimal::sumOf(y.toStdString(), x.toStdString(), separator);
+        QVERIFY(swapped == sum);
+        if (expected.isEmpty()) {
+            QVERIFY2(!sum, sum ? sum->toText(".").c_str() : "");
+            continue;
+        }
+        QVERIFY(sum);
+        QCOMPARE(textOf(*sum), expected);
+        QCOMPARE(sum->isNegative(), expected.startsWith('-'));
+    }
+}
+
+// Random texts (up to 45 digits, exponents near and far, often cancelling),
+// summed and checked against the digit-string reference's one rounding of
+// the exact sum: coefficient, scale and sign.
+void TestDecimal::sumOfMatchesReference()
+{
+    std::mt19937_64 random(1561);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    auto digitText = [&](int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i)
+            s += char('0' + (below(4) == 0 ? 0 : below(10)));
+        return s;
+    };
+    struct Operand {
+        std::string digits;
+        long fraction;
+        bool negative;
+        std::string text;
+    };
+    auto written = [&](std::string digits, long fraction, bool negative) {
+        // The same value in one of several forms: plain, or with an exponent.
+        std::string text = digits;
+        if (below(2) == 0 || fraction < 0 || fraction > 60) {
+            text += "E" + std::to_string(-fraction);
+        } else {
+            if (std::size_t(fraction) >= text.size())
+                text.insert(0, std::size_t(fraction) - text.size() + 1, '0');
+            text.insert(text.size() - std::size_t(fraction), ".");
+        }
+        return Operand{digits, fraction, negative, (negative ? "-" : "") + text};
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int kind = below(6);
+        const long aFraction = kind == 0 ? below(601) - 300 : below(81) - 30;
+        const Operand a = written(digitText(1 + below(45)), aFraction, below(2) == 0);
+        Operand b;
+        if (kind == 1) {
+            // Nearly the negative of a: the same digits with another tail.
+            std::string digits = a.digits;
+            const std::size_t tail = std::size_t(below(int(digits.size()) + 1));
+            digits.replace(digits.size() - tail, tail, digitText(int(tail)));
+            b = written(digits + digitText(below(4)), a.fraction + below(4), !a.negative);
+        } else {
+            const long bFraction = kind == 2 ? below(601) - 300 : below(81) - 30;
+            b = written(digitText(1 + below(45)), bFraction, below(2) == 0);
+        }
+
+        const auto expected =
+            reference::sumExactly(a.digits, a.fraction, a.negative, b.digits, b.fraction, b.negative);
+        const auto actual = Decimal::sumOf(a.text, b.text, ".");
+        const std::string what = a.text + " + " + b.text;
         QVERIFY2(bool(actual) == bool(expected), what.c_str());
         if (actual) {
             QVERIFY2(reference::of(*actual) == *expected, (what + " = " + actual->toText(".")).c_str());

@@ -2,12 +2,15 @@
 // locale, with the cases the run depends on.
 
 #include "numbers/DisplayNumbers.h"
+#include "simulation/Accelerate.h"
+#include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
 
 #include "tests/support/UseLocale.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -23,6 +26,85 @@ std::string local(std::string text)
         text.replace(dot, 1, sep);
     return text;
 }
+
+// What a display shows for a plain text ([-]digits[separator digits], below
+// 1e15) with `places` decimal places: the digits as written, rounded half
+// away from zero, worked out on the string itself.
+std::string roundedPlainly(std::string text, int places, const std::string& separator)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        text.erase(0, 1);
+    std::string whole = text, fraction;
+    if (const auto at = text.find(separator); at != std::string::npos) {
+        whole = text.substr(0, at);
+        fraction = text.substr(at + separator.size());
+    }
+    fraction.resize(std::max(fraction.size(), std::size_t(places) + 1), '0');
+    std::string digits = whole + fraction.substr(0, std::size_t(places));
+    if (fraction[std::size_t(places)] >= '5') {
+        int i = int(digits.size()) - 1;
+        while (i >= 0 && digits[std::size_t(i)] == '9')
+            digits[std::size_t(i--)] = '0';
+        if (i < 0)
+            digits.insert(0, "1");
+        else
+            ++digits[std::size_t(i)];
+    }
+    std::string shownWhole = digits.substr(0, digits.size() - std::size_t(places));
+    shownWhole.erase(0, std::min(shownWhole.find_first_not_of('0'), shownWhole.size()));
+    if (shownWhole.empty())
+        shownWhole = "0";
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + shownWhole + separator
+        + digits.substr(digits.size() - std::size_t(places));
+}
+
+// A host that lets the run go on for a number of ticks and, after each,
+// checks the velocity display against roundedPlainly(). Between ticks, as
+// the spin buttons would, it turns the places of the display through 0 to 13.
+class VelocityWatch final : public ControlHost {
+public:
+    VelocityWatch(FieldStore& store, int ticks) : m_store(store), m_ticks(ticks) { }
+
+    bool processPendingEvents() override
+    {
+        if (m_calls > 0)
+            check();  // the tick before has completed
+        ++m_calls;
+        m_store.setText(Field::Text4, std::string(std::size_t(m_calls % 14), '0'));
+        return m_calls <= m_ticks;
+    }
+    void pause(int) override { }
+    void setEnabled(Control, bool) override { }
+    void setLocked(Field, bool) override { }
+
+    int checked = 0;
+    int wrong = 0;
+    int unlikeTheDouble = 0;  // where the double the text reads as would show otherwise
+    QString firstWrong;
+
+private:
+    void check()
+    {
+        const std::string& velocity = m_store.text(Field::Text10);
+        const std::string& shown = m_store.text(Field::Label18);
+        const int places = placesOf(m_store.text(Field::Text4));
+        const std::string expected =
+            roundedPlainly(velocity, places, NumberLocale::current().decimalSeparator);
+        ++checked;
+        if (shown != expected && wrong++ == 0)
+            firstWrong = QString::fromStdString(velocity + " with " + std::to_string(places)
+                                                + " places shows " + shown + ", not " + expected);
+        std::string viaDouble;
+        formatPlaces(ReadNumber(velocity).value, places, NumberLocale::current(), viaDouble);
+        unlikeTheDouble += viaDouble != expected;
+    }
+
+    FieldStore& m_store;
+    int m_ticks;
+    int m_calls = 0;
+};
 
 }  // namespace
 
@@ -49,6 +131,10 @@ private slots:
     void writeInteger();
     void displaysAgreeWithTheValueRead_data() { locales_data(); }
     void displaysAgreeWithTheValueRead();
+    void longTextsShowTheirOwnDigits_data();
+    void longTextsShowTheirOwnDigits();
+    void velocityDisplaysOfTheDefaultRun_data() { locales_data(); }
+    void velocityDisplaysOfTheDefaultRun();
 };
 
 void TestNumberText::locales_data()
@@ -79,6 +165,8 @@ void TestNumberText::writeNumber_data()
         row("large", 1e15, "1E+15");
         row("small", 1.5e-7, "1.5E-07");
         row("smallest plain", 0.0001, "0.0001");
+        row("exponent below 1E-04", 0.00001, "1E-05");
+        row("rounds up to the smallest plain", 0.000099999999999999995, "0.0001");
         row("largest plain", 999999999999999.0, "999999999999999");
         row("subnormal", 4.9406564584124654e-324, "4.94065645841247E-324");
         // Rounded to nearest it would be 1.79769313486232E+308, past the
@@ -133,6 +221,29 @@ void TestNumberText::formatDisplay_data()
         row("zeros after the separator, digits past a word", "0.000000000012345678", 20,
             "0.00000000001234567800");
         row("forty digits", "1234567890123456789012345678901234567890", 2, "1.23E+39");
+
+        // Longer texts than a double holds show their own digits, rounded once.
+        row("velocity accumulator, 18 digits", "43.2499998504414976", 12, "43.249999850441");
+        row("velocity accumulator, 22 digits", "299001.5145039305275273", 12, "299001.514503930528");
+        row("29 digits, half away from zero", "1.2345678901234567890123456789", 13, "1.2345678901235");
+        row("29 digits, carrying into a new digit", "299999.99999999999999999999999", 13,
+            "300000.0000000000000");
+        row("29 digits, below a half", "2.4999999999999999999999999999", 0, "2.");
+        row("29 digits, negative, a half", "-2.5000000000000000000000000000", 0, "-3.");
+        row("28 places, negative rounding to zero", "-0.0000000000000000000000000005", 13, "0.0000000000000");
+        row("28 places, up to a whole", "0.9999999999999999999999999999", 0, "1.");
+        row("fifty digits, the 41st past the kept ones",
+            "0.12345678901234567890123456789012345678901234567890", 13, "0.1234567890123");
+        row("reads as 1E+15, holds less", "999999999999999.99999", 2, "1000000000000000.00");
+        row("long exponent text, plain", "1.99999999999999999999999999E+14", 13,
+            "199999999999999.9999999999990");
+        row("long exponent text, carrying", "1.99999999999999999999999999E+14", 11,
+            "200000000000000.00000000000");
+        row("long exponent text, shown with an exponent", "1.23456789012345678901234567E+20", 2, "1.23E+20");
+        row("29 digits beyond 1E+300", "1.2345678901234567890123456789E+305", 20,
+            "1.23456789012345678901E+305");
+        row("sign and blanks, 29 digits", " +0.12345678901234567890123456785 ", 13, "0.1234567890123");
+        row("subnormal", "1.5E-320", 13, "0.0000000000000");
     }
 }
 
@@ -224,6 +335,10 @@ void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit_data()
     QTest::newRow("negative step") << "0.05"
                                    << "-0.0499999999999999"
                                    << "0.0000000000000001";
+    // The step has 36 places: it is added exactly, and only the sum rounded.
+    QTest::newRow("a step with more places than the type") << "8"
+                                                           << "9.41111477901476E-22"
+                                                           << "8.000000000000000000000941111";
 }
 
 void TestNumberText::addDecimalRoundsOnlyWhatDoesNotFit()
@@ -317,6 +432,74 @@ void TestNumberText::displaysAgreeWithTheValueRead()
             QCOMPARE(int(fromText.size() - sep - NumberLocale::current().decimalSeparator.size()), p);
         }
     }
+    // The same over every magnitude a double has, subnormals and the
+    // largest ones included.
+    for (int i = 0; i < 100000; ++i) {
+        double x;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+        } while (!std::isfinite(x));
+        const int p = places(random);
+        const std::string written = WriteNumber(x);
+        QVERIFY(formatPlaces(written, p, NumberLocale::current(), fromText));
+        formatPlaces(ReadNumber(written).value, p, NumberLocale::current(), fromValue);
+        QCOMPARE(fromText, fromValue);
+    }
+}
+
+void TestNumberText::longTextsShowTheirOwnDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("fa_IR, a two-byte separator") << "fa_IR";
+}
+
+// Random plain texts of up to 29 significant digits below 1e15, as the
+// velocity accumulator and the number writer make them, with every number
+// of places a display takes.
+void TestNumberText::longTextsShowTheirOwnDigits()
+{
+    QFETCH(QString, locale);
+    QVERIFY(useLocale(locale.toStdString()));
+    const std::string& separator = NumberLocale::current().decimalSeparator;
+    std::mt19937_64 random(43249999);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    std::string shown;
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + below(29);
+        const int whole = std::min(below(digits + 1), 15);
+        std::string text = below(2) == 0 ? "-" : "";
+        for (int k = 0; k < whole; ++k)
+            text += char('0' + (k == 0 ? 1 + below(9) : below(4) == 0 ? 9 : below(10)));
+        if (whole == 0)
+            text += "0";
+        if (whole < digits) {
+            text += separator + std::string(std::size_t(below(2) == 0 ? below(8) : 0), '0');
+            for (int k = whole; k < digits; ++k)
+                text += char('0' + (below(4) == 0 ? 9 : below(10)));
+        }
+        const int places = below(14);
+        QVERIFY(FormatDisplay(text, std::string(std::size_t(places), '0'), shown));
+        QCOMPARE(shown, roundedPlainly(text, places, separator));
+    }
+}
+
+// The first 200,000 ticks of the default run: every velocity display shows
+// the accumulator's text rounded once, at 0 to 13 places.
+void TestNumberText::velocityDisplaysOfTheDefaultRun()
+{
+    QFETCH(QString, locale);
+    QVERIFY(useLocale(locale.toStdString()));
+    FieldStore store;
+    VelocityWatch watch(store, 200000);
+    QCOMPARE(Accelerate(store, watch).outcome, RunOutcome::Quit);
+    QCOMPARE(watch.checked, 200000);
+    QVERIFY2(watch.wrong == 0,
+             qPrintable(QString::number(watch.wrong) + " wrong, first " + watch.firstWrong));
+    // The run does meet texts whose double would show other digits.
+    QVERIFY(watch.unlikeTheDouble > 0);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -6,8 +6,9 @@
 // written back, added to zero in decimal and shown on displays of 0 to 13
 // places; neighbouring texts are added to each other; the first eight bytes
 // are also taken as a double's bits and written. Each result is checked
-// against what the conversions promise, and the written numbers against the
-// C library's "%.15G". A broken promise traps.
+// against what the conversions promise, the written numbers against the C
+// library's "%.15G", and the displays and sums of plain texts against
+// digit-string references. A broken promise traps.
 
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
@@ -129,6 +130,147 @@ bool hasDisplayShape(std::string_view text, int places, bool exponentForm)
     return std::all_of(text.begin(), text.end(), isDigit);
 }
 
+// A plain text in the locale's form: an optional '-', ASCII digits with at
+// most one separator, digits on at least one side. Gives its sign and digits
+// and how many of them follow the separator.
+bool splitPlain(std::string_view text, bool& negative, std::string& digits, std::size_t& fraction)
+{
+    negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    digits.clear();
+    fraction = 0;
+    bool separator = false;
+    while (!text.empty()) {
+        if (!separator && text.starts_with(locale->decimalSeparator)) {
+            separator = true;
+            text.remove_prefix(locale->decimalSeparator.size());
+        } else if (isDigit(text.front())) {
+            digits += text.front();
+            fraction += separator ? 1 : 0;
+            text.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return !digits.empty();
+}
+
+// What a display shows for a plain text below 1e15: its digits rounded to
+// `places`, half away from zero, on the string itself.
+std::string displayOfPlain(bool negative, std::string digits, std::size_t fraction, int places)
+{
+    const auto p = static_cast<std::size_t>(places);
+    if (fraction < p + 1) {
+        digits.append(p + 1 - fraction, '0');
+        fraction = p + 1;
+    }
+    digits.resize(digits.size() - (fraction - p - 1));  // through the place after the last
+    const bool up = digits.back() >= '5';
+    digits.pop_back();
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0)
+            digits.insert(0, "1");
+        else
+            ++digits[i - 1];
+    }
+    std::string whole = digits.substr(0, digits.size() - p);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + (whole.empty() ? "0" : whole) + locale->decimalSeparator
+        + digits.substr(digits.size() - p);
+}
+
+// Digit strings without leading zeros ("" for zero).
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of('0');
+    return first == std::string::npos ? "" : s.substr(first);
+}
+
+int compareDigits(const std::string& a, const std::string& b)  // both trimmed
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
+}
+
+std::string addDigits(const std::string& a, const std::string& b)
+{
+    std::string r(std::max(a.size(), b.size()) + 1, '0');
+    int carry = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const int d = (i < a.size() ? a[a.size() - 1 - i] - '0' : 0)
+            + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0) + carry;
+        r[r.size() - 1 - i] = static_cast<char>('0' + d % 10);
+        carry = d / 10;
+    }
+    return trimmed(r);
+}
+
+std::string subtractDigits(const std::string& a, const std::string& b)  // a >= b
+{
+    std::string r = a;
+    int borrow = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        borrow = d < 0 ? 1 : 0;
+        r[r.size() - 1 - i] = static_cast<char>('0' + d + 10 * borrow);
+    }
+    return trimmed(r);
+}
+
+// The exact sum of two plain texts in the decimal type's form, rounded once
+// (half-even, at most 28 places, a coefficient below 2^96), as the sum's
+// text; nullopt when it does not fit.
+std::optional<std::string> sumOfPlain(bool aNegative, const std::string& aDigits, std::size_t aFraction,
+                                      bool bNegative, const std::string& bDigits, std::size_t bFraction)
+{
+    const std::size_t fraction = std::max(aFraction, bFraction);
+    const std::string x = trimmed(aDigits + std::string(fraction - aFraction, '0'));
+    const std::string y = trimmed(bDigits + std::string(fraction - bFraction, '0'));
+    std::string sum;
+    bool negative = aNegative;
+    if (aNegative == bNegative) {
+        sum = addDigits(x, y);
+    } else if (compareDigits(x, y) >= 0) {
+        sum = subtractDigits(x, y);
+    } else {
+        sum = subtractDigits(y, x);
+        negative = bNegative;
+    }
+    for (std::size_t scale = std::min<std::size_t>(fraction, 28);; --scale) {
+        // Drop fraction - scale digits, half-even.
+        const std::size_t drop = fraction - scale;
+        std::string kept = sum.size() > drop ? sum.substr(0, sum.size() - drop) : "";
+        const std::string dropped = sum.substr(sum.size() - std::min(drop, sum.size()));
+        const std::string padded = std::string(drop - dropped.size(), '0') + dropped;
+        if (drop > 0 && padded[0] >= '5') {
+            const bool tie = padded[0] == '5' && padded.find_first_not_of('0', 1) == std::string::npos;
+            const bool odd = !kept.empty() && (kept.back() - '0') % 2 == 1;
+            if (!tie || odd)
+                kept = addDigits(kept, "1");
+        }
+        kept = trimmed(kept);
+        if (compareDigits(kept, "79228162514264337593543950336") < 0) {
+            if (kept.empty())
+                return std::string("0");
+            if (kept.size() <= scale)
+                kept.insert(0, scale + 1 - kept.size(), '0');
+            std::string whole = kept.substr(0, kept.size() - scale);
+            std::string part = kept.substr(kept.size() - scale);
+            while (!part.empty() && part.back() == '0')
+                part.pop_back();
+            return (negative ? "-" : "") + whole + (part.empty() ? "" : locale->decimalSeparator + part);
+        }
+        if (scale == 0)
+            return std::nullopt;
+    }
+}
+
 // A finite double written, read back and written again.
 void checkWritten(double x)
 {
@@ -179,12 +321,21 @@ void checkText(std::string_view text)
     CHECK(std::isfinite(x));
     checkWritten(x);
 
+    bool negative = false;
+    std::string digits;
+    std::size_t fraction = 0;
+    const bool plain = splitPlain(text, negative, digits, fraction) && std::fabs(x) < 1e15;
     for (int places = 0; places <= maxMaskPlaces; ++places) {
         const std::string mask(static_cast<std::size_t>(places), '0');
         CHECK(FormatDisplay(text, mask, shown));
         CHECK(!hasInfOrNan(shown));
-        const bool exponentForm = std::fabs(x) >= 1e15;
+        // From 1e15 on, the text's value, which the double rounds without
+        // passing that bound, is shown with an exponent.
+        const bool exponentForm = shown.find('E') != std::string::npos;
+        CHECK(exponentForm ? std::fabs(x) >= 1e15 : std::fabs(x) <= 1e15);
         CHECK(hasDisplayShape(shown, places, exponentForm));
+        if (plain)
+            CHECK_SAME(shown, displayOfPlain(negative, digits, fraction, places));
         // No minus sign on a display of zeros.
         if (shown.front() == '-')
             CHECK(shown.find_first_of("123456789") != std::string::npos);
@@ -227,6 +378,24 @@ void checkSum(std::string_view a, std::string_view b)
     CHECK(AddDecimal(*sum, "0") == sum);
 }
 
+// Two plain texts (not too long for the reference) add to their exact sum,
+// rounded once.
+void checkPlainSum(std::string_view a, std::string_view b)
+{
+    bool aNegative = false, bNegative = false;
+    std::string aDigits, bDigits;
+    std::size_t aFraction = 0, bFraction = 0;
+    if (a.size() > 200 || b.size() > 200 || !splitPlain(a, aNegative, aDigits, aFraction)
+        || !splitPlain(b, bNegative, bDigits, bFraction))
+        return;
+    const std::optional<std::string> expected =
+        sumOfPlain(aNegative, aDigits, aFraction, bNegative, bDigits, bFraction);
+    const std::optional<std::string> sum = AddDecimal(a, b);
+    CHECK(sum.has_value() == expected.has_value());
+    if (sum)
+        CHECK_SAME(*sum, *expected);
+}
+
 NumberLocale named(const char* name)
 {
     NumberLocale l;
@@ -261,8 +430,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         locale = &l;
         for (std::string_view text : texts)
             checkText(text);
-        for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
             checkSum(texts[i], texts[(i + 1) % texts.size()]);
+            checkPlainSum(texts[i], texts[(i + 1) % texts.size()]);
+        }
         if (haveBits && std::isfinite(bits))
             checkWritten(bits);
     }
