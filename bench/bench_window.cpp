@@ -3,13 +3,14 @@
 // its pause, how often the displays are repainted, and what the process uses
 // of a core and of memory.
 //
-//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]
+//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] [--chart]
 //
 // Without --soak: a run at each factor (default k = 1000, then k = 100),
 // S seconds each (default 10), then one at k = 1 for the idle seconds
 // (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S
 // seconds (default 600), printing the resident memory at its start, every
-// minute and at its end.
+// minute and at its end. With --chart, View > Chart of the run is open
+// beside the window throughout, and its paints are counted too.
 //
 // For each run it prints the ticks per real second and their share of k; the
 // pauses' mean length and overshoot (length less 1000 / k ms), how many of
@@ -28,8 +29,11 @@
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/chart/ChartWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
@@ -263,12 +267,20 @@ struct Bench {
             label->installEventFilter(&paints);
     }
 
-    bool show()
+    PaintCounter chartPaints;
+
+    bool show(bool withChart)
     {
         form.show();
+        if (withChart) {
+            form.mnuChart->trigger();
+            for (QChartView* view : controller.chart().window()->findChildren<QChartView*>())
+                view->viewport()->installEventFilter(&chartPaints);
+        }
         QElapsedTimer waited;
         waited.start();
-        while (!(form.windowHandle() && form.windowHandle()->isExposed())) {
+        const auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
+        while (!exposed(&form) || (withChart && !exposed(controller.chart().window()))) {
             if (waited.elapsed() > 10'000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -292,6 +304,7 @@ struct Bench {
         setFactor(k);
         const Nanoseconds duration = Nanoseconds(seconds * 1e9);
         paints.all = paints.clock = 0;
+        chartPaints.all = 0;
         const CpuTimes cpu0 = cpuTimes();
         const Nanoseconds wall0 = now();
         controller.startMeasuring(duration);
@@ -355,6 +368,8 @@ struct Bench {
             "  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
             "the six displays %.1f paints/s\n",
             double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
+        if (controller.chart().window())
+            std::printf("  chart: %.1f paints/s of its four views\n", double(chartPaints.all) / wall);
         std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
                     user, system);
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
@@ -389,7 +404,8 @@ struct Bench {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]\n");
+                 "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] "
+                 "[--chart]\n");
 }
 
 }  // namespace
@@ -399,6 +415,7 @@ int main(int argc, char* argv[])
     double seconds = 10;
     double idleSeconds = 5;
     double soakSeconds = 0;
+    bool withChart = false;
     std::vector<int> factors = {1000, 100};
     for (int i = 1; i < argc; ++i) {
         const auto hasNumber = [&] { return i + 1 < argc && std::atof(argv[i + 1]) > 0; };
@@ -418,6 +435,8 @@ int main(int argc, char* argv[])
             idleSeconds = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--soak")) {
             soakSeconds = hasNumber() ? std::atof(argv[++i]) : 600;
+        } else if (!std::strcmp(argv[i], "--chart")) {
+            withChart = true;
         } else if (!std::strcmp(argv[i], "--help")) {
             usage();
             return 0;
@@ -431,7 +450,7 @@ int main(int argc, char* argv[])
     NumberLocale::setCurrent(userNumberLocale());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     Bench bench;
-    if (!bench.show()) {
+    if (!bench.show(withChart)) {
         std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");
         return 1;
     }

@@ -28,7 +28,7 @@ QString qtext(const std::string& text)
 
 }  // namespace
 
-Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form)
+Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form), m_chart(m_store, &form)
 {
     bindInput(m_form.Text1, Field::Text1);
     bindInput(m_form.Text2, Field::Text2);
@@ -40,6 +40,7 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
     connect(m_form.mnuInitialize, &QAction::triggered, this, &Controller::initialize);
     connect(m_form.mnuExit, &QAction::triggered, this, &Controller::endProgram);
     connect(m_form.mnuAbout, &QAction::triggered, this, &Controller::about);
+    connect(m_form.mnuChart, &QAction::triggered, &m_chart, &RunChart::open);
 
     bindSpinner(m_form.SpinButton1, Spinner::SpinButton1);
     bindSpinner(m_form.SpinButton2, Spinner::SpinButton2);
@@ -128,6 +129,7 @@ void Controller::refresh()
 
 bool Controller::processPendingEvents()
 {
+    m_chart.eventPass();
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -145,6 +147,7 @@ void Controller::pause(int milliseconds)
     if (m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds) {
         refresh();
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
+        m_chart.frame();
     }
     pause.finish();
 }
@@ -174,6 +177,11 @@ void Controller::setLocked(Field field, bool locked)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widgetFor(field)))
         edit->setReadOnly(locked);
+}
+
+void Controller::stateShown(ControlState state)
+{
+    m_chart.stateShown(state);
 }
 
 void Controller::accelerate()

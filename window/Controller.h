@@ -3,6 +3,7 @@
 #include "simulation/Accelerate.h"
 #include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
+#include "window/chart/RunChart.h"
 #include "window/commands/Commands.h"
 
 #include <QElapsedTimer>
@@ -35,6 +36,9 @@ public:
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
+    void stateShown(ControlState state) override;
+
+    RunChart& chart() { return m_chart; }
 
     // Shows every text the store changed since the last refresh.
     void refresh();
@@ -57,6 +61,7 @@ private:
 
     Form1& m_form;
     FieldStore m_store;
+    RunChart m_chart;
     bool m_ending = false;
     QElapsedTimer m_sinceRefresh;
     QElapsedTimer m_sinceEvents;
