@@ -29,11 +29,11 @@
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QChartView>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
@@ -274,8 +274,7 @@ struct Bench {
         form.show();
         if (withChart) {
             form.mnuChart->trigger();
-            for (QChartView* view : controller.chart().window()->findChildren<QChartView*>())
-                view->viewport()->installEventFilter(&chartPaints);
+            controller.chart().window()->canvas()->installEventFilter(&chartPaints);
         }
         QElapsedTimer waited;
         waited.start();
@@ -369,7 +368,8 @@ struct Bench {
             "the six displays %.1f paints/s\n",
             double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
         if (controller.chart().window())
-            std::printf("  chart: %.1f paints/s of its four views\n", double(chartPaints.all) / wall);
+            std::printf("  chart: %.1f paints/s, %lld drawn in full so far\n", double(chartPaints.all) / wall,
+                        controller.chart().window()->canvas()->fullDraws());
         std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
                     user, system);
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",

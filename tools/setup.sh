@@ -3,11 +3,9 @@
 # Installs only what is missing, so it is quick and safe to run again.
 set -euo pipefail
 
-# Qt Charts' CMake files need Qt OpenGL's, which Debian ships apart
-# (libqt6opengl6-dev) and qt6-charts-dev does not pull in.
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libbenchmark-dev
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick

@@ -144,11 +144,12 @@ void Controller::pause(int milliseconds)
     // The pause still ends the asked time after it began, so the painting
     // (which waits for the X server besides) takes nothing from the rate.
     Pause pause(milliseconds);
-    if (m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds) {
+    const bool painting = m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds;
+    if (painting) {
         refresh();
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
-        m_chart.frame();
     }
+    m_chart.pauseBegun(milliseconds, painting);
     pause.finish();
 }
 

@@ -86,3 +86,19 @@ double decadeAbove(double x, double least)
 }
 
 }  // namespace tessivarne
+
+namespace tessivarne {
+
+double roundAbove(double x, double least)
+{
+    if (!(x > least) || !std::isfinite(x))
+        return least;
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
+    for (double f : {1.0, 2.0, 5.0}) {
+        if (f * decade >= x * (1 - 1e-12))
+            return f * decade;
+    }
+    return 10 * decade;
+}
+
+}  // namespace tessivarne

@@ -24,7 +24,11 @@ std::vector<AxisTick> linearTicks(double lo, double hi, int maxTicks);
 // log10.
 std::vector<AxisTick> logTicks(double lo, double hi, int maxTicks);
 
-// The power of ten at or above x (x > 0), at least `least`.
+// The power of ten at or above x, at least `least` (a power of ten).
 double decadeAbove(double x, double least);
+
+// The round value (1, 2 or 5 times a power of ten) at or above x, at least
+// `least` (a round value).
+double roundAbove(double x, double least);
 
 }  // namespace tessivarne

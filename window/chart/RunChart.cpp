@@ -3,56 +3,66 @@
 #include "window/chart/ChartWindow.h"
 
 #include <QWidget>
-#include <QWindow>
 
 namespace tessivarne {
 
+namespace {
+
+// The chart follows a run at the pace of a 60 Hz screen at the most.
+constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
+
+// The displays' refresh takes most of a 1 ms pause, and the chart's the
+// rest and more; from 10 ms on a pause has room for both.
+constexpr int sharedPauseMilliseconds = 1;
+
+}  // namespace
+
 RunChart::RunChart(const FieldStore& store, QWidget* owner) : m_store(store), m_owner(owner) { }
+
+RunChart::~RunChart()
+{
+    // The window draws from the history: it goes first.
+    delete m_window.data();
+}
+
+ChartWindow* RunChart::window() const
+{
+    return m_window.data();
+}
 
 void RunChart::open()
 {
-    if (!m_window) {
-        m_window = new ChartWindow(m_owner);
-        connect(m_window, &ChartWindow::shown, this, [this] {
-            m_drawnOnce = false;
-            draw();
-        });
-    }
+    if (!m_window)
+        m_window = new ChartWindow(
+            m_history, [this] { return readPoint(m_store); }, m_owner);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
 }
 
-void RunChart::stateShown(ControlState state)
-{
-    m_history.stateShown(state, m_store);
-    // Outside a run nothing else draws: show where it stopped, or that
-    // Initialize cleared it.
-    if (drawable())
-        draw();
-}
-
-bool RunChart::drawable() const
+bool RunChart::shown() const
 {
     return m_window && m_window->isVisible() && !m_window->isMinimized();
 }
 
-void RunChart::frame()
+void RunChart::stateShown(ControlState state)
 {
-    if (!drawable() || (m_drawnOnce && m_history.revision() == m_drawn))
-        return;
-    draw();
-    m_window->paintNow();
+    m_history.stateShown(state, m_store);
+    // Outside a run nothing else follows it: show where the run stopped, or
+    // that Initialize cleared it.
+    if (shown())
+        m_window->follow();
 }
 
-void RunChart::draw()
+void RunChart::pauseBegun(int milliseconds, bool displaysPainted)
 {
-    m_drawn = m_history.revision();
-    m_drawnOnce = true;
-    // The credits write the clock's display: outside a run's record the
-    // store's latest tick means nothing to the chart.
-    const RunPoint latest = m_history.points().empty() ? RunPoint{} : readPoint(m_store);
-    m_window->showRun(m_history, latest);
+    if (!shown() || (displaysPainted && milliseconds <= sharedPauseMilliseconds))
+        return;
+    if (m_sinceFollowed.isValid() && m_sinceFollowed.nsecsElapsed() < frameNanoseconds)
+        return;
+    m_sinceFollowed.start();
+    m_window->follow(false);
+    m_window->paintNow();
 }
 
 }  // namespace tessivarne

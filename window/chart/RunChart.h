@@ -6,8 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-
-#include <cstdint>
+#include <QPointer>
 
 class QWidget;
 
@@ -19,43 +18,46 @@ class ChartWindow;
 // recorded from the store as the run goes, and the chart window, made when
 // View > Chart of the run first opens it.
 //
-// Recording costs a short text read per tick. Drawing happens only while the
-// chart window is shown, at most once per refresh of the displays, and only
+// Recording costs a short text read per tick. The chart follows only while
+// its window is shown, at most once per refresh of the displays, and only
 // when the run has moved on.
 class RunChart : public QObject {
     Q_OBJECT
 
 public:
     // The store is the window's; the chart window becomes a window of its
-    // own that `owner` keeps.
+    // own beside `owner`.
     RunChart(const FieldStore& store, QWidget* owner);
+    ~RunChart() override;
 
     // At the start of every event pass: the tick before has completed.
     void eventPass() { m_history.eventPass(m_store); }
     // A control state has been shown.
     void stateShown(ControlState state);
-    // The displays have been refreshed during a run (at most at the screen's
-    // pace): the chart follows if it is shown, and paints at once.
-    void frame();
+    // At the start of each pause of a run, once the displays have caught up
+    // (displaysPainted: they were painted in this pause). The chart follows
+    // the run if it is shown and a frame of the screen has passed since it
+    // last did, and paints at once. A pause of 1 ms has room for the
+    // displays or the chart, not both: the chart then takes a pause in which
+    // the displays were not painted.
+    void pauseBegun(int milliseconds, bool displaysPainted);
 
     const RunHistory& history() const { return m_history; }
     // Null until the chart is first opened.
-    ChartWindow* window() const { return m_window; }
+    ChartWindow* window() const;
 
 public slots:
     // Shows the chart window, making it the first time.
     void open();
 
 private:
-    bool drawable() const;
-    void draw();
+    bool shown() const;
 
     const FieldStore& m_store;
     QWidget* m_owner;
     RunHistory m_history;
-    ChartWindow* m_window = nullptr;
-    std::uint64_t m_drawn = 0;  // the history's revision last drawn
-    bool m_drawnOnce = false;
+    QPointer<ChartWindow> m_window;
+    QElapsedTimer m_sinceFollowed;
 };
 
 }  // namespace tessivarne

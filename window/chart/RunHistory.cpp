@@ -115,6 +115,7 @@ void RunHistory::clear()
     m_stride = 1;
     m_lastTick = -1;
     ++m_revision;
+    ++m_generation;
 }
 
 }  // namespace tessivarne

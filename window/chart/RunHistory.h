@@ -74,6 +74,8 @@ public:
     bool recording() const { return m_recording; }
     // Changes whenever the kept points or the latest tick change.
     std::uint64_t revision() const { return m_revision; }
+    // Changes whenever the history is cleared: a new run begins.
+    std::uint64_t generation() const { return m_generation; }
 
 private:
     void thin();
@@ -84,6 +86,7 @@ private:
     std::int64_t m_stride = 1;
     std::int64_t m_lastTick = -1;
     std::uint64_t m_revision = 0;
+    std::uint64_t m_generation = 0;
     bool m_recording = false;
 };
 
