@@ -92,6 +92,7 @@ private slots:
     void numbersInTheLocale();
     void savesAPicture();
     void savingDoesNotHoldUpTheRun();
+    void stoppedRunIsDrawnToItsLastTick();
 };
 
 void TestChart::viewMenuOpensOneChart()
@@ -195,8 +196,8 @@ void TestChart::initializeClearsIt()
 
     w.click(w.form.CommandButton3);
     QVERIFY(w.history().points().empty());
-    for (ChartCanvas::PlotIndex i : {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot,
-                                     ChartCanvas::timePlot}) {
+    for (ChartCanvas::PlotIndex i :
+         {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot}) {
         QVERIFY(isGap(w.plot(i).curveEnd(0)));
         QCOMPARE(w.plot(i).axes().xMax, 10.0);
     }
@@ -247,8 +248,10 @@ void TestChart::numbersInTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("fifth");
 
-    QTest::newRow("decimal comma") << "de_DE" << "0,2";
-    QTest::newRow("decimal point") << "en_US" << "0.2";
+    QTest::newRow("decimal comma") << "de_DE"
+                                   << "0,2";
+    QTest::newRow("decimal point") << "en_US"
+                                   << "0.2";
 }
 
 void TestChart::numbersInTheLocale()
@@ -263,8 +266,9 @@ void TestChart::numbersInTheLocale()
     QStringList labels;
     for (const AxisTick& t : w.plot(ChartCanvas::lengthPlot).axes().yTicks)
         labels << QString::fromStdString(t.label);
-    QCOMPARE(labels, (QStringList{"0", fifth, "0" + fifth.mid(1, 1) + "4", "0" + fifth.mid(1, 1) + "6",
-                                  "0" + fifth.mid(1, 1) + "8", "1"}));
+    QCOMPARE(labels,
+             (QStringList{"0", fifth, "0" + fifth.mid(1, 1) + "4", "0" + fifth.mid(1, 1) + "6",
+                          "0" + fifth.mid(1, 1) + "8", "1"}));
     QStringList times;
     for (const AxisTick& t : w.plot(ChartCanvas::velocityPlot).axes().xTicks)
         times << QString::fromStdString(t.label);
@@ -284,7 +288,8 @@ void TestChart::savesAPicture()
     QVERIFY(w.chart()->savePicture(file));
     const QImage saved(file);
     QCOMPARE(saved.size(), w.chart()->canvas()->size() * w.chart()->devicePixelRatioF());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), w.chart()->picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             w.chart()->picture().convertToFormat(QImage::Format_RGB32));
 
     QVERIFY(!w.chart()->savePicture(dir.filePath("no such folder/chart.png")));
 }
@@ -313,6 +318,41 @@ void TestChart::savingDoesNotHoldUpTheRun()
     static_cast<QDialog*>(dialog)->accept();
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(QImage(file).size(), w.chart()->canvas()->size() * w.chart()->devicePixelRatioF());
+}
+
+void TestChart::stoppedRunIsDrawnToItsLastTick()
+{
+    // A frame that finds a curve moved on by less than its shortest piece
+    // leaves the piece for a later frame. When the run stops without a
+    // further tick (the tick that reaches the limit writes no time), the
+    // chart still draws it to the tick the window shows.
+    FieldStore store;
+    const auto showTick = [&](double t) {
+        store.setText(Field::Label20, WriteNumber(t));
+        store.setText(Field::Text10, WriteNumber(t / 10));
+        store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
+        store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
+        store.setText(Field::Text13, WriteNumber(t * 0.9));
+    };
+    RunHistory history(64);
+    ChartCanvas canvas(history, [&] { return readPoint(store); });
+    canvas.resize(640, 440);
+    history.stateShown(ControlState::Running, store);
+    showTick(400000);
+    history.eventPass(store);
+    canvas.follow(false);
+    QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
+
+    // One tick more is far less than a pixel on a time axis of 500000 s.
+    showTick(400001);
+    canvas.follow(false);
+    QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0).x(), 400000.0);
+    history.stateShown(ControlState::Ended, store);
+    canvas.follow(true);
+    for (ChartCanvas::PlotIndex i :
+         {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot})
+        QCOMPARE(canvas.plot(i).curveEnd(0).x(), 400001.0);
+    QCOMPARE(canvas.fullDraws(), 1);
 }
 
 QTEST_MAIN(TestChart)

@@ -46,8 +46,8 @@ int pixelsLike(const QImage& picture, const QRect& part, const QColor& colour)
         for (int x = part.left(); x <= part.right(); ++x) {
             const QColor c = picture.pixelColor(x, y);
             n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                     + std::abs(c.blue() - colour.blue())
-                 < 60;
+                    + std::abs(c.blue() - colour.blue())
+                < 60;
         }
     }
     return n;
@@ -101,7 +101,8 @@ void TestChartX11::pictureDuringARun()
     // special relativity's in orange and Newton's in blue.
     const int w = canvas.width() / 2;
     const int h = canvas.height() / 2;
-    const QRect quarter[4] = {QRect(canvas.topLeft(), QSize(w, h)), QRect(canvas.topLeft() + QPoint(w, 0), QSize(w, h)),
+    const QRect quarter[4] = {QRect(canvas.topLeft(), QSize(w, h)),
+                              QRect(canvas.topLeft() + QPoint(w, 0), QSize(w, h)),
                               QRect(canvas.topLeft() + QPoint(0, h), QSize(w, h)),
                               QRect(canvas.topLeft() + QPoint(w, h), QSize(w, h))};
     for (const QRect& q : quarter)
@@ -114,7 +115,8 @@ void TestChartX11::pictureDuringARun()
     QVERIFY(chart->savePicture(dir.filePath("chart.png")));
     const QImage saved(dir.filePath("chart.png"));
     QCOMPARE(saved.size(), canvas.size());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), picture.copy(canvas).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             picture.copy(canvas).convertToFormat(QImage::Format_RGB32));
 
     const QString file = QDir::current().absoluteFilePath("tessivarne-chart-x11.png");
     QVERIFY(picture.save(file));

@@ -59,9 +59,9 @@ private slots:
 
 void TestChartNumbers::velocities_data()
 {
-    QTest::addColumn<double>("force");     // N
-    QTest::addColumn<double>("restMass");  // kg
-    QTest::addColumn<double>("t");         // s
+    QTest::addColumn<double>("force");         // N
+    QTest::addColumn<double>("restMass");      // kg
+    QTest::addColumn<double>("t");             // s
     QTest::addColumn<double>("relativistic");  // km/s
     QTest::addColumn<double>("newtonian");     // km/s
 
@@ -140,10 +140,10 @@ void TestChartNumbers::linearMarks_data()
     QTest::newRow("long times") << "de_DE" << 0.0 << 5e6 << 6
                                 << QStringList{"0", "1000000", "2000000", "3000000", "4000000", "5000000"};
     // 0.2 × 3 is no round double: the label is still 0,6.
-    QTest::newRow("length ratio, comma") << "de_DE" << 0.0 << 1.1 << 8
-                                         << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
-    QTest::newRow("length ratio, point") << "en_US" << 0.0 << 1.1 << 8
-                                         << QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1"};
+    QTest::newRow("length ratio, comma")
+        << "de_DE" << 0.0 << 1.1 << 8 << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
+    QTest::newRow("length ratio, point")
+        << "en_US" << 0.0 << 1.1 << 8 << QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1"};
     QTest::newRow("velocity") << "de_DE" << 0.0 << 330000.0 << 8
                               << QStringList{"0", "50000", "100000", "150000", "200000", "250000", "300000"};
     QTest::newRow("velocity backwards")
@@ -178,8 +178,8 @@ void TestChartNumbers::logarithmicMarks_data()
     QTest::newRow("two") << 100.0 << QStringList{"1", "2", "5", "10", "20", "50", "100"};
     QTest::newRow("three") << 1000.0 << QStringList{"1", "10", "100", "1000"};
     // More powers than marks: every second one.
-    QTest::newRow("twelve") << 1e12 << QStringList{"1", "100", "10000", "1000000", "100000000", "10000000000",
-                                                  "1000000000000"};
+    QTest::newRow("twelve") << 1e12 << QStringList{"1",         "100",         "10000",        "1000000",
+                                                   "100000000", "10000000000", "1000000000000"};
 }
 
 void TestChartNumbers::logarithmicMarks()

@@ -52,7 +52,8 @@ struct RecordingHost : FakeHost {
         const bool rest = number(store, Field::Label20) == 0;
         return {number(store, Field::Label20), number(store, Field::Text10),
                 rest ? number(store, Field::Text2) : number(store, Field::Text11),
-                rest ? number(store, Field::Text8) : number(store, Field::Text12), number(store, Field::Text13)};
+                rest ? number(store, Field::Text8) : number(store, Field::Text12),
+                number(store, Field::Text13)};
     }
 
     FieldStore& store;
@@ -106,7 +107,8 @@ void TestRunHistory::record_data()
     QTest::newRow("long run, more room") << 2048 << "200" << QList<int>{100000} << 1563 << 64 << 99968;
     // Paused and resumed: the same as without the pause.
     QTest::newRow("resumed") << 8 << "200" << QList<int>{3, 7} << 4 << 2 << 6;
-    QTest::newRow("resumed, thinned across pauses") << 8 << "200" << QList<int>{500, 700, 1000} << 4 << 256 << 768;
+    QTest::newRow("resumed, thinned across pauses")
+        << 8 << "200" << QList<int>{500, 700, 1000} << 4 << 256 << 768;
     // A force of 0 leaves the body at rest: still a tick a second.
     QTest::newRow("force 0") << 8 << "0" << QList<int>{5} << 6 << 1 << 5;
     // 200000 N take the body to the limit in the 9420th tick (as

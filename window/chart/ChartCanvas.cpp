@@ -100,7 +100,8 @@ void ChartCanvas::createPlots()
     Plot time(tr("Time on board"), t, tr("τ (s)"));
     time.addCurve({tr("τ, on board"), runColour, runWidth,
                    [](const RunPoint& p, const RunInputs&) { return QPointF(p.t, p.tau); }});
-    time.addReference({tr("τ = t, stationary"), referenceColour, [](double x, const RunInputs&) { return x; }});
+    time.addReference(
+        {tr("τ = t, stationary"), referenceColour, [](double x, const RunInputs&) { return x; }});
 
     m_plots = {velocity, mass, length, time};
 }
@@ -157,13 +158,18 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
 
     const QSize pixels = size() * devicePixelRatioF();
     bool full = m_stale || m_image.size() != pixels || m_history.generation() != m_generation
-                || tEnd < m_drawnT || roundAbove(tEnd, shortestTime) != m_tMax;
-    if (!full && tEnd == m_drawnT)
+        || tEnd < m_drawnT || roundAbove(tEnd, shortestTime) != m_tMax;
+    // Complete: the run has stopped, and a curve that waited for its piece
+    // to grow is drawn to the last tick, even if no tick came since.
+    const bool catchUp = complete && m_behind;
+    if (!full && tEnd == m_drawnT && !catchUp)
         return {};
 
-    // The ticks to draw: all of them, or those after the last drawn. A mass
+    // The ticks to draw: all of them, or those after the last drawn (the
+    // last drawn as well when catching up; ticks are whole seconds). A mass
     // past the top of its axis takes them all after all.
-    double massMax = collect(full ? -1 : m_drawnT, full ? 1 : m_massMax, withLatest);
+    const double after = full ? -1 : catchUp ? m_drawnT - 0.5 : m_drawnT;
+    double massMax = collect(after, full ? 1 : m_massMax, withLatest);
     if (!full && decadeAbove(massMax, leastMassTop) != decadeAbove(m_massMax, leastMassTop)) {
         full = true;
         massMax = collect(-1, 1, withLatest);
@@ -178,8 +184,8 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
         }
         m_tMax = roundAbove(tEnd, shortestTime);
         m_generation = m_history.generation();
-        m_inputs = inputs;
         m_stale = false;
+        m_behind = false;
         drawAll(inputs);
         return rect();
     }
@@ -187,8 +193,11 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
     // A region, not one rectangle: the four plots' pieces lie far apart.
     QPainter painter(&m_image);
     QRegion changed;
-    for (Plot& plot : m_plots)
+    m_behind = false;
+    for (Plot& plot : m_plots) {
         changed += plot.extend(painter, m_points, inputs, complete);
+        m_behind = m_behind || plot.behind();
+    }
     return changed;
 }
 
@@ -217,11 +226,11 @@ void ChartCanvas::drawAll(const RunInputs& inputs)
     QPainter painter(&m_image);
     const int w = width() / 2;
     const int h = height() / 2;
-    const QRect cells[plotCount] = {QRect(0, 0, w, h), QRect(w, 0, width() - w, h), QRect(0, h, w, height() - h),
-                                    QRect(w, h, width() - w, height() - h)};
+    const QRect cells[plotCount] = {QRect(0, 0, w, h), QRect(w, 0, width() - w, h),
+                                    QRect(0, h, w, height() - h), QRect(w, h, width() - w, height() - h)};
     for (int i = 0; i < plotCount; ++i) {
-        m_plots[i].drawAll(painter, cells[i].adjusted(1, 1, -1, -1), axesOf(PlotIndex(i), inputs), m_font, m_points,
-                           inputs);
+        m_plots[i].drawAll(painter, cells[i].adjusted(1, 1, -1, -1), axesOf(PlotIndex(i), inputs), m_font,
+                           m_points, inputs);
     }
 }
 

@@ -68,10 +68,10 @@ private:
     // What the picture shows.
     bool m_stale = true;
     std::uint64_t m_generation = 0;
-    RunInputs m_inputs;
-    double m_drawnT = -1;  // the time of the last tick drawn
-    double m_tMax = 0;     // the end of the time axes
-    double m_massMax = 1;  // the largest m/m0 drawn
+    double m_drawnT = -1;   // the time of the last tick drawn
+    bool m_behind = false;  // a curve has not been drawn all the way to it
+    double m_tMax = 0;      // the end of the time axes
+    double m_massMax = 1;   // the largest m/m0 drawn
     long long m_fullDraws = 0;
 
     std::vector<const RunPoint*> m_points;  // reused from draw to draw

@@ -19,6 +19,9 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
         setWindowIcon(parent->windowIcon());
 
     m_canvas = new ChartCanvas(history, std::move(latest), this);
+    m_canvas->setAccessibleName(tr("Chart of the run"));
+    m_canvas->setAccessibleDescription(
+        tr("Velocity, inertial mass, length and time on board against the stationary time"));
 
     m_saveButton = new QPushButton(tr("&Save picture…"), this);
     m_saveButton->setObjectName(QStringLiteral("savePicture"));

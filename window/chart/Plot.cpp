@@ -1,7 +1,6 @@
 #include "window/chart/Plot.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -148,8 +147,9 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
         painter.setPen(axisColour);
         painter.drawLine(m_area.left() - tickLength, y, m_area.left() - 1, y);
         painter.setPen(labelColour);
-        painter.drawText(QRect(m_cell.left(), y - line / 2, m_area.left() - tickLength - gap - m_cell.left(), line),
-                         Qt::AlignRight | Qt::AlignVCenter, qtext(t.label));
+        painter.drawText(
+            QRect(m_cell.left(), y - line / 2, m_area.left() - tickLength - gap - m_cell.left(), line),
+            Qt::AlignRight | Qt::AlignVCenter, qtext(t.label));
     }
     for (const AxisTick& t : m_axes.xTicks) {
         const int x = qRound(toPixels(QPointF(t.position, m_axes.yLo)).x());
@@ -160,8 +160,8 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
         painter.setPen(labelColour);
         const QString label = qtext(t.label);
         const int w = metrics.horizontalAdvance(label);
-        painter.drawText(QRect(x - w, m_area.bottom() + tickLength + 1, 2 * w, line), Qt::AlignHCenter | Qt::AlignTop,
-                         label);
+        painter.drawText(QRect(x - w, m_area.bottom() + tickLength + 1, 2 * w, line),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
     }
     painter.setPen(axisColour);
     painter.drawLine(m_area.bottomLeft() + QPoint(0, 1), m_area.bottomRight() + QPoint(0, 1));
@@ -169,8 +169,9 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
 
     // Axis titles: the time below, the quantity upright along the left.
     painter.setPen(labelColour);
-    painter.drawText(QRect(m_area.left(), m_area.bottom() + tickLength + 1 + line + gap, m_area.width(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, m_xTitle);
+    painter.drawText(
+        QRect(m_area.left(), m_area.bottom() + tickLength + 1 + line + gap, m_area.width(), line),
+        Qt::AlignHCenter | Qt::AlignTop, m_xTitle);
     painter.save();
     painter.translate(m_cell.left() + padding, m_area.center().y());
     painter.rotate(-90);
@@ -210,7 +211,8 @@ void Plot::drawLegend(QPainter& painter, const QFontMetrics& metrics)
         painter.setPen(pen);
         painter.drawLine(QPointF(left + x + 2, mid), QPointF(left + x + swatchLength - 2, mid));
         painter.setPen(labelColour);
-        painter.drawText(QRect(left + x + swatchLength + gap, y, w, line), Qt::AlignLeft | Qt::AlignVCenter, name);
+        painter.drawText(QRect(left + x + swatchLength + gap, y, w, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         name);
         x += w + legendSpacing;
     };
     for (const Curve& c : m_curves)
@@ -221,8 +223,9 @@ void Plot::drawLegend(QPainter& painter, const QFontMetrics& metrics)
 }
 
 QRect Plot::extend(QPainter& painter, const std::vector<const RunPoint*>& points, const RunInputs& inputs,
-                  bool complete)
+                   bool complete)
 {
+    m_behind = false;
     if (points.empty() || m_area.width() <= 0 || m_area.height() <= 0)
         return {};
     QRectF changed;
@@ -251,7 +254,8 @@ QRect Plot::extend(QPainter& painter, const std::vector<const RunPoint*>& points
         const qsizetype start = m_line.size();
         const auto draw = [&] {
             if (m_line.size() == 1) {
-                // A curve's first point: a dot until the line goes on.
+                // A curve's first point, drawn as nothing yet: the line goes
+                // on from there.
                 add(m_values.front());
             }
             if (m_line.size() <= start || m_line.size() < 2)
@@ -290,6 +294,8 @@ QRect Plot::extend(QPainter& painter, const std::vector<const RunPoint*>& points
             grown && finite(end) && QLineF(toPixels(end), m_line.back()).length() >= shortestPiece;
         if (grown && (complete || longEnough || !finite(end)))
             draw();
+        else if (grown)
+            m_behind = true;
     }
     painter.setClipping(false);
     if (!drew)

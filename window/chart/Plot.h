@@ -5,9 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPointF>
 #include <QPolygonF>
-#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 
@@ -64,6 +64,8 @@ public:
     // The area inside the axes, and a value's place in it, in the picture's
     // logical pixels.
     const QRect& area() const { return m_area; }
+    // Whether the last extend() left a piece of a curve undrawn.
+    bool behind() const { return m_behind; }
     QPointF toPixels(const QPointF& value) const;
 
     // Draws all of it into `cell` (in the picture's logical pixels): the
@@ -96,8 +98,9 @@ private:
     // drawn before that, in the plot's units.
     std::vector<QPointF> m_ends;
     std::vector<QPointF> m_befores;
-    QPolygonF m_line;     // reused from draw to draw: pixels
-    QPolygonF m_values;   // and the same points in the plot's units
+    bool m_behind = false;
+    QPolygonF m_line;    // reused from draw to draw: pixels
+    QPolygonF m_values;  // and the same points in the plot's units
 };
 
 }  // namespace tessivarne

@@ -18,9 +18,9 @@ class ChartWindow;
 // recorded from the store as the run goes, and the chart window, made when
 // View > Chart of the run first opens it.
 //
-// Recording costs a short text read per tick. The chart follows only while
-// its window is shown, at most once per refresh of the displays, and only
-// when the run has moved on.
+// Recording costs a short text read per tick. The chart follows a run only
+// while its window is shown, inside the run's pauses, at most 60 times a
+// second; outside a run, whenever a control state is shown.
 class RunChart : public QObject {
     Q_OBJECT
 
