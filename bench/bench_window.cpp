@@ -3,13 +3,14 @@
 // besides its pause, how often the displays are repainted, and what the
 // process uses of a core and of memory.
 //
-//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]
+//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] [--chart]
 //
 // Without --soak: a run at each factor (default k = 1000, 100, then 10),
 // S seconds each (default 20), then one at k = 1 for the idle seconds
 // (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S
 // seconds (default 600), printing the resident memory at its start, every
-// minute and at its end.
+// minute and at its end. With --chart, View > Chart of the run is open
+// beside the window throughout, and its paints are counted too.
 //
 // For each run it prints the delivered rate, the stationary clock's gain per
 // real second, and its share of k; how many ticks stalled (came in more than
@@ -31,8 +32,11 @@
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/chart/ChartCanvas.h"
+#include "window/chart/ChartWindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -306,12 +310,19 @@ struct Bench {
             label->installEventFilter(&paints);
     }
 
-    bool show()
+    PaintCounter chartPaints;
+
+    bool show(bool withChart)
     {
         form.show();
+        if (withChart) {
+            form.mnuChart->trigger();
+            controller.chart().window()->canvas()->installEventFilter(&chartPaints);
+        }
         QElapsedTimer waited;
         waited.start();
-        while (!(form.windowHandle() && form.windowHandle()->isExposed())) {
+        const auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
+        while (!exposed(&form) || (withChart && !exposed(controller.chart().window()))) {
             if (waited.elapsed() > 10'000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -342,6 +353,7 @@ struct Bench {
         setFactor(k);
         const Nanoseconds duration = Nanoseconds(seconds * 1e9);
         paints.all = paints.clock = 0;
+        chartPaints.all = 0;
         const CpuTimes cpu0 = cpuTimes();
         const Nanoseconds wall0 = now();
         controller.startMeasuring(duration);
@@ -421,6 +433,9 @@ struct Bench {
             "  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
             "the six displays %.1f paints/s\n",
             double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
+        if (controller.chart().window())
+            std::printf("  chart: %.1f paints/s, %lld drawn in full so far\n", double(chartPaints.all) / wall,
+                        controller.chart().window()->canvas()->fullDraws());
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
                     statusMegabytes("VmHWM"), statusMegabytes("VmRSS"));
         std::fflush(stdout);
@@ -453,7 +468,8 @@ struct Bench {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]]\n");
+                 "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] "
+                 "[--chart]\n");
 }
 
 // What to measure, from the command line.
@@ -462,6 +478,7 @@ struct Options {
     std::vector<int> factors = {1000, 100, 10};
     double idleSeconds = 5;
     double soakSeconds = 0;
+    bool withChart = false;
 };
 
 // Reads the options into o; false (after printing the usage) if they are
@@ -487,6 +504,8 @@ bool parseOptions(int argc, char* argv[], Options& o, int& status)
             o.idleSeconds = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--soak")) {
             o.soakSeconds = hasNumber() ? std::atof(argv[++i]) : 600;
+        } else if (!std::strcmp(argv[i], "--chart")) {
+            o.withChart = true;
         } else {
             usage();
             status = std::strcmp(argv[i], "--help") ? 2 : 0;
@@ -508,7 +527,7 @@ int main(int argc, char* argv[])
     NumberLocale::setCurrent(userNumberLocale());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     Bench bench;
-    if (!bench.show()) {
+    if (!bench.show(options.withChart)) {
         std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");
         return 1;
     }

@@ -207,6 +207,9 @@ void TestForm1Layout::menus_data()
     QTest::newRow("Exit") << "mnuFile"
                           << "mnuExit"
                           << "Exit" << true;
+    QTest::newRow("Chart") << "mnuView"
+                           << "mnuChart"
+                           << "Chart of the run" << true;
     QTest::newRow("About") << "mnuHelp"
                            << "mnuAbout"
                            << "About" << true;
@@ -222,8 +225,11 @@ void TestForm1Layout::menus()
     auto* m = m_form->findChild<QMenu*>(menu);
     QVERIFY(m);
     QVERIFY(m_form->menuBar()->actions().contains(m->menuAction()));
-    QCOMPARE(m->title(),
-             menu == QLatin1String("mnuFile") ? QStringLiteral("&File") : QStringLiteral("&Help"));
+    // File, View, Help, in this order.
+    const QStringList order = {"mnuFile", "mnuView", "mnuHelp"};
+    const QStringList titles = {"&File", "&View", "&Help"};
+    QCOMPARE(m_form->menuBar()->actions().indexOf(m->menuAction()), order.indexOf(menu));
+    QCOMPARE(m->title(), titles.at(order.indexOf(menu)));
 
     QAction* a = nullptr;
     for (QAction* candidate : m->actions())

@@ -50,7 +50,7 @@ constexpr DisplayField displayFields[] = {
 
 }  // namespace
 
-Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form)
+Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form), m_chart(m_store, &form)
 {
     for (const EditField& f : editFields)
         m_edits[index(f.field)] = m_form.*f.edit;
@@ -67,6 +67,7 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
     connect(m_form.mnuInitialize, &QAction::triggered, this, &Controller::initialize);
     connect(m_form.mnuExit, &QAction::triggered, this, &Controller::endProgram);
     connect(m_form.mnuAbout, &QAction::triggered, this, &Controller::about);
+    connect(m_form.mnuChart, &QAction::triggered, &m_chart, &RunChart::open);
 
     bindSpinner(m_form.SpinButton1, Spinner::SpinButton1);
     bindSpinner(m_form.SpinButton2, Spinner::SpinButton2);
@@ -130,6 +131,7 @@ void Controller::refresh()
 
 bool Controller::processPendingEvents()
 {
+    m_chart.eventPass();
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -149,10 +151,12 @@ void Controller::pause(int milliseconds)
     // for the X server besides) takes nothing from the rate.
     Pause pause =
         m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
-    if (m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds) {
+    const bool painting = m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds;
+    if (painting) {
         refresh();
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
     }
+    m_chart.pauseBegun(milliseconds, painting);
     pause.finish();
 }
 
@@ -191,6 +195,8 @@ void Controller::stateShown(ControlState state)
     m_pacing = state == ControlState::Running;
     if (m_pacing)
         m_tickDeadline.restart();
+
+    m_chart.stateShown(state);
 }
 
 void Controller::accelerate()

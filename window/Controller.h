@@ -4,6 +4,7 @@
 #include "simulation/Accelerate.h"
 #include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
+#include "window/chart/RunChart.h"
 #include "window/commands/Commands.h"
 
 #include <QElapsedTimer>
@@ -45,6 +46,7 @@ public:
 
     // The deadlines that pace a run's ticks.
     const TickDeadline& tickDeadline() const { return m_tickDeadline; }
+    RunChart& chart() { return m_chart; }
 
     // Shows every text the store changed since the last refresh.
     void refresh();
@@ -79,6 +81,7 @@ private:
     bool m_longCommand = false;
     // The message about an input that cannot be run; one at a time.
     QPointer<QMessageBox> m_problemBox;
+    RunChart m_chart;
     bool m_ending = false;
     QElapsedTimer m_sinceRefresh;
     QElapsedTimer m_sinceEvents;

@@ -199,6 +199,11 @@ void Form1::createMenus()
     mnuExit = mnuFile->addAction(tr("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
+    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuChart = mnuView->addAction(tr("Chart of the run"));
+    mnuChart->setObjectName(QStringLiteral("mnuChart"));
+
     mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuAbout = mnuHelp->addAction(tr("About"));

@@ -39,6 +39,8 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuInitialize = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuChart = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 

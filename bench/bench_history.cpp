@@ -1,0 +1,81 @@
+// What the chart's record of a run costs a tick: the tick with the window's
+// recording beside it, against the same tick alone.
+
+#include "numbers/LocaleNumbers.h"
+#include "platform/UserLocale.h"
+#include "simulation/Accelerate.h"
+#include "simulation/FieldStore.h"
+#include "window/chart/RunHistory.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tessivarne;
+
+namespace {
+
+// Records as the window does: at the start of every event pass, and at every
+// control state shown. One benchmark iteration per tick.
+class RecordingHost final : public ControlHost {
+public:
+    RecordingHost(benchmark::State& state, const FieldStore& store) : m_state(state), m_store(store) { }
+    bool processPendingEvents() override
+    {
+        if (recording)
+            history.eventPass(m_store);
+        return m_state.KeepRunning();
+    }
+    void pause(int) override { }
+    void setEnabled(Control, bool) override { }
+    void setLocked(Field, bool) override { }
+    void stateShown(ControlState state) override
+    {
+        if (recording)
+            history.stateShown(state, m_store);
+    }
+
+    RunHistory history;
+    bool recording = true;
+
+private:
+    benchmark::State& m_state;
+    const FieldStore& m_store;
+};
+
+void useLocale(const char* name)
+{
+    NumberLocale locale;
+    if (numberLocaleNamed(name, locale))
+        NumberLocale::setCurrent(locale);
+}
+
+// Ticks with the record: the first ones keep every tick, and the record
+// thins itself as the run grows, as in the window.
+void BM_TickWithHistory(benchmark::State& state)
+{
+    useLocale("de_DE");
+    FieldStore store;
+    RecordingHost host(state, store);
+    while (Accelerate(store, host).outcome != RunOutcome::Quit) {
+        store = FieldStore();
+        host.history.stateShown(ControlState::Idle, store);
+    }
+    state.counters["kept"] = double(host.history.points().size());
+    state.counters["stride"] = double(host.history.stride());
+}
+
+// The same ticks without the record, for comparison.
+void BM_TickAlone(benchmark::State& state)
+{
+    useLocale("de_DE");
+    FieldStore store;
+    RecordingHost host(state, store);
+    host.recording = false;
+    while (Accelerate(store, host).outcome != RunOutcome::Quit)
+        store = FieldStore();
+}
+
+}  // namespace
+
+BENCHMARK(BM_TickAlone);
+BENCHMARK(BM_TickWithHistory);
+BENCHMARK_MAIN();

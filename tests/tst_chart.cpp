@@ -1,0 +1,359 @@
+// The chart of the run, driven through the window as a user drives it:
+// View > Chart of the run, a run that the chart follows, a resumed run, the
+// Initialize operation, the credits, a hidden chart, the numbers in the
+// user's locale, and saving the picture.
+
+#include "simulation/NumberText.h"
+#include "tests/support/UseLocale.h"
+#include "tests/support/WindowDriver.h"
+#include "window/chart/ChartCanvas.h"
+#include "window/chart/ChartWindow.h"
+#include "window/chart/RunChart.h"
+#include "window/chart/Velocities.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace tessivarne;
+
+namespace {
+
+const QColor runColour(0x00, 0xE0, 0x00);
+
+struct ChartDriver : WindowDriver {
+    ChartWindow* chart() { return controller.chart().window(); }
+    const ChartCanvas& canvas() { return *chart()->canvas(); }
+    const Plot& plot(ChartCanvas::PlotIndex i) { return canvas().plot(i); }
+    const RunHistory& history() { return controller.chart().history(); }
+    double stored(Field f) const { return ReadNumber(controller.store().text(f)).value; }
+
+    bool open()
+    {
+        form.mnuChart->trigger();
+        return chart() && QTest::qWaitForWindowExposed(chart());
+    }
+
+    // Whether the chart's picture shows the run's colour near where the
+    // plot puts a value.
+    bool drawnNear(ChartCanvas::PlotIndex i, QPointF value)
+    {
+        const QImage picture = chart()->canvas()->picture();
+        const QPoint at = plot(i).toPixels(value).toPoint();
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (picture.pixelColor(at + QPoint(dx, dy)) == runColour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The pixels of the run's colour inside the four plots' axes.
+    int runPixels()
+    {
+        const QImage picture = chart()->canvas()->picture();
+        int n = 0;
+        for (int i = 0; i < ChartCanvas::plotCount; ++i) {
+            const QRect area = plot(ChartCanvas::PlotIndex(i)).area();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += picture.pixelColor(x, y) == runColour;
+        }
+        return n;
+    }
+};
+
+bool isGap(const QPointF& p)
+{
+    return std::isnan(p.x()) || std::isnan(p.y());
+}
+
+}  // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(useLocale("de_DE")); }
+
+    void viewMenuOpensOneChart();
+    void followsTheRunAsItGoes();
+    void openedDuringARunShowsItFromTheStart();
+    void resumedRunContinuesItsCurves();
+    void initializeClearsIt();
+    void creditsLeaveItAlone();
+    void hiddenChartIsNotDrawn();
+    void numbersInTheLocale_data();
+    void numbersInTheLocale();
+    void savesAPicture();
+    void savingDoesNotHoldUpTheRun();
+    void stoppedRunIsDrawnToItsLastTick();
+};
+
+void TestChart::viewMenuOpensOneChart()
+{
+    ChartDriver w;
+    // File, View, Help.
+    const QList<QAction*> menus = w.form.menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.at(1), w.form.mnuView->menuAction());
+    QCOMPARE(w.form.mnuView->title(), QStringLiteral("&View"));
+    QCOMPARE(w.form.mnuView->actions(), QList<QAction*>{w.form.mnuChart});
+    QCOMPARE(w.form.mnuChart->text(), QStringLiteral("Chart of the run"));
+
+    QVERIFY(!w.chart());
+    QVERIFY(w.open());
+    ChartWindow* chart = w.chart();
+    QVERIFY(chart->isWindow());
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Tessivarne Brondimaxel! - Chart"));
+    QCOMPARE(chart->windowModality(), Qt::NonModal);
+    QVERIFY(chart->maximumSize().width() > chart->minimumSize().width());
+    // The main window keeps working beside it.
+    QVERIFY(w.form.CommandButton1->isEnabled());
+
+    // Closed and opened again: the same window.
+    chart->close();
+    QVERIFY(!chart->isVisible());
+    QVERIFY(w.open());
+    QCOMPARE(w.chart(), chart);
+}
+
+void TestChart::followsTheRunAsItGoes()
+{
+    ChartDriver w;
+    QVERIFY(w.open());
+
+    // During the run, before it stops, the curves have grown.
+    double followedTo = -1;
+    w.waitForTicks(40, [&] {
+        followedTo = w.plot(ChartCanvas::velocityPlot).curveEnd(ChartCanvas::runCurve).x();
+        w.click(w.form.CommandButton2);
+    });
+    w.click(w.form.CommandButton1);
+    QCOMPARE(w.clock(), 41.0);
+    QVERIFY2(followedTo >= 1 && followedTo <= 40, qPrintable(QString::number(followedTo)));
+
+    // Paused: every curve ends at the tick the window shows, with the values
+    // it stores.
+    const double t = 41;
+    const Plot& velocity = w.plot(ChartCanvas::velocityPlot);
+    QCOMPARE(velocity.curveEnd(ChartCanvas::runCurve), QPointF(t, w.stored(Field::Text10)));
+    QCOMPARE(velocity.curveEnd(ChartCanvas::relativisticCurve), QPointF(t, relativisticVelocity(200, 4, t)));
+    QCOMPARE(velocity.curveEnd(ChartCanvas::newtonianCurve), QPointF(t, newtonianVelocity(200, 4, t)));
+    QCOMPARE(w.plot(ChartCanvas::massPlot).curveEnd(0), QPointF(t, std::log10(w.stored(Field::Text11) / 4)));
+    QCOMPARE(w.plot(ChartCanvas::lengthPlot).curveEnd(0), QPointF(t, w.stored(Field::Text12) / 0.8));
+    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(t, w.stored(Field::Text13)));
+    QCOMPARE(w.plot(ChartCanvas::timePlot).axes().xMax, 50.0);
+    QVERIFY(w.drawnNear(ChartCanvas::timePlot, {20, w.history().points().at(20).tau}));
+}
+
+void TestChart::openedDuringARunShowsItFromTheStart()
+{
+    ChartDriver w;
+    w.waitForTicks(30, [&] {
+        QVERIFY(w.form.mnuChart->isEnabled());
+        QVERIFY(w.open());
+        w.waitForTicks(60, [&] { w.click(w.form.CommandButton2); });
+    });
+    w.click(w.form.CommandButton1);
+    QCOMPARE(w.clock(), 61.0);
+
+    // Recorded while the chart was closed, drawn once it opened.
+    QCOMPARE(int(w.history().points().size()), 62);
+    const RunPoint& early = w.history().points().at(10);
+    QVERIFY(w.drawnNear(ChartCanvas::timePlot, {early.t, early.tau}));
+    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0).x(), 61.0);
+}
+
+void TestChart::resumedRunContinuesItsCurves()
+{
+    ChartDriver w;
+    QVERIFY(w.open());
+    w.runAndStop(20);
+    const long long drawn = w.canvas().fullDraws();
+    w.runAndStop(45);
+    QCOMPARE(w.clock(), 45.0);
+
+    QCOMPARE(int(w.history().points().size()), 46);
+    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(45, w.stored(Field::Text13)));
+    // Both parts are drawn; the axis grew from 20 to 50 s once.
+    QVERIFY(w.drawnNear(ChartCanvas::timePlot, {10, w.history().points().at(10).tau}));
+    QVERIFY(w.drawnNear(ChartCanvas::timePlot, {30, w.history().points().at(30).tau}));
+    QCOMPARE(w.canvas().fullDraws(), drawn + 1);
+}
+
+void TestChart::initializeClearsIt()
+{
+    ChartDriver w;
+    QVERIFY(w.open());
+    w.runAndStop(30);
+    QVERIFY(w.runPixels() > 100);
+
+    w.click(w.form.CommandButton3);
+    QVERIFY(w.history().points().empty());
+    for (ChartCanvas::PlotIndex i :
+         {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot}) {
+        QVERIFY(isGap(w.plot(i).curveEnd(0)));
+        QCOMPARE(w.plot(i).axes().xMax, 10.0);
+    }
+    QCOMPARE(w.runPixels(), 0);
+
+    // The next run starts from its rest state.
+    w.runAndStop(3);
+    QCOMPARE(w.history().points().front().t, 0.0);
+    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0).x(), 3.0);
+}
+
+void TestChart::creditsLeaveItAlone()
+{
+    ChartDriver w;
+    QVERIFY(w.open());
+    const long long drawn = w.canvas().fullDraws();
+    w.form.mnuAbout->trigger();
+    QVERIFY(w.form.CommandButton3->isEnabled());  // CreditsShown
+    QCOMPARE(w.controller.store().text(Field::Label20), std::string("2013"));
+
+    QVERIFY(w.history().points().empty());
+    QCOMPARE(w.canvas().fullDraws(), drawn);
+    QCOMPARE(w.runPixels(), 0);
+    for (int i = 0; i < w.plot(ChartCanvas::velocityPlot).curveCount(); ++i)
+        QVERIFY(isGap(w.plot(ChartCanvas::velocityPlot).curveEnd(i)));
+}
+
+void TestChart::hiddenChartIsNotDrawn()
+{
+    ChartDriver w;
+    QVERIFY(w.open());
+    w.chart()->close();
+    const long long drawn = w.canvas().fullDraws();
+    w.runAndStop(30);
+
+    // Recorded, not drawn.
+    QCOMPARE(int(w.history().points().size()), 31);
+    QCOMPARE(w.canvas().fullDraws(), drawn);
+    QVERIFY(isGap(w.plot(ChartCanvas::timePlot).curveEnd(0)));
+
+    // Shown again, it catches up.
+    QVERIFY(w.open());
+    QTRY_COMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0).x(), 30.0);
+}
+
+void TestChart::numbersInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("fifth");
+
+    QTest::newRow("decimal comma") << "de_DE"
+                                   << "0,2";
+    QTest::newRow("decimal point") << "en_US"
+                                   << "0.2";
+}
+
+void TestChart::numbersInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, fifth);
+    QVERIFY(useLocale(locale.toStdString()));
+
+    ChartDriver w;
+    QVERIFY(w.open());
+    w.runAndStop(3);
+    QStringList labels;
+    for (const AxisTick& t : w.plot(ChartCanvas::lengthPlot).axes().yTicks)
+        labels << QString::fromStdString(t.label);
+    QCOMPARE(labels,
+             (QStringList{"0", fifth, "0" + fifth.mid(1, 1) + "4", "0" + fifth.mid(1, 1) + "6",
+                          "0" + fifth.mid(1, 1) + "8", "1"}));
+    QStringList times;
+    for (const AxisTick& t : w.plot(ChartCanvas::velocityPlot).axes().xTicks)
+        times << QString::fromStdString(t.label);
+    QCOMPARE(times, (QStringList{"0", "2", "4", "6", "8", "10"}));
+}
+
+void TestChart::savesAPicture()
+{
+    ChartDriver w;
+    QVERIFY(w.open());
+    w.runAndStop(30);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // What it writes is the chart as drawn.
+    const QString file = dir.filePath("chart.png");
+    QVERIFY(w.chart()->savePicture(file));
+    const QImage saved(file);
+    QCOMPARE(saved.size(), w.chart()->canvas()->size() * w.chart()->devicePixelRatioF());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             w.chart()->picture().convertToFormat(QImage::Format_RGB32));
+
+    QVERIFY(!w.chart()->savePicture(dir.filePath("no such folder/chart.png")));
+}
+
+void TestChart::savingDoesNotHoldUpTheRun()
+{
+    // Save picture… asks for the file in a dialog that leaves the run going.
+    ChartDriver w;
+    QVERIFY(w.open());
+    QFileDialog* dialog = nullptr;
+    w.waitForTicks(5, [&] {
+        w.chart()->saveButton()->click();
+        dialog = w.chart()->findChild<QFileDialog*>("savePictureDialog");
+        w.waitForTicks(40, [&] { w.click(w.form.CommandButton2); });
+    });
+    w.click(w.form.CommandButton1);
+    QCOMPARE(w.clock(), 41.0);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tessivarne-chart.png");
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(QImage(file).size(), w.chart()->canvas()->size() * w.chart()->devicePixelRatioF());
+}
+
+void TestChart::stoppedRunIsDrawnToItsLastTick()
+{
+    // A frame that finds a curve moved on by less than its shortest piece
+    // leaves the piece for a later frame. When the run stops without a
+    // further tick (the tick that reaches the limit writes no time), the
+    // chart still draws it to the tick the window shows.
+    FieldStore store;
+    const auto showTick = [&](double t) {
+        store.setText(Field::Label20, WriteNumber(t));
+        store.setText(Field::Text10, WriteNumber(t / 10));
+        store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
+        store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
+        store.setText(Field::Text13, WriteNumber(t * 0.9));
+    };
+    RunHistory history(64);
+    ChartCanvas canvas(history, [&] { return readPoint(store); });
+    canvas.resize(640, 440);
+    history.stateShown(ControlState::Running, store);
+    showTick(400000);
+    history.eventPass(store);
+    canvas.follow(false);
+    QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
+
+    // One tick more is far less than a pixel on a time axis of 500000 s.
+    showTick(400001);
+    canvas.follow(false);
+    QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0).x(), 400000.0);
+    history.stateShown(ControlState::Ended, store);
+    canvas.follow(true);
+    for (ChartCanvas::PlotIndex i :
+         {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot})
+        QCOMPARE(canvas.plot(i).curveEnd(0).x(), 400001.0);
+    QCOMPARE(canvas.fullDraws(), 1);
+}
+
+QTEST_MAIN(TestChart)
+#include "tst_chart.moc"

@@ -1,0 +1,264 @@
+#include "window/chart/ChartCanvas.h"
+
+#include "numbers/LocaleNumbers.h"
+#include "simulation/Accelerate.h"
+#include "window/chart/AxisTicks.h"
+#include "window/chart/Velocities.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessivarne {
+
+namespace {
+
+// The run's own curves in the window's green; what it is compared with in
+// colours of their own.
+const QColor runColour(0x00, 0xE0, 0x00);
+const QColor relativityColour(0xFF, 0x80, 0x00);
+const QColor newtonColour(0x50, 0xA0, 0xFF);
+const QColor limitColour(0xE0, 0xE0, 0x40);
+const QColor referenceColour(0xA0, 0xA0, 0xA0);
+const QColor background(0x00, 0x00, 0x00);
+
+constexpr qreal runWidth = 2.5;
+constexpr qreal comparedWidth = 2;
+
+// The time axes start 10 s long and grow in round steps (1, 2, 5 times a
+// power of ten), so a growing run redraws the whole picture only a few times
+// per power of ten.
+constexpr double shortestTime = 10;
+// The mass axis reaches at least 10, and grows a power of ten at a time.
+constexpr double leastMassTop = 10;
+// Room above the speed limit, and above a length ratio of 1.
+constexpr double headroom = 1.1;
+constexpr int timeTicks = 6;
+constexpr int valueTicks = 8;
+
+QString number(double x)
+{
+    std::string text;
+    formatSignificant(x, 15, NumberLocale::current(), text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double forceSign(const RunInputs& in)
+{
+    return in.force < 0 ? -1 : 1;
+}
+
+double massRatio(const RunPoint& p, const RunInputs& in)
+{
+    return p.m / in.restMass;
+}
+
+}  // namespace
+
+ChartCanvas::ChartCanvas(const RunHistory& history, std::function<RunPoint()> latest, QWidget* parent)
+    : QWidget(parent), m_history(history), m_latest(std::move(latest))
+{
+    setObjectName(QStringLiteral("ChartCanvas"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(520, 380);
+    m_font = font();
+    m_font.setPixelSize(12);
+    createPlots();
+}
+
+void ChartCanvas::createPlots()
+{
+    const QString t = tr("t (s)");
+
+    Plot velocity(tr("Velocity"), t, tr("v (km/s)"));
+    velocity.addCurve({tr("this model"), runColour, runWidth,
+                       [](const RunPoint& p, const RunInputs&) { return QPointF(p.t, p.v); }});
+    velocity.addCurve({tr("special relativity"), relativityColour, comparedWidth,
+                       [](const RunPoint& p, const RunInputs& in) {
+                           return QPointF(p.t, relativisticVelocity(in.force, in.restMass, p.t));
+                       }});
+    // Newton's line stops where it reaches the speed of light.
+    velocity.addCurve({tr("Newton"), newtonColour, comparedWidth, [](const RunPoint& p, const RunInputs& in) {
+                           const double t = std::min(p.t, newtonianLimitTime(in.force, in.restMass));
+                           return QPointF(t, newtonianVelocity(in.force, in.restMass, t));
+                       }});
+    velocity.addReference({tr("c = %1 km/s").arg(number(speedLimit)), limitColour,
+                           [](double, const RunInputs& in) { return forceSign(in) * speedLimit; }});
+
+    Plot mass(tr("Inertial mass"), t, tr("m/m₀ (logarithmic)"));
+    mass.addCurve({tr("m/m₀, this model"), runColour, runWidth, [](const RunPoint& p, const RunInputs& in) {
+                       return QPointF(p.t, std::log10(massRatio(p, in)));
+                   }});
+
+    Plot length(tr("Length seen from the stationary system"), t, tr("L/L₀"));
+    length.addCurve({tr("L/L₀, this model"), runColour, runWidth,
+                     [](const RunPoint& p, const RunInputs& in) { return QPointF(p.t, p.L / in.length); }});
+
+    Plot time(tr("Time on board"), t, tr("τ (s)"));
+    time.addCurve({tr("τ, on board"), runColour, runWidth,
+                   [](const RunPoint& p, const RunInputs&) { return QPointF(p.t, p.tau); }});
+    time.addReference(
+        {tr("τ = t, stationary"), referenceColour, [](double x, const RunInputs&) { return x; }});
+
+    m_plots = {velocity, mass, length, time};
+}
+
+Plot::Axes ChartCanvas::axesOf(PlotIndex i, const RunInputs& in) const
+{
+    Plot::Axes a;
+    a.xMax = m_tMax;
+    a.xTicks = linearTicks(0, m_tMax, timeTicks);
+    switch (i) {
+    case velocityPlot:
+        // The limit on the side the force pushes to.
+        a.yLo = forceSign(in) < 0 ? -headroom * speedLimit : 0;
+        a.yHi = forceSign(in) < 0 ? 0 : headroom * speedLimit;
+        a.yTicks = linearTicks(a.yLo, a.yHi, valueTicks);
+        break;
+    case massPlot: {
+        const double top = decadeAbove(m_massMax, leastMassTop);
+        a.yLo = 0;
+        a.yHi = std::log10(top);
+        a.yTicks = logTicks(1, top, valueTicks);
+        break;
+    }
+    case lengthPlot:
+        a.yLo = 0;
+        a.yHi = headroom;
+        a.yTicks = linearTicks(0, headroom, valueTicks);
+        break;
+    case timePlot:
+    case plotCount:
+        a.yLo = 0;
+        a.yHi = m_tMax;
+        a.yTicks = linearTicks(0, m_tMax, timeTicks);
+        break;
+    }
+    return a;
+}
+
+void ChartCanvas::follow(bool complete)
+{
+    const QRegion changed = bringUpToDate(complete);
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+QRegion ChartCanvas::bringUpToDate(bool complete)
+{
+    const std::vector<RunPoint>& kept = m_history.points();
+    const RunInputs& inputs = m_history.inputs();
+    // Outside a run's record (before the first run, during the credits) the
+    // window's texts are no tick of a run.
+    const bool withLatest = !kept.empty() && (m_latestPoint = m_latest(), m_latestPoint.t > kept.back().t);
+    const double tEnd = kept.empty() ? 0 : withLatest ? m_latestPoint.t : kept.back().t;
+
+    const QSize pixels = size() * devicePixelRatioF();
+    bool full = m_stale || m_image.size() != pixels || m_history.generation() != m_generation
+        || tEnd < m_drawnT || roundAbove(tEnd, shortestTime) != m_tMax;
+    // Complete: the run has stopped, and a curve that waited for its piece
+    // to grow is drawn to the last tick, even if no tick came since.
+    const bool catchUp = complete && m_behind;
+    if (!full && tEnd == m_drawnT && !catchUp)
+        return {};
+
+    // The ticks to draw: all of them, or those after the last drawn (the
+    // last drawn as well when catching up; ticks are whole seconds). A mass
+    // past the top of its axis takes them all after all.
+    const double after = full ? -1 : catchUp ? m_drawnT - 0.5 : m_drawnT;
+    double massMax = collect(after, full ? 1 : m_massMax, withLatest);
+    if (!full && decadeAbove(massMax, leastMassTop) != decadeAbove(m_massMax, leastMassTop)) {
+        full = true;
+        massMax = collect(-1, 1, withLatest);
+    }
+    m_massMax = massMax;
+    m_drawnT = tEnd;
+
+    if (full) {
+        if (m_image.size() != pixels) {
+            m_image = QImage(pixels, QImage::Format_RGB32);
+            m_image.setDevicePixelRatio(devicePixelRatioF());
+        }
+        m_tMax = roundAbove(tEnd, shortestTime);
+        m_generation = m_history.generation();
+        m_stale = false;
+        m_behind = false;
+        drawAll(inputs);
+        return rect();
+    }
+
+    // A region, not one rectangle: the four plots' pieces lie far apart.
+    QPainter painter(&m_image);
+    QRegion changed;
+    m_behind = false;
+    for (Plot& plot : m_plots) {
+        changed += plot.extend(painter, m_points, inputs, complete);
+        m_behind = m_behind || plot.behind();
+    }
+    return changed;
+}
+
+double ChartCanvas::collect(double after, double massMax, bool withLatest)
+{
+    const std::vector<RunPoint>& kept = m_history.points();
+    m_points.clear();
+    const auto first = std::upper_bound(kept.begin(), kept.end(), after,
+                                        [](double t, const RunPoint& p) { return t < p.t; });
+    for (auto it = first; it != kept.end(); ++it)
+        m_points.push_back(&*it);
+    if (withLatest)
+        m_points.push_back(&m_latestPoint);
+    for (const RunPoint* p : m_points) {
+        const double ratio = massRatio(*p, m_history.inputs());
+        if (ratio > massMax && std::isfinite(ratio))
+            massMax = ratio;
+    }
+    return massMax;
+}
+
+void ChartCanvas::drawAll(const RunInputs& inputs)
+{
+    ++m_fullDraws;
+    m_image.fill(background);
+    QPainter painter(&m_image);
+    const int w = width() / 2;
+    const int h = height() / 2;
+    const QRect cells[plotCount] = {QRect(0, 0, w, h), QRect(w, 0, width() - w, h),
+                                    QRect(0, h, w, height() - h), QRect(w, h, width() - w, height() - h)};
+    for (int i = 0; i < plotCount; ++i) {
+        m_plots[i].drawAll(painter, cells[i].adjusted(1, 1, -1, -1), axesOf(PlotIndex(i), inputs), m_font,
+                           m_points, inputs);
+    }
+}
+
+QImage ChartCanvas::picture()
+{
+    follow();
+    return m_image;
+}
+
+void ChartCanvas::paintEvent(QPaintEvent* event)
+{
+    // Shown or resized before the run was followed: catch up first, and
+    // show all that changed, not only what this paint covers.
+    const QRegion changed = bringUpToDate(true);
+    if (!(changed - event->region()).isEmpty())
+        update(changed);
+    QPainter painter(this);
+    const qreal ratio = m_image.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), m_image, source);
+    }
+}
+
+void ChartCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_stale = true;
+}
+
+}  // namespace tessivarne

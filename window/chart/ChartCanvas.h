@@ -1,0 +1,81 @@
+#pragma once
+
+#include "window/chart/Plot.h"
+#include "window/chart/RunHistory.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tessivarne {
+
+// The four plots of the run, drawn into a picture that the widget keeps and
+// shows. Following a run extends the curves by the ticks since the last
+// draw, which costs a few short lines; the picture is drawn afresh only when
+// an axis has to change (the run has passed the end of the time axis, or the
+// mass the top of its axis), when the run starts afresh, and when the widget
+// is resized.
+class ChartCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    enum PlotIndex { velocityPlot, massPlot, lengthPlot, timePlot, plotCount };
+    // The curves of each plot, in order.
+    enum VelocityCurve { runCurve, relativisticCurve, newtonianCurve };
+
+    // Draws `history` and, at its end, `latest()`: the tick the window shows
+    // now, when it is later than the last point kept. Both must outlive the
+    // widget.
+    ChartCanvas(const RunHistory& history, std::function<RunPoint()> latest, QWidget* parent = nullptr);
+
+    // Brings the picture up to the run and schedules the repaint of what
+    // changed; does nothing when the run has not moved on. Unless
+    // `complete`, a curve waits until it has moved on by a few pixels (see
+    // Plot::extend): for the frames of a run that goes on.
+    void follow(bool complete = true);
+
+    // The picture as it is now.
+    QImage picture();
+
+    const Plot& plot(PlotIndex i) const { return m_plots.at(i); }
+    // How often the whole picture has been drawn.
+    long long fullDraws() const { return m_fullDraws; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Brings the picture up to date; returns what changed, in logical pixels.
+    QRegion bringUpToDate(bool complete);
+    // Collects the ticks later than `after` into m_points; returns the
+    // largest m/m0 among them and massMax.
+    double collect(double after, double massMax, bool withLatest);
+    void drawAll(const RunInputs& inputs);
+    Plot::Axes axesOf(PlotIndex i, const RunInputs& inputs) const;
+    void createPlots();
+
+    const RunHistory& m_history;
+    std::function<RunPoint()> m_latest;
+    std::vector<Plot> m_plots;
+    QImage m_image;
+    QFont m_font;
+
+    // What the picture shows.
+    bool m_stale = true;
+    std::uint64_t m_generation = 0;
+    double m_drawnT = -1;   // the time of the last tick drawn
+    bool m_behind = false;  // a curve has not been drawn all the way to it
+    double m_tMax = 0;      // the end of the time axes
+    double m_massMax = 1;   // the largest m/m0 drawn
+    long long m_fullDraws = 0;
+
+    std::vector<const RunPoint*> m_points;  // reused from draw to draw
+    RunPoint m_latestPoint;
+};
+
+}  // namespace tessivarne

@@ -1,0 +1,68 @@
+#include "window/chart/RunChart.h"
+
+#include "window/chart/ChartWindow.h"
+
+#include <QWidget>
+
+namespace tessivarne {
+
+namespace {
+
+// The chart follows a run at the pace of a 60 Hz screen at the most.
+constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
+
+// The displays' refresh takes most of a 1 ms pause, and the chart's the
+// rest and more; from 10 ms on a pause has room for both.
+constexpr int sharedPauseMilliseconds = 1;
+
+}  // namespace
+
+RunChart::RunChart(const FieldStore& store, QWidget* owner) : m_store(store), m_owner(owner) { }
+
+RunChart::~RunChart()
+{
+    // The window draws from the history: it goes first.
+    delete m_window.data();
+}
+
+ChartWindow* RunChart::window() const
+{
+    return m_window.data();
+}
+
+void RunChart::open()
+{
+    if (!m_window)
+        m_window = new ChartWindow(
+            m_history, [this] { return readPoint(m_store); }, m_owner);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+bool RunChart::shown() const
+{
+    return m_window && m_window->isVisible() && !m_window->isMinimized();
+}
+
+void RunChart::stateShown(ControlState state)
+{
+    m_history.stateShown(state, m_store);
+    // Outside a run nothing else follows it: show where the run stopped, or
+    // that Initialize cleared it.
+    if (shown())
+        m_window->follow();
+}
+
+void RunChart::pauseBegun(int milliseconds, bool displaysPainted)
+{
+    if (!shown() || (displaysPainted && milliseconds <= sharedPauseMilliseconds))
+        return;
+    if (m_sinceFollowed.isValid() && m_sinceFollowed.nsecsElapsed() < frameNanoseconds)
+        return;
+    m_sinceFollowed.start();
+    m_window->follow(false);
+    m_window->paintNow();
+}
+
+}  // namespace tessivarne

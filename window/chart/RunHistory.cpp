@@ -1,0 +1,121 @@
+#include "window/chart/RunHistory.h"
+
+#include "simulation/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tessivarne {
+
+namespace {
+
+double number(const FieldStore& store, Field f)
+{
+    const Reading r = ReadNumber(store.text(f));
+    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The stationary clock counts whole seconds; a double holds them exactly up
+// to 2^53.
+constexpr double largestTick = 9007199254740992.0;
+
+}  // namespace
+
+RunPoint readPoint(const FieldStore& store)
+{
+    RunPoint p;
+    p.t = number(store, Field::Label20);
+    p.v = number(store, Field::Text10);
+    p.tau = number(store, Field::Text13);
+    // The inertial mass is "0" until a tick has computed one, and so is the
+    // length: the body is then at rest, with its rest mass and length.
+    const double m = number(store, Field::Text11);
+    const bool ticked = m != 0;
+    p.m = ticked ? m : number(store, Field::Text2);
+    p.L = ticked ? number(store, Field::Text12) : number(store, Field::Text8);
+    return p;
+}
+
+RunInputs readInputs(const FieldStore& store)
+{
+    return {number(store, Field::Text1), number(store, Field::Text2), number(store, Field::Text8)};
+}
+
+RunHistory::RunHistory(std::size_t capacity) : m_capacity(capacity < 2 ? 2 : capacity + capacity % 2)
+{
+    m_points.reserve(m_capacity);
+}
+
+void RunHistory::stateShown(ControlState state, const FieldStore& store)
+{
+    switch (state) {
+    case ControlState::Running:
+        // The state before the first tick: the rest state of a new run, or
+        // where a paused run stopped (already kept, so nothing new).
+        m_recording = true;
+        record(store);
+        break;
+    case ControlState::Paused:
+    case ControlState::Ended:
+        // The run has returned after a completed tick that no event pass
+        // followed.
+        record(store);
+        m_recording = false;
+        break;
+    case ControlState::Idle:
+        clear();
+        m_recording = false;
+        break;
+    case ControlState::CreditsRunning:
+    case ControlState::CreditsShown:
+        // The credits type into the displays; they are not a run.
+        m_recording = false;
+        break;
+    }
+}
+
+void RunHistory::record(const FieldStore& store)
+{
+    const double t = number(store, Field::Label20);
+    if (!(t >= 0 && t <= largestTick))
+        return;
+    const auto tick = static_cast<std::int64_t>(t);
+    if (tick == m_lastTick)
+        return;
+    m_lastTick = tick;
+    ++m_revision;
+    if (m_points.empty())
+        m_inputs = readInputs(store);
+    else if (tick <= m_points.back().t)
+        return;  // the clock only goes forward within a run
+    if (tick % m_stride != 0)
+        return;
+    m_points.push_back(readPoint(store));
+    while (m_points.size() >= m_capacity)
+        thin();
+}
+
+void RunHistory::thin()
+{
+    // Keep the points on the doubled stride. From a full record of
+    // consecutive multiples of the stride from 0, that is every second one.
+    m_stride *= 2;
+    std::size_t kept = 0;
+    for (const RunPoint& p : m_points) {
+        if (static_cast<std::int64_t>(p.t) % m_stride == 0)
+            m_points[kept++] = p;
+    }
+    m_points.resize(kept);
+}
+
+void RunHistory::clear()
+{
+    m_points.clear();
+    m_inputs = {};
+    m_stride = 1;
+    m_lastTick = -1;
+    ++m_revision;
+    ++m_generation;
+}
+
+}  // namespace tessivarne

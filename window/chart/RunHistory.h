@@ -1,0 +1,93 @@
+#pragma once
+
+#include "simulation/ControlHost.h"
+#include "simulation/FieldStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessivarne {
+
+// One completed tick, as the window stores it.
+struct RunPoint {
+    double t = 0;    // stationary time, s (Label20)
+    double v = 0;    // velocity, km/s (Text10)
+    double m = 0;    // inertial mass, kg (Text11; the rest mass before the first tick)
+    double L = 0;    // length seen from the stationary system, m (Text12; L0 before the first tick)
+    double tau = 0;  // time on board, s (Text13)
+};
+
+// What a run was started with.
+struct RunInputs {
+    double force = 0;     // N (Text1)
+    double restMass = 0;  // kg (Text2)
+    double length = 0;    // m (Text8)
+};
+
+// The tick the store shows, read from its texts. Before the first tick the
+// mass and the length are the inputs, as the displays show them. A text that
+// does not read gives NaN.
+RunPoint readPoint(const FieldStore& store);
+RunInputs readInputs(const FieldStore& store);
+
+// The run so far, for the chart: a bounded record of its ticks.
+//
+// It keeps every tick whose stationary time is a multiple of its stride,
+// starting with a stride of 1. When it is full, it drops every second point
+// and doubles the stride, so however long the run, it holds between half its
+// capacity and its capacity of evenly spaced ticks, in memory taken once.
+//
+// The window tells it what happens: each event pass of a tick (the tick
+// before is complete then) and each control state shown. It records while a
+// run is on, from the Running that starts it to the Paused or Ended that
+// stops it; a resumed run goes on where it stopped; Idle (the Initialize
+// operation) forgets the run; the credits add nothing.
+class RunHistory {
+public:
+    static constexpr std::size_t defaultCapacity = 2048;
+
+    // capacity is rounded up to an even number of at least 2.
+    explicit RunHistory(std::size_t capacity = defaultCapacity);
+
+    // At the start of every event pass of the window.
+    void eventPass(const FieldStore& store)
+    {
+        if (m_recording)
+            record(store);
+    }
+    void stateShown(ControlState state, const FieldStore& store);
+
+    // Keeps the tick the store shows, if it is new and falls on the stride.
+    // Cheap for the ticks it does not keep: one short text read.
+    void record(const FieldStore& store);
+    void clear();
+
+    const std::vector<RunPoint>& points() const { return m_points; }
+    // The inputs of the run, read when its first tick was recorded.
+    const RunInputs& inputs() const { return m_inputs; }
+    std::size_t capacity() const { return m_capacity; }
+    // Ticks between two kept points.
+    std::int64_t stride() const { return m_stride; }
+    // The latest tick seen, kept or not; -1 when there is none.
+    std::int64_t lastTick() const { return m_lastTick; }
+    bool recording() const { return m_recording; }
+    // Changes whenever the kept points or the latest tick change.
+    std::uint64_t revision() const { return m_revision; }
+    // Changes whenever the history is cleared: a new run begins.
+    std::uint64_t generation() const { return m_generation; }
+
+private:
+    void thin();
+
+    std::size_t m_capacity;
+    std::vector<RunPoint> m_points;
+    RunInputs m_inputs;
+    std::int64_t m_stride = 1;
+    std::int64_t m_lastTick = -1;
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_generation = 0;
+    bool m_recording = false;
+};
+
+}  // namespace tessivarne
