@@ -12,7 +12,7 @@ void lockInputs(ControlHost& host, bool locked)
         host.setLocked(f, locked);
 }
 
-} // namespace
+}  // namespace
 
 void showIdle(ControlHost& host)
 {
@@ -77,4 +77,4 @@ void showCreditsShown(ControlHost& host)
     host.stateShown(ControlState::CreditsShown);
 }
 
-} // namespace tessivarne
+}  // namespace tessivarne

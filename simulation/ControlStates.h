@@ -37,4 +37,4 @@ void showCreditsRunning(ControlHost& host);
 // From CreditsRunning, once the last word is typed.
 void showCreditsShown(ControlHost& host);
 
-} // namespace tessivarne
+}  // namespace tessivarne
