@@ -151,29 +151,68 @@ void Controller::pause(int milliseconds)
 
 void Controller::setEnabled(Control control, bool enabled)
 {
+    QPushButton* button = nullptr;
     switch (control) {
     case Control::CommandButton1:
-        m_form.CommandButton1->setEnabled(enabled);
+        button = m_form.CommandButton1;
         break;
     case Control::CommandButton2:
-        m_form.CommandButton2->setEnabled(enabled);
+        button = m_form.CommandButton2;
         break;
     case Control::CommandButton3:
-        m_form.CommandButton3->setEnabled(enabled);
+        button = m_form.CommandButton3;
         break;
     case Control::mnuInitialize:
         m_form.mnuInitialize->setEnabled(enabled);
-        break;
+        return;
     case Control::mnuAbout:
         m_form.mnuAbout->setEnabled(enabled);
-        break;
+        return;
     }
+    // A focused button that goes off would hand the focus on to the next
+    // control in the tab order, a spin button whose arrow keys then change
+    // the places unasked. It lets go of the focus instead, and the state
+    // shown next gives it to its own button.
+    if (!enabled && m_form.focusWidget() == button)
+        button->clearFocus();
+    button->setEnabled(enabled);
 }
 
 void Controller::setLocked(Field field, bool locked)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widgetFor(field)))
         edit->setReadOnly(locked);
+}
+
+void Controller::stateShown(ControlState state)
+{
+    QWidget* next = nullptr;
+    switch (state) {
+    case ControlState::Idle:
+        next = m_form.Text1;  // as when the window opens
+        break;
+    case ControlState::Running:
+        next = m_form.CommandButton2;
+        break;
+    case ControlState::Paused:
+        next = m_form.CommandButton1;
+        break;
+    case ControlState::Ended:
+    case ControlState::CreditsShown:
+        next = m_form.CommandButton3;
+        break;
+    case ControlState::CreditsRunning:
+        break;
+    }
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
+
+    if (state != ControlState::Running && state != ControlState::CreditsRunning) {
+        refresh();
+        for (DisplayLabel* display :
+             {m_form.Label17, m_form.Label18, m_form.Label19, m_form.Label24, m_form.Label20, m_form.Label21})
+            display->announceNow();
+    }
 }
 
 void Controller::accelerate()

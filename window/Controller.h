@@ -35,6 +35,10 @@ public:
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
+    // Moves the keyboard focus to the button that comes next in the state,
+    // and tells assistive tools the displays' final texts once a run or the
+    // credits stopped changing them.
+    void stateShown(ControlState state) override;
 
     // Shows every text the store changed since the last refresh.
     void refresh();
