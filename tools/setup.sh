@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
+    at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file
 )

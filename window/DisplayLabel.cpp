@@ -57,8 +57,9 @@ void DisplayLabel::setCaption(QWidget* caption)
 
 void DisplayLabel::textChanged()
 {
-    if (!QAccessible::isActive()) {
-        // Nobody listens: whoever comes later reads the text as it is then.
+    if (!QAccessible::isActive() || !isVisible()) {
+        // Nobody listens, or nothing is shown yet: whoever looks later reads
+        // the text as it is then.
         m_announced = m_text;
         return;
     }
