@@ -60,7 +60,7 @@ private slots:
     void init();
     void cleanup();
 
-    void changeIsAnnounced();
+    void accessibleValueChangeIsAnnounced();
     void quickChangesAreHeldBack();
     void announceNowTellsAtOnce();
     void finalTextsAreToldOnce_data();
@@ -90,7 +90,7 @@ void TestAnnouncements::cleanup()
     QAccessible::installUpdateHandler(m_previous);
 }
 
-void TestAnnouncements::changeIsAnnounced()
+void TestAnnouncements::accessibleValueChangeIsAnnounced()
 {
     Form1 form;
     DisplayLabel* label = form.Label20;

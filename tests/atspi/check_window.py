@@ -212,9 +212,11 @@ def main():
                 continue
             places = len(text.split(sep, 1)[1]) if sep in text else 0
             expect(places == PLACES, f"{name!r} reads {text!r}: {PLACES} places after {sep!r}")
+            # A display rounds the shortest form of the double its figure
+            # reads as, which may round the other way than the runner's full
+            # text by one unit in the last place; a tick apart is far more.
             off = abs(as_decimal(text, sep) - as_decimal(row[column], sep))
-            expect(off <= Decimal(5) / 10 ** (PLACES + 1),
-                   f"{name!r} reads {text!r}, the runner {row[column]!r}")
+            expect(off <= Decimal(1) / 10 ** PLACES, f"{name!r} reads {text!r}, the runner {row[column]!r}")
 
         # What was told: a few times a second during the run, the last
         # telling of each display its final text, nothing after the pause.
