@@ -77,7 +77,7 @@ void DisplayLabel::announceNow()
     m_announceTimer.stop();
     if (m_announced == m_text)
         return;
-    if (QAccessible::isActive()) {
+    if (QAccessible::isActive() && isVisible()) {
         // The whole text is replaced: tools hear the old one removed and the
         // new one inserted.
         QAccessibleTextUpdateEvent event(this, 0, m_announced, m_text);
