@@ -66,28 +66,11 @@ bool containsColour(const QImage& image, QColor colour, int tolerance)
     return false;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
+// The controls a user clicks or types into.
+const char* const clickableControls[] = {
+    "Text1",       "Text2",       "Text8", "SpinButton2",    "SpinButton3",    "SpinButton4",
+    "SpinButton5", "SpinButton1", "Text6", "CommandButton1", "CommandButton3", "CommandButton2",
 };
-
-QObject* recordedFor = nullptr;
-QList<QAccessible::Event> recordedTypes;
-
-void recordAccessibleEvent(QAccessibleEvent* event)
-{
-    if (event->object() == recordedFor)
-        recordedTypes << event->type();
-}
 
 }  // namespace
 
@@ -120,30 +103,21 @@ private slots:
     void disabledButtonsLookDisabled_data();
     void disabledButtonsLookDisabled();
     void overlapsHideNothing();
+    void controlsOwnEveryPixel_data();
+    void controlsOwnEveryPixel();
+    void spinArrowsTakeTheirLowestRow_data();
+    void spinArrowsTakeTheirLowestRow();
     void fonts_data();
     void fonts();
     void tabOrder();
-
-    void displayFitsLongText_data();
-    void displayFitsLongText();
-    void displayShortTextIsNotShrunk();
-    void displayRepaintsOnlyOnChange();
-
-    void spinPressSteps_data();
-    void spinPressSteps();
-    void spinRepeatsWhileHeld();
-    void spinStopsWhenPointerLeaves();
-    void spinKeyboard();
-    void spinDisabledEmitsNothing();
-    void spinDisabledWhileHeldStops();
 
     void accessibleNames_data();
     void accessibleNames();
     void accessibleValues_data();
     void accessibleValues();
     void accessibleStates();
-    void accessibleSpinActions();
-    void accessibleValueChangeIsAnnounced();
+    void accessibleLabels_data();
+    void accessibleLabels();
 
     void artwork();
 
@@ -536,6 +510,61 @@ void TestForm1Layout::overlapsHideNothing()
     QVERIFY(same > image1->width() * 9 / 10);
 }
 
+void TestForm1Layout::controlsOwnEveryPixel_data()
+{
+    QTest::addColumn<int>("unused");
+    for (const char* name : clickableControls)
+        QTest::newRow(name) << 0;
+}
+
+void TestForm1Layout::controlsOwnEveryPixel()
+{
+    // Whatever lies over a control (a frame reaching into the one above,
+    // a neighbour) would take the clicks on its pixels.
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QWidget* client = m_form->centralWidget();
+    for (int y = 0; y < widget->height(); ++y)
+        for (int x = 0; x < widget->width(); ++x) {
+            QWidget* hit = client->childAt(widget->mapTo(client, QPoint(x, y)));
+            if (hit != widget)
+                QFAIL(qPrintable(QStringLiteral("%1,%2 belongs to %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(hit ? hit->objectName() : QStringLiteral("nothing"))));
+        }
+}
+
+void TestForm1Layout::spinArrowsTakeTheirLowestRow_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<bool>("upper");
+    for (const char* spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
+        QTest::addRow("%s up", spin) << QString::fromLatin1(spin) << true;
+        QTest::addRow("%s down", spin) << QString::fromLatin1(spin) << false;
+    }
+}
+
+void TestForm1Layout::spinArrowsTakeTheirLowestRow()
+{
+    QFETCH(QString, spin);
+    QFETCH(bool, upper);
+    auto* button = m_form->findChild<SpinButton*>(spin);
+    QVERIFY(button);
+    QSignalSpy ups(button, &SpinButton::spinUp);
+    QSignalSpy downs(button, &SpinButton::spinDown);
+
+    // A click on the window, as the pointer gives it: the window decides
+    // which widget is under it. The upper arrow is the upper half.
+    const int lowestRow = upper ? button->height() / 2 - 1 : button->height() - 1;
+    for (int x = 0; x < button->width(); ++x) {
+        const QPoint at = button->mapTo(m_form, QPoint(x, lowestRow));
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(ups.count(), upper ? button->width() : 0);
+    QCOMPARE(downs.count(), upper ? 0 : button->width());
+}
+
 void TestForm1Layout::fonts_data()
 {
     QTest::addColumn<bool>("digital");
@@ -596,231 +625,56 @@ void TestForm1Layout::tabOrder()
     QCOMPARE(control<DisplayLabel>("Label18")->focusPolicy(), Qt::NoFocus);
 }
 
-void TestForm1Layout::displayFitsLongText_data()
-{
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("text");
-
-    const QStringList texts = {
-        QStringLiteral("299999.9999999999999"),  QStringLiteral("299999,9999999999999"),
-        QStringLiteral("0.0499999999999"),       QStringLiteral("12345678.1234567890123"),
-        QStringLiteral("9424778.0000000000000"), QStringLiteral("2.5000000000000E+304"),
-        QStringLiteral("-2.5000000000000E+304"), QStringLiteral("Korvandule"),
-    };
-    // The narrowest read-outs and a wide one.
-    for (const char* display : {"Label20", "Label21", "Label18"})
-        for (const QString& text : texts)
-            QTest::addRow("%s %s", display, qPrintable(text)) << QString::fromLatin1(display) << text;
-}
-
-void TestForm1Layout::displayFitsLongText()
-{
-    QFETCH(QString, display);
-    QFETCH(QString, text);
-
-    auto* label = m_form->findChild<DisplayLabel*>(display);
-    QVERIFY(label);
-    const QString before = label->text();
-    label->setText(text);
-
-    QVERIFY(label->availableTextWidth() < label->width());
-    QVERIFY2(label->fittedTextWidth() <= label->availableTextWidth() + 0.01,
-             qPrintable(QString::number(label->fittedTextWidth())));
-    QVERIFY(label->fittedScale() > 0.3);
-
-    // Nothing is drawn into the outermost columns: the text is not cut off.
-    const QImage image = label->grab().toImage().scaled(label->size());
-    const QColor background(0x00, 0x40, 0x00);
-    for (int y = 0; y < image.height(); ++y) {
-        QCOMPARE(image.pixelColor(0, y).name(), background.name());
-        QCOMPARE(image.pixelColor(image.width() - 1, y).name(), background.name());
-    }
-    label->setText(before);
-}
-
-void TestForm1Layout::displayShortTextIsNotShrunk()
-{
-    auto* label = control<DisplayLabel>("Label18");
-    const QString before = label->text();
-    label->setText(QStringLiteral("299999.9999999999999999"));
-    QVERIFY(label->fittedScale() < 1);
-    label->setText(QStringLiteral("1.5"));
-    QCOMPARE(label->fittedScale(), 1.0);
-    label->setText(before);
-}
-
-void TestForm1Layout::displayRepaintsOnlyOnChange()
-{
-    auto* label = control<DisplayLabel>("Label19");
-    const QString before = label->text();
-    PaintCounter counter;
-    label->installEventFilter(&counter);
-
-    label->setText(QStringLiteral("17.25"));
-    QTRY_VERIFY(counter.count > 0);
-
-    counter.count = 0;
-    label->setText(QStringLiteral("17.25"));
-    QTest::qWait(50);
-    QCOMPARE(counter.count, 0);
-
-    label->removeEventFilter(&counter);
-    label->setText(before);
-}
-
-void TestForm1Layout::spinPressSteps_data()
-{
-    QTest::addColumn<QString>("spin");
-    QTest::addColumn<bool>("upper");
-    for (const char* spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
-        QTest::addRow("%s up", spin) << QString::fromLatin1(spin) << true;
-        QTest::addRow("%s down", spin) << QString::fromLatin1(spin) << false;
-    }
-}
-
-void TestForm1Layout::spinPressSteps()
-{
-    QFETCH(QString, spin);
-    QFETCH(bool, upper);
-
-    auto* button = m_form->findChild<SpinButton*>(spin);
-    QVERIFY(button);
-    QSignalSpy ups(button, &SpinButton::spinUp);
-    QSignalSpy downs(button, &SpinButton::spinDown);
-
-    const QPoint at(button->width() / 2, upper ? button->height() / 4 : button->height() * 3 / 4);
-    QTest::mousePress(button, Qt::LeftButton, {}, at);
-    QCOMPARE(ups.count(), upper ? 1 : 0);
-    QCOMPARE(downs.count(), upper ? 0 : 1);
-    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
-    QCOMPARE(ups.count() + downs.count(), 1);
-}
-
-void TestForm1Layout::spinRepeatsWhileHeld()
-{
-    auto* button = control<SpinButton>("SpinButton2");
-    QSignalSpy ups(button, &SpinButton::spinUp);
-    const QPoint up(button->width() / 2, 2);
-
-    QTest::mousePress(button, Qt::LeftButton, {}, up);
-    QCOMPARE(ups.count(), 1);
-    // The first repeat comes after a pause, then they come quickly.
-    QTRY_VERIFY_WITH_TIMEOUT(ups.count() >= 4, 5000);
-    QTest::mouseRelease(button, Qt::LeftButton, {}, up);
-
-    const int released = ups.count();
-    QTest::qWait(300);
-    QCOMPARE(ups.count(), released);
-}
-
-void TestForm1Layout::spinStopsWhenPointerLeaves()
-{
-    auto* button = control<SpinButton>("SpinButton3");
-    QSignalSpy ups(button, &SpinButton::spinUp);
-    QSignalSpy downs(button, &SpinButton::spinDown);
-    const QPoint up(button->width() / 2, 2);
-    const QPoint down(button->width() / 2, button->height() - 2);
-
-    QTest::mousePress(button, Qt::LeftButton, {}, up);
-    QTest::mouseMove(button, down);
-    const int left = ups.count();
-    QTest::qWait(700);
-    QCOMPARE(ups.count(), left);
-    // Moving onto the other arrow does not step it.
-    QCOMPARE(downs.count(), 0);
-    QTest::mouseRelease(button, Qt::LeftButton, {}, down);
-    QCOMPARE(downs.count(), 0);
-}
-
-void TestForm1Layout::spinKeyboard()
-{
-    auto* button = control<SpinButton>("SpinButton5");
-    QSignalSpy ups(button, &SpinButton::spinUp);
-    QSignalSpy downs(button, &SpinButton::spinDown);
-
-    QTest::keyClick(button, Qt::Key_Up);
-    QTest::keyClick(button, Qt::Key_Up);
-    QTest::keyClick(button, Qt::Key_Down);
-    QCOMPARE(ups.count(), 2);
-    QCOMPARE(downs.count(), 1);
-}
-
-void TestForm1Layout::spinDisabledEmitsNothing()
-{
-    auto* button = control<SpinButton>("SpinButton4");
-    QSignalSpy ups(button, &SpinButton::spinUp);
-    QSignalSpy downs(button, &SpinButton::spinDown);
-
-    const QImage enabledLook = button->grab().toImage();
-    button->setEnabled(false);
-    QVERIFY(button->grab().toImage() != enabledLook);
-
-    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(button->width() / 2, 2));
-    QTest::qWait(600);
-    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width() / 2, 2));
-    QTest::keyClick(button, Qt::Key_Up);
-    QTest::keyClick(button, Qt::Key_Down);
-    button->stepUp();
-    button->stepDown();
-    QCOMPARE(ups.count(), 0);
-    QCOMPARE(downs.count(), 0);
-
-    button->setEnabled(true);
-    button->stepDown();
-    QCOMPARE(downs.count(), 1);
-}
-
-void TestForm1Layout::spinDisabledWhileHeldStops()
-{
-    auto* button = control<SpinButton>("SpinButton1");
-    QSignalSpy downs(button, &SpinButton::spinDown);
-    const QPoint down(button->width() / 2, button->height() - 2);
-
-    QTest::mousePress(button, Qt::LeftButton, {}, down);
-    QCOMPARE(downs.count(), 1);
-    button->setEnabled(false);
-    QTest::qWait(700);
-    QCOMPARE(downs.count(), 1);
-
-    QTest::mouseRelease(button, Qt::LeftButton, {}, down);
-    button->setEnabled(true);
-    QTest::mouseClick(button, Qt::LeftButton, {}, down);
-    QCOMPARE(downs.count(), 2);
-}
-
 void TestForm1Layout::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
     QTest::addColumn<int>("role");
 
     const int edit = QAccessible::EditableText;
     const int display = QAccessible::StaticText;
     const int button = QAccessible::Button;
     const int spin = QAccessible::SpinBox;
+    const QString decimals = QStringLiteral("Increase/Decrease decimal places");
 
-    QTest::newRow("Text1") << "Force" << edit;
-    QTest::newRow("Text2") << "Rest mass" << edit;
-    QTest::newRow("Text8") << "Length" << edit;
-    QTest::newRow("Text6") << "Time fast-forward factor" << edit;
-    QTest::newRow("Label17") << "Acceleration" << display;
-    QTest::newRow("Label18") << "Velocity" << display;
-    QTest::newRow("Label19") << "Inertial mass" << display;
-    QTest::newRow("Label24") << "Length seen from the stationary system" << display;
-    QTest::newRow("Label20") << "Stationary system time" << display;
-    QTest::newRow("Label21") << "Accelerated system time" << display;
-    QTest::newRow("CommandButton1") << "Accelerate" << button;
-    QTest::newRow("CommandButton3") << "Initialize" << button;
-    QTest::newRow("CommandButton2") << "Stop" << button;
-    QTest::newRow("SpinButton1") << "Time fast-forward factor" << spin;
-    QTest::newRow("SpinButton2") << "Decimal places of acceleration and velocity" << spin;
-    QTest::newRow("SpinButton3") << "Decimal places of inertial mass" << spin;
-    QTest::newRow("SpinButton4") << "Decimal places of length" << spin;
-    QTest::newRow("SpinButton5") << "Decimal places of accelerated system time" << spin;
+    QTest::newRow("Text1") << "Force"
+                           << "Newtons" << edit;
+    QTest::newRow("Text2") << "Rest mass"
+                           << "Kilograms" << edit;
+    QTest::newRow("Text8") << "Length"
+                           << "Metres" << edit;
+    QTest::newRow("Text6") << "Time fast-forward factor"
+                           << "Simulated seconds per real second" << edit;
+    QTest::newRow("Label17") << "Acceleration"
+                             << "Kilometres per second squared" << display;
+    QTest::newRow("Label18") << "Velocity"
+                             << "Kilometres per second" << display;
+    QTest::newRow("Label19") << "Inertial mass"
+                             << "Kilograms" << display;
+    QTest::newRow("Label24") << "Length seen from the stationary system"
+                             << "Metres" << display;
+    QTest::newRow("Label20") << "Stationary system time"
+                             << "Seconds" << display;
+    QTest::newRow("Label21") << "Accelerated system time"
+                             << "Seconds" << display;
+    // Speech input finds a button by the caption it shows.
+    QTest::newRow("CommandButton1") << "Axlarate to Warp#1 Zarnik !"
+                                    << "Start or continue the run" << button;
+    QTest::newRow("CommandButton3") << "Initaliz"
+                                    << "Start afresh" << button;
+    QTest::newRow("CommandButton2") << "Stop !"
+                                    << "Pause the run" << button;
+    QTest::newRow("SpinButton1") << "Time fast-forward factor" << QString() << spin;
+    QTest::newRow("SpinButton2") << "Decimal places of acceleration and velocity" << decimals << spin;
+    QTest::newRow("SpinButton3") << "Decimal places of inertial mass" << decimals << spin;
+    QTest::newRow("SpinButton4") << "Decimal places of length" << decimals << spin;
+    QTest::newRow("SpinButton5") << "Decimal places of accelerated system time" << decimals << spin;
 }
 
 void TestForm1Layout::accessibleNames()
 {
     QFETCH(QString, name);
+    QFETCH(QString, description);
     QFETCH(int, role);
 
     auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
@@ -828,6 +682,7 @@ void TestForm1Layout::accessibleNames()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
     QCOMPARE(int(iface->role()), role);
 }
 
@@ -888,56 +743,43 @@ void TestForm1Layout::accessibleStates()
     spin->setEnabled(true);
 }
 
-void TestForm1Layout::accessibleSpinActions()
+void TestForm1Layout::accessibleLabels_data()
 {
-    auto* button = control<SpinButton>("SpinButton4");
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
-    QVERIFY(iface);
-    QAccessibleActionInterface* actions = iface->actionInterface();
-    QVERIFY(actions);
-    const QStringList names = actions->actionNames();
-    QVERIFY(names.contains(QAccessibleActionInterface::increaseAction()));
-    QVERIFY(names.contains(QAccessibleActionInterface::decreaseAction()));
-
-    QSignalSpy ups(button, &SpinButton::spinUp);
-    QSignalSpy downs(button, &SpinButton::spinDown);
-    actions->doAction(QAccessibleActionInterface::increaseAction());
-    actions->doAction(QAccessibleActionInterface::decreaseAction());
-    actions->doAction(QAccessibleActionInterface::decreaseAction());
-    QCOMPARE(ups.count(), 1);
-    QCOMPARE(downs.count(), 2);
-
-    button->setEnabled(false);
-    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
-    actions->doAction(QAccessibleActionInterface::increaseAction());
-    QCOMPARE(ups.count(), 1);
-    button->setEnabled(true);
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Text1") << "Label1";
+    QTest::newRow("Text2") << "Label2";
+    QTest::newRow("Text8") << "Label22";
+    QTest::newRow("Text6") << "Label6";
+    QTest::newRow("Label17") << "Label3";
+    QTest::newRow("Label18") << "Label4";
+    QTest::newRow("Label19") << "Label5";
+    QTest::newRow("Label24") << "Frame5";
+    QTest::newRow("Label20") << "Label8";
+    QTest::newRow("Label21") << "Label10";
 }
 
-void TestForm1Layout::accessibleValueChangeIsAnnounced()
+void TestForm1Layout::accessibleLabels()
 {
-    QAccessible::setActive(true);
-    if (!QAccessible::isActive())
-        QSKIP("accessibility cannot be switched on with this platform plugin");
+    // Labelled by the caption beside it, and the caption the label for it,
+    // once each. A captioned frame labels everything in it besides.
+    QFETCH(QString, caption);
+    auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
+    auto* captionWidget = m_form->findChild<QWidget*>(caption);
+    QVERIFY(widget && captionWidget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface* captionIface = QAccessible::queryAccessibleInterface(captionWidget);
 
-    auto* label = control<DisplayLabel>("Label20");
-    const QString before = label->text();
-    recordedFor = label;
-    recordedTypes.clear();
-    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
+    QList<QAccessibleInterface*> labels;
+    for (const auto& relation : iface->relations(QAccessible::Label))
+        labels << relation.first;
+    QCOMPARE(labels.count(captionIface), 1);
+    for (QAccessibleInterface* label : labels)
+        QVERIFY(label == captionIface || label->object() == widget->parentWidget());
 
-    label->setText(QStringLiteral("12.5"));
-    const int afterChange = recordedTypes.count(QAccessible::ValueChanged);
-    label->setText(QStringLiteral("12.5"));
-    const int afterSame = recordedTypes.count(QAccessible::ValueChanged);
-
-    QAccessible::installUpdateHandler(previous);
-    QAccessible::setActive(false);
-    recordedFor = nullptr;
-    label->setText(before);
-
-    QCOMPARE(afterChange, 1);
-    QCOMPARE(afterSame, 1);
+    int labelFor = 0;
+    for (const auto& relation : captionIface->relations(QAccessible::Labelled))
+        labelFor += relation.first == iface;
+    QCOMPARE(labelFor, 1);
 }
 
 void TestForm1Layout::artwork()

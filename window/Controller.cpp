@@ -162,23 +162,31 @@ void Controller::pause(int milliseconds)
 
 void Controller::setEnabled(Control control, bool enabled)
 {
+    QPushButton* button = nullptr;
     switch (control) {
     case Control::CommandButton1:
-        m_form.CommandButton1->setEnabled(enabled);
+        button = m_form.CommandButton1;
         break;
     case Control::CommandButton2:
-        m_form.CommandButton2->setEnabled(enabled);
+        button = m_form.CommandButton2;
         break;
     case Control::CommandButton3:
-        m_form.CommandButton3->setEnabled(enabled);
+        button = m_form.CommandButton3;
         break;
     case Control::mnuInitialize:
         m_form.mnuInitialize->setEnabled(enabled);
-        break;
+        return;
     case Control::mnuAbout:
         m_form.mnuAbout->setEnabled(enabled);
-        break;
+        return;
     }
+    // A focused button that goes off would hand the focus on to the next
+    // control in the tab order, a spin button whose arrow keys then change
+    // the places unasked. It lets go of the focus instead, and the state
+    // shown next gives it to its own button.
+    if (!enabled && m_form.focusWidget() == button)
+        button->clearFocus();
+    button->setEnabled(enabled);
 }
 
 void Controller::setLocked(Field field, bool locked)
@@ -195,6 +203,33 @@ void Controller::stateShown(ControlState state)
     m_pacing = state == ControlState::Running;
     if (m_pacing)
         m_tickDeadline.restart();
+
+    QWidget* next = nullptr;
+    switch (state) {
+    case ControlState::Idle:
+        next = m_form.Text1;  // as when the window opens
+        break;
+    case ControlState::Running:
+        next = m_form.CommandButton2;
+        break;
+    case ControlState::Paused:
+        next = m_form.CommandButton1;
+        break;
+    case ControlState::Ended:
+    case ControlState::CreditsShown:
+        next = m_form.CommandButton3;
+        break;
+    case ControlState::CreditsRunning:
+        break;
+    }
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
+
+    if (state != ControlState::Running && state != ControlState::CreditsRunning) {
+        refresh();
+        for (const DisplayField& f : displayFields)
+            (m_form.*f.display)->announceNow();
+    }
 
     m_chart.stateShown(state);
 }

@@ -42,6 +42,10 @@ public:
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
+    // Paces a run's ticks from the moment it shows Running, moves the
+    // keyboard focus to the button that comes next in the state, and tells
+    // assistive tools the displays' final texts once a run or the credits
+    // stopped changing them.
     void stateShown(ControlState state) override;
 
     // The deadlines that pace a run's ticks.

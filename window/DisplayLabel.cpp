@@ -1,11 +1,13 @@
 #include "window/DisplayLabel.h"
 
+#include "window/DisplayLabelAccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
-#include <QTextLayout>
+#include <QTimerEvent>
 
 namespace tessivarne {
 
@@ -14,113 +16,12 @@ namespace {
 // Room left free at each end of the text, in logical pixels.
 const qreal sideMargin = 2;
 
-// What assistive tools see: static text whose name says what is shown (set
-// with setAccessibleName) and whose value is the text itself.
-class DisplayLabelAccessible : public QAccessibleWidget {
-public:
-    explicit DisplayLabelAccessible(DisplayLabel* label) : QAccessibleWidget(label, QAccessible::StaticText)
-    { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* label = static_cast<const DisplayLabel*>(widget());
-        switch (t) {
-        case QAccessible::Value:
-            return label->text();
-        case QAccessible::Name:
-            if (label->accessibleName().isEmpty())
-                return label->text();
-            return label->accessibleName();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-};
-
-QAccessibleInterface* displayLabelAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(DisplayLabel::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new DisplayLabelAccessible(static_cast<DisplayLabel*>(object));
-    return nullptr;
-}
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(displayLabelAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-// The current text, laid out once when it is set: the layout gives the fitted
-// size and is what a repaint draws, so a read-out that changes many times a
-// second shapes each text once instead of at every measurement and paint.
-// A child object of its label, so it goes with it.
-class TextLayout : public QObject {
-    Q_OBJECT
-
-public:
-    explicit TextLayout(QObject* parent) : QObject(parent) { }
-
-    void layOut(const QString& text, const QFont& font, Qt::LayoutDirection direction)
-    {
-        m_layout.clearLayout();
-        m_layout.setText(text);
-        m_layout.setFont(font);
-        m_layout.setCacheEnabled(true);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        option.setTextDirection(direction);
-        m_layout.setTextOption(option);
-        m_layout.beginLayout();
-        QTextLine line = m_layout.createLine();
-        if (line.isValid()) {
-            line.setLineWidth(0x01000000);
-            line.setPosition(QPointF(0, 0));
-        }
-        m_layout.endLayout();
-    }
-
-    bool isEmpty() const { return m_layout.lineCount() == 0 || m_layout.text().isEmpty(); }
-    qreal advance() const { return isEmpty() ? 0 : m_layout.lineAt(0).horizontalAdvance(); }
-
-    // Draws the line centred in `box` as QPainter::drawText centres one line
-    // of text: by its advance, and by its ascent and descent.
-    void drawCentred(QPainter& painter, const QRectF& box) const
-    {
-        if (isEmpty())
-            return;
-        const QTextLine line = m_layout.lineAt(0);
-        const QPointF origin(box.x() + (box.width() - line.horizontalAdvance()) / 2,
-                             box.y() + (box.height() - (line.ascent() + line.descent())) / 2);
-        m_layout.draw(&painter, origin);
-    }
-
-private:
-    QTextLayout m_layout;
-};
-
-TextLayout* layoutOf(const DisplayLabel* label)
-{
-    return label->findChild<TextLayout*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
 DisplayLabel::DisplayLabel(QWidget* parent) : QWidget(parent)
 {
-    new TextLayout(this);
-    installAccessibleFactory();
+    installDisplayLabelAccessible();
+    m_layout.setCacheEnabled(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -137,11 +38,62 @@ void DisplayLabel::setText(const QString& text)
     m_text = text;
     fitText();
     update();
+    textChanged();
+}
 
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, m_text);
+QWidget* DisplayLabel::caption() const
+{
+    return m_caption;
+}
+
+void DisplayLabel::setCaption(QWidget* caption)
+{
+    m_caption = caption;
+    // A caption label then also presents itself as the label for this one.
+    // The captions have no mnemonic, so the buddy adds no shortcut.
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        label->setBuddy(this);
+}
+
+void DisplayLabel::textChanged()
+{
+    if (!QAccessible::isActive() || !isVisible()) {
+        // Nobody listens, or nothing is shown yet: whoever looks later reads
+        // the text as it is then.
+        m_announced = m_text;
+        return;
+    }
+    if (m_announceTimer.isActive())
+        return;  // a change is held back already, and will tell this text
+    const qint64 since = m_sinceAnnounced.isValid() ? m_sinceAnnounced.elapsed() : announceIntervalMs;
+    if (since >= announceIntervalMs)
+        announceNow();
+    else
+        m_announceTimer.start(int(announceIntervalMs - since), this);
+}
+
+void DisplayLabel::announceNow()
+{
+    m_announceTimer.stop();
+    if (m_announced == m_text)
+        return;
+    if (QAccessible::isActive() && isVisible()) {
+        // The whole text is replaced: tools hear the old one removed and the
+        // new one inserted.
+        QAccessibleTextUpdateEvent event(this, 0, m_announced, m_text);
         QAccessible::updateAccessibility(&event);
     }
+    m_announced = m_text;
+    m_sinceAnnounced.start();
+}
+
+void DisplayLabel::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_announceTimer.timerId()) {
+        announceNow();
+        return;
+    }
+    QWidget::timerEvent(event);
 }
 
 qreal DisplayLabel::fittedScale() const
@@ -172,15 +124,67 @@ QSize DisplayLabel::minimumSizeHint() const
     return QSize(fm.averageCharWidth() + 2 * int(sideMargin), fm.height());
 }
 
+void DisplayLabel::layOutText()
+{
+    m_layout.clearLayout();
+    m_layout.setText(m_text);
+    m_layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(layoutDirection());
+    m_layout.setTextOption(option);
+    m_layout.beginLayout();
+    QTextLine line = m_layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    m_layout.endLayout();
+}
+
 void DisplayLabel::fitText()
 {
-    TextLayout* layout = layoutOf(this);
-    layout->layOut(m_text, font(), layoutDirection());
+    layOutText();
+    const qreal advance = m_text.isEmpty() ? 0 : m_layout.lineAt(0).horizontalAdvance();
     // The ink of a few glyphs reaches past their advance; count whichever
     // is wider.
-    m_naturalWidth = qMax(layout->advance(), QFontMetricsF(font(), this).boundingRect(m_text).right());
+    m_naturalWidth = qMax(advance, QFontMetricsF(font(), this).boundingRect(m_text).right());
     const qreal available = availableTextWidth();
     m_scale = m_naturalWidth > available ? available / m_naturalWidth : 1;
+}
+
+QPointF DisplayLabel::lineCentre() const
+{
+    const QTextLine line = m_layout.lineAt(0);
+    return QPointF(line.horizontalAdvance() / 2, (line.ascent() + line.descent()) / 2);
+}
+
+QRectF DisplayLabel::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= m_text.size() || m_layout.lineCount() == 0)
+        return QRectF();
+    // A point of the line maps to the label as painting maps it: about the
+    // label's centre, scaled by the fitted scale.
+    const QTextLine line = m_layout.lineAt(0);
+    const qreal x0 = line.cursorToX(offset);
+    const qreal x1 = line.cursorToX(offset + 1);
+    const QRectF inLine(qMin(x0, x1), 0, qAbs(x1 - x0), line.ascent() + line.descent());
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    return QRectF(centre + (inLine.topLeft() - lineCentre()) * m_scale, inLine.size() * m_scale);
+}
+
+int DisplayLabel::offsetAt(const QPointF& point) const
+{
+    if (m_text.isEmpty() || m_layout.lineCount() == 0)
+        return -1;
+    const QTextLine line = m_layout.lineAt(0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    const QPointF inLine = (point - centre) / m_scale + lineCentre();
+    if (inLine.x() < 0 || inLine.x() >= line.horizontalAdvance() || inLine.y() < 0
+        || inLine.y() >= line.ascent() + line.descent())
+        return -1;
+    return qBound(0, line.xToCursor(inLine.x(), QTextLine::CursorOnCharacter), int(m_text.size()) - 1);
 }
 
 void DisplayLabel::paintEvent(QPaintEvent*)
@@ -191,16 +195,17 @@ void DisplayLabel::paintEvent(QPaintEvent*)
         return;
 
     painter.setPen(palette().color(QPalette::WindowText));
-    const TextLayout* layout = layoutOf(this);
+    QRectF box = rect();
     if (m_scale < 1) {
         painter.translate(width() / 2.0, height() / 2.0);
         painter.scale(m_scale, m_scale);
-        const QRectF box(-width() / (2 * m_scale), -height() / (2 * m_scale), width() / m_scale,
-                         height() / m_scale);
-        layout->drawCentred(painter, box);
-    } else {
-        layout->drawCentred(painter, rect());
+        box = QRectF(-width() / (2 * m_scale), -height() / (2 * m_scale), width() / m_scale,
+                     height() / m_scale);
     }
+    const QTextLine line = m_layout.lineAt(0);
+    const QPointF origin(box.x() + (box.width() - line.horizontalAdvance()) / 2,
+                         box.y() + (box.height() - (line.ascent() + line.descent())) / 2);
+    m_layout.draw(&painter, origin);
 }
 
 void DisplayLabel::resizeEvent(QResizeEvent* event)
@@ -217,5 +222,3 @@ void DisplayLabel::changeEvent(QEvent* event)
 }
 
 }  // namespace tessivarne
-
-#include "DisplayLabel.moc"

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace tessivarne {
@@ -11,14 +15,31 @@ namespace tessivarne {
 // The text is never clipped: when it is wider than the label, it is drawn
 // smaller until it fits. The fitted size is worked out once per text, so
 // repainting the same text is cheap.
+//
+// Assistive tools read the text as the label's text (see
+// DisplayLabelAccessible.h) and are told of its changes, at most a few times
+// a second: a run changes it far more often than anyone can listen.
 class DisplayLabel : public QWidget {
     Q_OBJECT
 
 public:
     explicit DisplayLabel(QWidget* parent = nullptr);
 
+    // Shortest time between two changes told to assistive tools; a change
+    // that comes sooner is told when the time is up, if it still stands.
+    static constexpr int announceIntervalMs = 500;
+
     QString text() const;
     void setText(const QString& text);
+
+    // The caption that says what the label shows: assistive tools present
+    // the label as labelled by it.
+    QWidget* caption() const;
+    void setCaption(QWidget* caption);
+
+    // Tells assistive tools the shown text at once, if they were last told
+    // another one; a change still held back is then dropped.
+    void announceNow();
 
     // How much the font is scaled down for the current text: 1 when the
     // text fits at the widget's font, less than 1 when it had to shrink.
@@ -27,6 +48,11 @@ public:
     qreal fittedTextWidth() const;
     // The width the text may take: the label less a small margin each side.
     qreal availableTextWidth() const;
+    // Where the character at `offset` of the text is drawn, in the label's
+    // coordinates; empty outside the text.
+    QRectF characterRect(int offset) const;
+    // The offset of the character drawn at `point`, or -1.
+    int offsetAt(const QPointF& point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,13 +61,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void fitText();
+    void layOutText();
+    // The centre of the laid-out line, in the line's own coordinates: the
+    // point drawn at the label's centre. The line is centred by its advance,
+    // and by its ascent and descent, as QPainter::drawText centres one line.
+    QPointF lineCentre() const;
+    void textChanged();
 
     QString m_text;
+    // The current text, laid out once when it is set: the layout gives the
+    // fitted size and is what a repaint draws, so a read-out that changes
+    // many times a second shapes each text once instead of at every
+    // measurement and paint.
+    QTextLayout m_layout;
     qreal m_naturalWidth = 0;
     qreal m_scale = 1;
+
+    QPointer<QWidget> m_caption;
+    // The text assistive tools were last told, when, and the timer of a
+    // change held back.
+    QString m_announced;
+    QElapsedTimer m_sinceAnnounced;
+    QBasicTimer m_announceTimer;
 };
 
 }  // namespace tessivarne

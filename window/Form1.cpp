@@ -2,6 +2,7 @@
 
 #include "simulation/FieldStore.h"
 #include "window/Artwork.h"
+#include "window/CommandButton.h"
 #include "window/DisplayLabel.h"
 #include "window/Fonts.h"
 #include "window/SpinButton.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -179,6 +181,7 @@ Form1::Form1(QWidget* parent)
     createTimeFrame(client);
     createSpeedFrame(client);
     createButtons(client);
+    leaveOutOverlaps({Frame1, Frame3, Frame5, Frame4, Frame2});
 
     setUpAccessibility();
     setUpTabOrder();
@@ -187,6 +190,19 @@ Form1::Form1(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFixedSize(sizeHint());
     Text1->setFocus();
+}
+
+void Form1::leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom)
+{
+    // A later sibling also lies over an earlier one for the mouse: where a
+    // frame overlaps the one above it (Frame2 the lowest 9 px of Frame4), it
+    // leaves that part out, so the controls above keep their clicks there.
+    for (qsizetype i = 1; i < framesTopToBottom.size(); ++i) {
+        QWidget* lower = framesTopToBottom.at(i);
+        const QRect overlap = lower->geometry() & framesTopToBottom.at(i - 1)->geometry();
+        if (!overlap.isEmpty())
+            lower->setMask(QRegion(lower->rect()).subtracted(overlap.translated(-lower->pos())));
+    }
 }
 
 void Form1::createMenus()
@@ -298,31 +314,46 @@ void Form1::setUpAccessibility()
 {
     Image1->setAccessibleName(tr("A starship among the stars"));
 
+    // Each input and read-out is named for what it holds, is labelled by
+    // the caption beside it, and says its unit in words, as a screen reader
+    // speaks them.
     Text1->setAccessibleName(tr("Force"));
     Text1->setAccessibleDescription(tr("Newtons"));
+    Label1->setBuddy(Text1);
     Text2->setAccessibleName(tr("Rest mass"));
     Text2->setAccessibleDescription(tr("Kilograms"));
+    Label2->setBuddy(Text2);
     Text8->setAccessibleName(tr("Length"));
     Text8->setAccessibleDescription(tr("Metres"));
+    Label22->setBuddy(Text8);
     Text6->setAccessibleName(tr("Time fast-forward factor"));
     Text6->setAccessibleDescription(tr("Simulated seconds per real second"));
+    Label6->setBuddy(Text6);
 
     Label17->setAccessibleName(tr("Acceleration"));
-    Label17->setAccessibleDescription(tr("km/s²"));
+    Label17->setAccessibleDescription(tr("Kilometres per second squared"));
+    Label17->setCaption(Label3);
     Label18->setAccessibleName(tr("Velocity"));
-    Label18->setAccessibleDescription(tr("km/s"));
+    Label18->setAccessibleDescription(tr("Kilometres per second"));
+    Label18->setCaption(Label4);
     Label19->setAccessibleName(tr("Inertial mass"));
-    Label19->setAccessibleDescription(tr("kg"));
+    Label19->setAccessibleDescription(tr("Kilograms"));
+    Label19->setCaption(Label5);
     Label24->setAccessibleName(tr("Length seen from the stationary system"));
-    Label24->setAccessibleDescription(tr("m"));
+    Label24->setAccessibleDescription(tr("Metres"));
+    Label24->setCaption(Frame5);
     Label20->setAccessibleName(tr("Stationary system time"));
     Label20->setAccessibleDescription(tr("Seconds"));
+    Label20->setCaption(Label8);
     Label21->setAccessibleName(tr("Accelerated system time"));
     Label21->setAccessibleDescription(tr("Seconds"));
+    Label21->setCaption(Label10);
 
-    CommandButton1->setAccessibleName(tr("Accelerate"));
-    CommandButton3->setAccessibleName(tr("Initialize"));
-    CommandButton2->setAccessibleName(tr("Stop"));
+    // The buttons are named by their captions, so that speech input finds
+    // them by what it sees; what they do is their description.
+    CommandButton1->setAccessibleDescription(tr("Start or continue the run"));
+    CommandButton3->setAccessibleDescription(tr("Start afresh"));
+    CommandButton2->setAccessibleDescription(tr("Pause the run"));
 
     SpinButton1->setAccessibleName(tr("Time fast-forward factor"));
     SpinButton2->setAccessibleName(tr("Decimal places of acceleration and velocity"));
@@ -424,7 +455,7 @@ QGroupBox* Form1::createCaptionedFrame(QWidget* parent, const char* name, const 
 QPushButton* Form1::createButton(QWidget* parent, const char* name, const QString& text,
                                  const QString& styleSheet, const QRect& geometry)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new CommandButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setStyleSheet(styleSheet);

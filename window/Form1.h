@@ -113,6 +113,7 @@ private:
     void createTimeFrame(QWidget* client);
     void createSpeedFrame(QWidget* client);
     void createButtons(QWidget* client);
+    void leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom);
     void setUpAccessibility();
     void setUpTabOrder();
 

@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+"""The program's window as a screen reader reads it, through the desktop's
+accessibility bus: names, descriptions, captions and texts of the inputs,
+displays and buttons at start; then a run started and stopped through the
+buttons' actions, what the displays told of it while it ran, where the focus
+went, and the displays' texts once it paused, against the headless runner's
+figures for the same tick.
+
+    session.sh /usr/bin/python3 check_window.py --program PATH --runner PATH --locale de_DE
+
+Exit status 0 when everything holds, 1 when something does not (each check is
+listed as ok or FAIL), 2 when the program never showed up on the bus.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+from atspi_client import (  # noqa: E402
+    find_application, press, pump, relations, safe, states, text_of, wait_until, walk)
+
+# The displays: accessible name, description, caption, runner column.
+DISPLAYS = [
+    ("Acceleration", "Kilometres per second squared", "Accelaration:", "a"),
+    ("Velocity", "Kilometres per second", "Velocity:", "v"),
+    ("Inertial mass", "Kilograms", "Inertial Mass:", "m"),
+    ("Length seen from the stationary system", "Metres",
+     "length measurement from a stationary system", "L"),
+    ("Stationary system time", "Seconds", "Stationary system:", "t"),
+    ("Accelerated system time", "Seconds", "Accelarated system:", "tau"),
+]
+# The inputs: name, description, caption, text at start (the length in the
+# locale's form).
+INPUTS = [
+    ("Force", "Newtons", "Force:", "200"),
+    ("Rest mass", "Kilograms", "Rest Mass:", "4"),
+    ("Length", "Metres", "Length:", "0{sep}8"),
+    ("Time fast-forward factor", "Simulated seconds per real second", "time ffwd factor:", "1000"),
+]
+ACCELERATE = "Axlarate to Warp#1 Zarnik !"
+INITIALIZE = "Initaliz"
+STOP = "Stop !"
+BUTTONS = [
+    (ACCELERATE, "Start or continue the run", True),
+    (INITIALIZE, "Start afresh", False),
+    (STOP, "Pause the run", False),
+]
+PLACES = 12  # the decimal places every display starts with
+
+# How often a display may tell of a change while a run goes on: a few times a
+# second, with room for the first change and the one held back at the end.
+MOST_PER_SECOND = 3
+
+failures = []
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def expect(holds, what):
+    log(("ok   " if holds else "FAIL ") + what)
+    if not holds:
+        failures.append(what)
+    return holds
+
+
+def objects_by_name(app):
+    """Role and name -> object, for the objects a test addresses."""
+    found = {}
+    for node in walk(app):
+        found.setdefault((node.getRoleName(), node.name), node)
+    return found
+
+
+def runner_row(runner, locale, ticks):
+    """The runner's row of the given tick: column name -> text."""
+    out = subprocess.run([runner, "--ticks", str(ticks), "--every", str(ticks), "--locale", locale],
+                         check=True, capture_output=True, text=True).stdout.splitlines()
+    header = out[0].split("\t")
+    for line in out[1:]:
+        cells = line.split("\t")
+        if cells[0] == str(ticks):
+            return dict(zip(header, cells))
+    raise RuntimeError(f"the runner printed no row for tick {ticks}")
+
+
+def as_decimal(text, sep):
+    return Decimal(text.replace(sep, "."))
+
+
+def focus_window(pid):
+    """Gives the program's window the keyboard focus, as a window manager
+    would: without one, no window is active and nothing has the focus."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    for window in found:
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
+
+
+def check_start(objects, sep):
+    for name, description, caption, _ in DISPLAYS:
+        node = objects.get(("label", name))
+        if not expect(node is not None, f"display {name!r} is on the bus as a label"):
+            continue
+        expect(node.description == description, f"{name!r} says its unit: {node.description!r}")
+        expect(caption in relations(node).get("labelled by", []),
+               f"{name!r} is labelled by {caption!r}: {relations(node)}")
+    for name, description, caption, start in INPUTS:
+        node = objects.get(("text", name))
+        if not expect(node is not None, f"input {name!r} is on the bus"):
+            continue
+        expect(text_of(node) == start.format(sep=sep), f"{name!r} shows {text_of(node)!r} at start")
+        expect(node.description == description, f"{name!r} says its unit: {node.description!r}")
+        expect(caption in relations(node).get("labelled by", []),
+               f"{name!r} is labelled by {caption!r}: {relations(node)}")
+    for caption, description, enabled in BUTTONS:
+        node = objects.get(("push button", caption))
+        if not expect(node is not None, f"button named by its caption {caption!r}"):
+            continue
+        expect(node.description == description, f"{caption!r} says what it does: {node.description!r}")
+        expect(("sensitive" in states(node)) == enabled,
+               f"{caption!r} is {'enabled' if enabled else 'disabled'} at start")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--runner", required=True)
+    parser.add_argument("--locale", default="de_DE")
+    parser.add_argument("--run-seconds", type=float, default=2.0)
+    args = parser.parse_args()
+    sep = "," if args.locale.startswith("de") else "."
+
+    # What the displays tell while the program runs. Listening starts before
+    # the program does: it asks at start which events anyone listens to.
+    told = []
+
+    def on_text_changed(event):
+        if event.type.startswith("object:text-changed:insert"):
+            told.append((time.monotonic(), safe(lambda: event.source.name), safe(lambda: event.any_data)))
+
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append(safe(lambda: event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+    env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
+    program = subprocess.Popen([args.program], env=env)
+    try:
+        app = wait_until(lambda: find_application("Tessivarne"), 20)
+        if app is None:
+            log("FAIL the program did not show up on the accessibility bus")
+            return 2
+        focus_window(program.pid)
+        objects = objects_by_name(app)
+        display = {name: objects.get(("label", name)) for name, *_ in DISPLAYS}
+        accelerate = objects.get(("push button", ACCELERATE))
+        stop = objects.get(("push button", STOP))
+        initialize = objects.get(("push button", INITIALIZE))
+
+        starts = {"Acceleration": "0", "Velocity": "0", "Inertial mass": "4",
+                  "Length seen from the stationary system": f"0{sep}8",
+                  "Stationary system time": "0", "Accelerated system time": "0"}
+        for name, text in starts.items():
+            if display[name] is not None:
+                expect(text_of(display[name]) == text, f"{name!r} shows {text_of(display[name])!r} at start")
+        check_start(objects, sep)
+        if failures or None in (accelerate, stop, initialize):
+            return 1
+
+        # A run, through the buttons' actions, stopped after a while.
+        pump(0.3)
+        told.clear()
+        focused.clear()
+        started = time.monotonic()
+        expect(press(accelerate), "Accelerate takes its action")
+        expect(bool(wait_until(lambda: "sensitive" in states(stop), 10)), "Stop goes on when the run starts")
+        wait_until(lambda: text_of(display["Stationary system time"]) not in ("0", None), 10)
+        pump(args.run_seconds)
+        stopped = time.monotonic()
+        expect(press(stop), "Stop takes its action")
+        expect(bool(wait_until(lambda: "sensitive" in states(accelerate), 10)),
+               "Accelerate goes on again when the run pauses")
+        # The pause tells the final texts as it shows Accelerate on, before
+        # the program answered that question: they are in already. Anything
+        # told later was held back, and would be told within half a second.
+        pump(0.05)
+        told_by_pause = len(told)
+        pump(1.5)
+
+        shown = {name: text_of(node) for name, node in display.items()}
+        log("paused:", shown)
+        ticks = int(shown["Stationary system time"])
+        expect(ticks > 100, f"the run went on for {ticks} ticks")
+
+        # The texts: the runner's figures for the same tick, as a display
+        # shows them (twelve places, the locale's separator).
+        row = runner_row(args.runner, args.locale, ticks)
+        for name, _, _, column in DISPLAYS:
+            text = shown[name]
+            if column == "t":
+                expect(text == row["t"], f"{name!r} reads {text!r}, the runner {row['t']!r}")
+                continue
+            places = len(text.split(sep, 1)[1]) if sep in text else 0
+            expect(places == PLACES, f"{name!r} reads {text!r}: {PLACES} places after {sep!r}")
+            # A display rounds the shortest form of the double its figure
+            # reads as, which may round the other way than the runner's full
+            # text by one unit in the last place; a tick apart is far more.
+            off = abs(as_decimal(text, sep) - as_decimal(row[column], sep))
+            expect(off <= Decimal(1) / 10 ** PLACES, f"{name!r} reads {text!r}, the runner {row[column]!r}")
+
+        # What was told: a few times a second during the run, the last
+        # telling of each display its final text, nothing after the pause.
+        running_for = stopped - started
+        for name in display:
+            mine = [(at, text) for at, source, text in told[:told_by_pause] if source == name]
+            during = [at for at, _ in mine if at <= stopped]
+            most = MOST_PER_SECOND * running_for + 2
+            expect(len(during) <= most,
+                   f"{name!r} told {len(during)} changes in {running_for:.1f} s (at most {most:.0f})")
+            expect(bool(mine) and mine[-1][1] == shown[name],
+                   f"{name!r} told its final text {shown[name]!r} as the run paused "
+                   f"(last told {mine[-1][1] if mine else None!r})")
+            texts = [text for _, text in mine]
+            expect(all(a != b for a, b in zip(texts, texts[1:])), f"{name!r} told no text twice running")
+            late = [text for _, source, text in told[told_by_pause:] if source == name]
+            expect(not late, f"{name!r} told nothing after the pause: {late}")
+        # Where the focus went: to Stop for the run, back to Accelerate for
+        # the pause; never to a spin button.
+        log("focus went to:", focused)
+        expect(STOP in focused, "the focus went to Stop when the run started")
+        expect(bool(focused) and focused[-1] == ACCELERATE, "the focus is on Accelerate once paused")
+        expect("focused" in states(accelerate), "Accelerate is the focused object")
+        expect(not [n for n in focused if n and n.startswith(("Decimal places", "Time fast"))],
+               "the focus never went to a spin button")
+
+        # File > Exit ends the program.
+        exit_item = objects.get(("menu item", "Exit"))
+        if expect(exit_item is not None, "File > Exit is on the bus"):
+            safe(lambda: press(exit_item))
+            try:
+                expect(program.wait(timeout=10) == 0, "the program ended through File > Exit")
+            except subprocess.TimeoutExpired:
+                expect(False, "the program ended through File > Exit")
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            try:
+                program.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
+
+    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

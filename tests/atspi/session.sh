@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Runs a command on a private desktop with its accessibility bus, as a screen
+# reader finds one: an X server (Xvfb), a D-Bus session bus, the
+# accessibility bus (at-spi-bus-launcher, with accessibility switched on) and
+# its registry (at-spi2-registryd). Qt programs the command starts turn their
+# accessibility bridge on and register with it. Everything started here is
+# stopped when the command ends, whatever its outcome.
+#
+#   tests/atspi/session.sh [--listen FILE] [--limit SECONDS] [--] COMMAND [ARG...]
+#
+#   --listen FILE     also listen to the bus as a screen reader does (every
+#                     object, focus and window event) while the command runs,
+#                     and write what was heard to FILE: for the benchmarks
+#   --limit SECONDS   stop the command after this long (default 120)
+#
+# Exit status: the command's; 124 when it ran out of time; 3 when the desktop
+# could not be started. Needs at-spi2-core, dbus and xvfb (tools/setup.sh).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Everything runs in a session of its own, so that at the end whatever is
+# left of it (a bus-activated service, a grandchild) can be found and stopped.
+if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
+    exec setsid --wait "$0" "$@"
+fi
+
+listen=""
+limit=120
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --listen) listen=$2; shift 2 ;;
+    --limit) limit=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+    esac
+done
+[ $# -gt 0 ] || { echo "session.sh: no command given" >&2; exit 2; }
+
+launcher=/usr/libexec/at-spi-bus-launcher
+for needed in Xvfb dbus-daemon dbus-send "$launcher"; do
+    command -v "$needed" >/dev/null || { echo "session.sh: $needed is missing (tools/setup.sh installs it)" >&2; exit 3; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessivarne-atspi.XXXXXX")
+started=()  # the processes started here, oldest first
+
+note() { echo "session.sh: $*" >&2; }
+
+running() {
+    # A zombie does not count: it has ended and waits to be reaped.
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# The processes of this session other than this script, from /proc.
+leftovers() {
+    local dir stat fields
+    for dir in /proc/[0-9]*; do
+        [ "${dir#/proc/}" = "$$" ] || [ "${dir#/proc/}" = "$BASHPID" ] && continue
+        read -r stat 2>/dev/null <"$dir/stat" || continue
+        stat=${stat##*) }
+        read -r -a fields <<<"$stat"
+        [ "${fields[3]}" = "$$" ] && [ "${fields[0]}" != Z ] && echo "${dir#/proc/}"
+    done
+    return 0
+}
+
+stop_all() {
+    local status=$?
+    set +e
+    trap - EXIT INT TERM
+    # Newest first: the command, the registry, the accessibility bus, the
+    # session bus, the X server.
+    local i pid
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${started[i]}" 2>/dev/null
+    done
+    for _ in $(seq 50); do
+        local left=0
+        for pid in "${started[@]}"; do running "$pid" && left=1; done
+        [ $left = 0 ] && break
+        sleep 0.1
+    done
+    # What the buses started on their own, and anything that outlived its
+    # parent.
+    local rest
+    rest=$(leftovers)
+    if [ -n "$rest" ]; then
+        for pid in $rest; do
+            note "stopping what was left: $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")"
+        done
+        # shellcheck disable=SC2086
+        kill -TERM $rest 2>/dev/null
+        for _ in $(seq 30); do
+            rest=$(leftovers)
+            [ -z "$rest" ] && break
+            sleep 0.1
+        done
+        # shellcheck disable=SC2086
+        [ -n "$rest" ] && kill -KILL $rest 2>/dev/null
+    fi
+    wait 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap stop_all EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# until_ready SECONDS PID COMMAND...: waits until COMMAND succeeds, while PID runs.
+until_ready() {
+    local tries=$(($1 * 20)) pid=$2
+    shift 2
+    while ! "$@" >/dev/null 2>&1; do
+        running "$pid" || return 1
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# A private runtime folder (Qt wants it 0700 and ours), no settings written.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export GSETTINGS_BACKEND=memory
+unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
+
+# The X server picks a free display itself and tells which.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+started+=($!)
+until_ready 10 "${started[-1]}" test -s "$work/display" || { note "Xvfb did not start"; exit 3; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# The session bus; --nofork keeps it a child of this script.
+dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" --print-address=3 \
+    3>"$work/bus" >"$work/dbus.log" 2>&1 &
+started+=($!)
+until_ready 10 "${started[-1]}" test -s "$work/bus" || { note "the session bus did not start"; exit 3; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The accessibility bus, switched on (org.a11y.Status.IsEnabled), as the
+# desktop does when a screen reader runs. Its name is watched with
+# NameHasOwner only: a call to org.a11y.Bus itself before the launcher owns
+# the name would make the session bus start a second launcher of its own.
+"$launcher" --launch-immediately --a11y=1 >"$work/launcher.log" 2>&1 &
+started+=($!)
+a11y_bus_owned() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q true
+}
+until_ready 10 "${started[-1]}" a11y_bus_owned || { note "the accessibility bus did not start"; exit 3; }
+a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+a11y=${a11y//[[:space:]]/}
+[[ $a11y == unix:* ]] || { note "no address for the accessibility bus"; exit 3; }
+
+# The registry, which the accessibility bus starts on demand: started now,
+# so that the first program finds it, and its process noted to be stopped.
+dbus-send --bus="$a11y" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.StartServiceByName string:org.a11y.atspi.Registry uint32:0 >/dev/null ||
+    { note "the registry did not start"; exit 3; }
+registry=$(dbus-send --bus="$a11y" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry | awk '{print $2}')
+[[ $registry =~ ^[0-9]+$ ]] && started+=("$registry")
+
+# What the command's Qt programs need: the X platform (the bridge is part of
+# it), and the bridge on even where the desktop's setting is not read.
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+if [ -n "$listen" ]; then
+    /usr/bin/python3 "$here/listen.py" --ready "$work/listening" --out "$listen" >"$work/listen.log" 2>&1 &
+    started+=($!)
+    # Listening starts once its listeners are registered.
+    until_ready 10 "${started[-1]}" test -e "$work/listening" || true
+fi
+
+# The command runs in the background so that a signal to this script stops
+# everything at once rather than after the command.
+timeout --kill-after=5 "$limit" "$@" &
+started+=($!)
+set +e
+wait "${started[-1]}"
+status=$?
+set -e
+[ $status = 124 ] && note "the command ran out of time ($limit s)"
+exit $status

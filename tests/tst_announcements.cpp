@@ -1,0 +1,204 @@
+// What the displays tell assistive tools of their changes: each change at
+// once when the last telling is long enough ago, a few a second at most
+// while they change quickly, and their final texts once when a run or the
+// credits stop.
+//
+// Qt tells assistive tools anything only while its accessibility bridge is
+// on: the test runs on the desktop that tests/atspi/session.sh provides.
+// What the displays tell is caught here before it reaches the bus.
+
+#include "tests/support/UseLocale.h"
+#include "tests/support/WindowDriver.h"
+#include "window/DisplayLabel.h"
+#include "window/Form1.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QtTest>
+
+using namespace tessivarne;
+
+namespace {
+
+struct Told {
+    QObject* display;
+    QString removed;
+    QString inserted;
+};
+
+QList<Told> told;
+
+void noteTold(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::TextUpdated) {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        told << Told{event->object(), update->textRemoved(), update->textInserted()};
+    }
+}
+
+QStringList toldBy(QObject* display)
+{
+    QStringList texts;
+    for (const Told& t : told)
+        if (t.display == display)
+            texts << t.inserted;
+    return texts;
+}
+
+QList<DisplayLabel*> displaysOf(Form1& form)
+{
+    return {form.Label17, form.Label18, form.Label19, form.Label24, form.Label20, form.Label21};
+}
+
+}  // namespace
+
+class TestAnnouncements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void accessibleValueChangeIsAnnounced();
+    void quickChangesAreHeldBack();
+    void announceNowTellsAtOnce();
+    void finalTextsAreToldOnce_data();
+    void finalTextsAreToldOnce();
+
+private:
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+void TestAnnouncements::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the desktop of tests/atspi/session.sh");
+    // The bridge comes on once it has found the accessibility bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+}
+
+void TestAnnouncements::init()
+{
+    QVERIFY(useLocale("de_DE"));
+    told.clear();
+    m_previous = QAccessible::installUpdateHandler(noteTold);
+}
+
+void TestAnnouncements::cleanup()
+{
+    QAccessible::installUpdateHandler(m_previous);
+}
+
+void TestAnnouncements::accessibleValueChangeIsAnnounced()
+{
+    Form1 form;
+    DisplayLabel* label = form.Label20;
+    // Before the window is shown there is no one to tell.
+    label->setText(QStringLiteral("7"));
+    QCOMPARE(told.size(), 0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    label->setText(QStringLiteral("12,5"));
+    label->setText(QStringLiteral("12,5"));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].display, label);
+    QCOMPARE(told[0].removed, QStringLiteral("7"));
+    QCOMPARE(told[0].inserted, QStringLiteral("12,5"));
+
+    // The same text again tells nothing, now or later.
+    QTest::qWait(DisplayLabel::announceIntervalMs * 2);
+    QCOMPARE(told.size(), 1);
+}
+
+void TestAnnouncements::quickChangesAreHeldBack()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    DisplayLabel* label = form.Label18;
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i <= 50; ++i)
+        label->setText(QString::number(i));
+    const qint64 changing = clock.elapsed();
+    // The first change is told at once; those that follow it within the
+    // interval wait for its end, and then only the text shown is told.
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(toldBy(label).first(), QStringLiteral("1"));
+    QVERIFY(toldBy(label).size() <= 1 + changing / DisplayLabel::announceIntervalMs);
+    QTRY_COMPARE_WITH_TIMEOUT(toldBy(label).last(), QStringLiteral("50"),
+                              DisplayLabel::announceIntervalMs * 4);
+    const int afterwards = int(told.size());
+    QTest::qWait(DisplayLabel::announceIntervalMs * 2);
+    QCOMPARE(told.size(), afterwards);
+    QCOMPARE(told.last().removed,
+             toldBy(label).size() > 1 ? toldBy(label).at(toldBy(label).size() - 2) : QStringLiteral("0"));
+}
+
+void TestAnnouncements::announceNowTellsAtOnce()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    DisplayLabel* label = form.Label21;
+
+    label->setText(QStringLiteral("1"));
+    label->setText(QStringLiteral("2"));
+    label->setText(QStringLiteral("3"));
+    label->announceNow();
+    QCOMPARE(toldBy(label), (QStringList{"1", "3"}));
+    label->announceNow();  // nothing new to tell
+    QTest::qWait(DisplayLabel::announceIntervalMs * 2);
+    QCOMPARE(toldBy(label), (QStringList{"1", "3"}));
+}
+
+void TestAnnouncements::finalTextsAreToldOnce_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Stop") << "Stop";
+    QTest::newRow("the speed limit") << "the speed limit";
+    QTest::newRow("the credits") << "the credits";
+}
+
+void TestAnnouncements::finalTextsAreToldOnce()
+{
+    QFETCH(QString, ending);
+    WindowDriver w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+
+    QElapsedTimer clock;
+    clock.start();
+    if (ending == "Stop") {
+        w.runAndStop(1500);
+    } else if (ending == "the speed limit") {
+        // A force that reaches the limit within a few hundred ticks.
+        w.controller.store().setText(Field::Text1, "4000000");
+        w.click(w.form.CommandButton1);
+        QVERIFY(w.form.CommandButton3->isEnabled() && !w.form.CommandButton1->isEnabled());
+    } else {
+        w.form.mnuAbout->trigger();
+    }
+    const qint64 took = clock.elapsed();
+
+    // Told by the time the command returns, each display its final text,
+    // once; the quick changes before it no more than a few a second.
+    const qsizetype byTheEnd = told.size();
+    for (DisplayLabel* display : displaysOf(w.form)) {
+        const QStringList texts = toldBy(display);
+        const QString name = display->objectName();
+        QVERIFY2(!texts.isEmpty() && texts.last() == display->text(), qPrintable(name));
+        for (qsizetype i = 1; i < texts.size(); ++i)
+            QVERIFY2(texts.at(i) != texts.at(i - 1), qPrintable(name));
+        QVERIFY2(
+            texts.size() <= 2 + took / DisplayLabel::announceIntervalMs,
+            qPrintable(QStringLiteral("%1 told %2 texts in %3 ms").arg(name).arg(texts.size()).arg(took)));
+    }
+    QTest::qWait(DisplayLabel::announceIntervalMs * 2);
+    QCOMPARE(told.size(), byTheEnd);
+}
+
+QTEST_MAIN(TestAnnouncements)
+#include "tst_announcements.moc"

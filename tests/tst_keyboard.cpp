@@ -1,0 +1,206 @@
+// The window from the keyboard: Return, Enter and Space click the focused
+// button, and each state gives the focus to the button that comes next in
+// it, never to a spin button.
+
+#include "tests/support/UseLocale.h"
+#include "tests/support/WindowDriver.h"
+#include "window/Controller.h"
+#include "window/Form1.h"
+#include "window/SpinButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tessivarne;
+
+namespace {
+
+QString nameOf(QWidget* widget)
+{
+    return widget ? widget->objectName() : QStringLiteral("nothing");
+}
+
+// A window with its controller, active, that notes every widget the focus
+// goes to.
+struct Window : WindowDriver {
+    QStringList focusHistory;
+
+    Window()
+    {
+        form.activateWindow();
+        m_noting = QObject::connect(qApp, &QApplication::focusChanged, &form,
+                                    [this](QWidget*, QWidget* now) { focusHistory << nameOf(now); });
+    }
+    // The window's controls give up the focus as they go, after the history.
+    ~Window() { QObject::disconnect(m_noting); }
+
+    QString focused() const { return nameOf(QApplication::focusWidget()); }
+
+    // A key typed as the user types it: to whatever has the focus.
+    void type(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
+
+    QStringList spinButtonsFocused() const { return focusHistory.filter(QStringLiteral("SpinButton")); }
+
+private:
+    QMetaObject::Connection m_noting;
+};
+
+}  // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(useLocale("de_DE")); }
+
+    void keysClickTheFocusedButton_data();
+    void keysClickTheFocusedButton();
+    void focusFollowsTheState_data();
+    void focusFollowsTheState();
+    void heldReturnClicksOnce();
+};
+
+void TestKeyboard::keysClickTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : {"CommandButton1", "CommandButton2", "CommandButton3"}) {
+        QTest::addRow("%s Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return);
+        QTest::addRow("%s Enter", button) << QString::fromLatin1(button) << int(Qt::Key_Enter);
+        QTest::addRow("%s Space", button) << QString::fromLatin1(button) << int(Qt::Key_Space);
+    }
+}
+
+void TestKeyboard::keysClickTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    const auto typed = Qt::Key(key);
+
+    if (button == "CommandButton1") {
+        // Starts a run, which the mouse stops.
+        w.form.CommandButton1->setFocus();
+        w.waitForTicks(1, [&] { w.click(w.form.CommandButton2); });
+        w.type(typed);
+        QVERIFY(w.clock() >= 1);
+        QVERIFY(w.form.CommandButton3->isEnabled());
+    } else if (button == "CommandButton2") {
+        // Stops the run the mouse started, from the focus the run gave Stop.
+        QString focusInRun;
+        w.waitForTicks(2, [&] {
+            focusInRun = w.focused();
+            w.type(typed);
+        });
+        w.click(w.form.CommandButton1);
+        QCOMPARE(focusInRun, "CommandButton2");
+        QCOMPARE(w.clock(), 3.0);
+        QVERIFY(w.form.CommandButton1->isEnabled());
+    } else {
+        w.runAndStop(2);
+        w.form.CommandButton3->setFocus();
+        w.type(typed);
+        QCOMPARE(w.controller.store().text(Field::Label20), "0");
+        QVERIFY(!w.form.Text1->isReadOnly());
+    }
+    QCOMPARE(w.spinButtonsFocused(), QStringList());
+}
+
+void TestKeyboard::focusFollowsTheState_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("start") << "start"
+                           << "CommandButton2";
+    QTest::newRow("Stop") << "Stop"
+                          << "CommandButton1";
+    QTest::newRow("Stop by the keyboard") << "Stop by the keyboard"
+                                          << "CommandButton1";
+    QTest::newRow("continue") << "continue"
+                              << "CommandButton2";
+    QTest::newRow("the limit") << "the limit"
+                               << "CommandButton3";
+    QTest::newRow("the credits") << "the credits"
+                                 << "CommandButton3";
+    // A fresh start: back in the first input, as when the window opens.
+    QTest::newRow("Initialize") << "Initialize"
+                                << "Text1";
+    QTest::newRow("Initialize from the menu") << "Initialize from the menu"
+                                              << "Text1";
+}
+
+void TestKeyboard::focusFollowsTheState()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, focus);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QString seen;
+    QStringList historyThen;
+    auto record = [&] {
+        seen = w.focused();
+        historyThen = w.focusHistory;
+    };
+
+    if (event == "start") {
+        w.runAndStop(2, record);
+    } else if (event == "Stop") {
+        w.runAndStop(2);
+        record();
+    } else if (event == "Stop by the keyboard") {
+        w.waitForTicks(1, [&] { w.type(Qt::Key_Space); });
+        w.click(w.form.CommandButton1);
+        record();
+    } else if (event == "continue") {
+        w.runAndStop(1);
+        w.runAndStop(2, record);
+    } else if (event == "the limit") {
+        w.controller.store().setText(Field::Text1, "400000000");
+        w.click(w.form.CommandButton1);
+        record();
+    } else if (event == "the credits") {
+        w.form.CommandButton1->setFocus();
+        w.form.mnuAbout->trigger();
+        record();
+    } else if (event == "Initialize") {
+        w.runAndStop(1);
+        w.click(w.form.CommandButton3);
+        record();
+    } else if (event == "Initialize from the menu") {
+        w.runAndStop(1);
+        w.form.mnuInitialize->trigger();
+        record();
+    }
+    QCOMPARE(seen, focus);
+    // The focus went nowhere else on the way: the buttons that went off let
+    // go of it, and nothing took it before the state's own button.
+    QCOMPARE(w.spinButtonsFocused(), QStringList());
+    QVERIFY2(historyThen.last() == focus, qPrintable(historyThen.join(", ")));
+}
+
+void TestKeyboard::heldReturnClicksOnce()
+{
+    // The repeats of a held Return reach Stop once the run has started;
+    // they must not stop it.
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.form.CommandButton1->setFocus();
+    double ticksAtRepeat = -1;
+    w.waitForTicks(1, [&] {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        for (int i = 0; i < 3; ++i)
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        ticksAtRepeat = w.clock();
+        w.waitForTicks(int(ticksAtRepeat) + 2, [&] { w.click(w.form.CommandButton2); });
+    });
+    w.type(Qt::Key_Return);
+    QVERIFY(ticksAtRepeat >= 1);
+    QCOMPARE(w.clock(), ticksAtRepeat + 3);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

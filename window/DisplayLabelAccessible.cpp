@@ -1,0 +1,145 @@
+#include "window/DisplayLabelAccessible.h"
+
+#include "window/DisplayLabel.h"
+
+#include <algorithm>
+
+namespace tessivarne {
+
+namespace {
+
+QAccessibleInterface* displayLabelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(DisplayLabel::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new DisplayLabelAccessible(static_cast<DisplayLabel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installDisplayLabelAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(displayLabelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+DisplayLabelAccessible::DisplayLabelAccessible(DisplayLabel* label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{ }
+
+DisplayLabel* DisplayLabelAccessible::label() const
+{
+    return static_cast<DisplayLabel*>(widget());
+}
+
+QString DisplayLabelAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Value:
+        return label()->text();
+    case QAccessible::Name:
+        if (label()->accessibleName().isEmpty())
+            return label()->text();
+        return label()->accessibleName();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State DisplayLabelAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    return s;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+DisplayLabelAccessible::relations(QAccessible::Relation match) const
+{
+    // The base finds a sibling QLabel whose buddy the label is; a caption of
+    // another kind (a frame's title) is added here.
+    auto found = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Label) || !label()->caption())
+        return found;
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(label()->caption());
+    const bool known = std::any_of(found.cbegin(), found.cend(), [caption](const auto& relation) {
+        return relation.first == caption && relation.second == QAccessible::Label;
+    });
+    if (caption && !known)
+        found.append({caption, QAccessible::Label});
+    return found;
+}
+
+void* DisplayLabelAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void DisplayLabelAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int DisplayLabelAccessible::selectionCount() const
+{
+    return 0;
+}
+
+void DisplayLabelAccessible::addSelection(int, int) { }
+
+void DisplayLabelAccessible::removeSelection(int) { }
+
+void DisplayLabelAccessible::setSelection(int, int, int) { }
+
+int DisplayLabelAccessible::cursorPosition() const
+{
+    return 0;
+}
+
+void DisplayLabelAccessible::setCursorPosition(int) { }
+
+QString DisplayLabelAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = label()->text();
+    if (endOffset < 0 || endOffset > shown.size())
+        endOffset = int(shown.size());
+    startOffset = qBound(0, startOffset, endOffset);
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int DisplayLabelAccessible::characterCount() const
+{
+    return int(label()->text().size());
+}
+
+QRect DisplayLabelAccessible::characterRect(int offset) const
+{
+    const QRectF inLabel = label()->characterRect(offset);
+    if (inLabel.isEmpty())
+        return QRect();
+    return inLabel.toAlignedRect().translated(label()->mapToGlobal(QPoint(0, 0)));
+}
+
+int DisplayLabelAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return label()->offsetAt(label()->mapFromGlobal(QPointF(point)));
+}
+
+void DisplayLabelAccessible::scrollToSubstring(int, int) { }
+
+QString DisplayLabelAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    // One run of text without attributes of its own.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+}  // namespace tessivarne

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace tessivarne {
+
+class DisplayLabel;
+
+// What assistive tools see of a read-out: static text whose name says what
+// is shown (set with setAccessibleName), whose description gives the unit,
+// which is labelled by its caption, and whose text is exactly the text
+// drawn. The text goes through the text interface: the desktop's
+// accessibility bus passes on the text of static text, not its value.
+class DisplayLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DisplayLabelAccessible(DisplayLabel* label);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    // The text: read-only, one line, no selection and no caret.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    DisplayLabel* label() const;
+};
+
+// Makes QAccessible build a DisplayLabelAccessible for every DisplayLabel.
+// Safe to call more than once.
+void installDisplayLabelAccessible();
+
+}  // namespace tessivarne
