@@ -11,7 +11,13 @@
 #   --listen FILE     also listen to the bus as a screen reader does (every
 #                     object, focus and window event) while the command runs,
 #                     and write what was heard to FILE: for the benchmarks
-#   --limit SECONDS   stop the command after this long (default 120)
+#   --limit SECONDS   stop the command after this long (default 120; 0: no
+#                     limit)
+#
+# The command finds the process ids of what was started for it in
+# TESSIVARNE_SESSION_PIDS, as NAME:PID words (xserver, session-bus,
+# a11y-launcher, a11y-bus, registry, listener), e.g. to read their CPU time
+# from /proc/PID/stat.
 #
 # Exit status: the command's; 124 when it ran out of time; 3 when the desktop
 # could not be started. Needs at-spi2-core, dbus and xvfb (tools/setup.sh).
@@ -44,6 +50,7 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessivarne-atspi.XXXXXX")
 started=()  # the processes started here, oldest first
+named=()    # NAME:PID of each, and of the accessibility bus, for the command
 
 note() { echo "session.sh: $*" >&2; }
 
@@ -131,6 +138,7 @@ unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLA
 # The X server picks a free display itself and tells which.
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
+named+=("xserver:$!")
 until_ready 10 "${started[-1]}" test -s "$work/display" || { note "Xvfb did not start"; exit 3; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
@@ -138,6 +146,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" --print-address=3 \
     3>"$work/bus" >"$work/dbus.log" 2>&1 &
 started+=($!)
+named+=("session-bus:$!")
 until_ready 10 "${started[-1]}" test -s "$work/bus" || { note "the session bus did not start"; exit 3; }
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
@@ -148,6 +157,7 @@ export DBUS_SESSION_BUS_ADDRESS
 # the name would make the session bus start a second launcher of its own.
 "$launcher" --launch-immediately --a11y=1 >"$work/launcher.log" 2>&1 &
 started+=($!)
+named+=("a11y-launcher:$!")
 a11y_bus_owned() {
     dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q true
@@ -156,15 +166,22 @@ until_ready 10 "${started[-1]}" a11y_bus_owned || { note "the accessibility bus 
 a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
 a11y=${a11y//[[:space:]]/}
 [[ $a11y == unix:* ]] || { note "no address for the accessibility bus"; exit 3; }
+# pid_on_a11y NAME: the process id of NAME's owner on the accessibility bus.
+pid_on_a11y() {
+    dbus-send --bus="$a11y" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" | awk '{print $2}'
+}
+# The bus itself answers for its own name; the launcher stops it.
+bus=$(pid_on_a11y org.freedesktop.DBus) || bus=""
+[[ $bus =~ ^[0-9]+$ ]] && named+=("a11y-bus:$bus")
 
 # The registry, which the accessibility bus starts on demand: started now,
 # so that the first program finds it, and its process noted to be stopped.
 dbus-send --bus="$a11y" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.StartServiceByName string:org.a11y.atspi.Registry uint32:0 >/dev/null ||
     { note "the registry did not start"; exit 3; }
-registry=$(dbus-send --bus="$a11y" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry | awk '{print $2}')
-[[ $registry =~ ^[0-9]+$ ]] && started+=("$registry")
+registry=$(pid_on_a11y org.a11y.atspi.Registry)
+[[ $registry =~ ^[0-9]+$ ]] && started+=("$registry") && named+=("registry:$registry")
 
 # What the command's Qt programs need: the X platform (the bridge is part of
 # it), and the bridge on even where the desktop's setting is not read.
@@ -174,9 +191,13 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 if [ -n "$listen" ]; then
     /usr/bin/python3 "$here/listen.py" --ready "$work/listening" --out "$listen" >"$work/listen.log" 2>&1 &
     started+=($!)
+    named+=("listener:$!")
     # Listening starts once its listeners are registered.
-    until_ready 10 "${started[-1]}" test -e "$work/listening" || true
+    until_ready 10 "${started[-1]}" test -e "$work/listening" ||
+        { note "the listener did not start"; cat "$work/listen.log" >&2; exit 3; }
 fi
+TESSIVARNE_SESSION_PIDS="${named[*]}"
+export TESSIVARNE_SESSION_PIDS
 
 # The command runs in the background so that a signal to this script stops
 # everything at once rather than after the command.
