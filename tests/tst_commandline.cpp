@@ -2,30 +2,20 @@
 // display, and the window program without one says so in one line instead
 // of aborting.
 
+#include "tests/support/RunProgram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace tessivarne;
+
 namespace {
 
 const QString windowProgram = QStringLiteral(TESSIVARNE_WINDOW);
-const QString runProgram = QStringLiteral(TESSIVARNE_RUN);
-
-struct Run {
-    int exitCode = -1;
-    bool crashed = false;
-    QString out, err;
-};
-
-QString describe(const Run& r)
-{
-    return QStringLiteral("exit %1%2\nstdout: %3\nstderr: %4")
-        .arg(r.exitCode)
-        .arg(r.crashed ? " (crashed)" : "")
-        .arg(r.out.left(2000), r.err.left(2000));
-}
+const QString runnerProgram = QStringLiteral(TESSIVARNE_RUN);
 
 // An environment without a display of any kind: no X server, no Wayland
 // compositor, no platform chosen. The runtime folder is a private one, so
@@ -40,31 +30,12 @@ QProcessEnvironment withoutDisplay(const QTemporaryDir& runtime)
     return env;
 }
 
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+ProgramRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    Run r;
-    if (!process.waitForStarted()) {
-        r.err = QStringLiteral("the program did not start");
-        return r;
-    }
-    process.closeWriteChannel();
-    // A safeguard against a window that opened after all, not a speed
-    // requirement.
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        r.crashed = true;
-        r.err = QStringLiteral("the program did not finish");
-        return r;
-    }
-    r.crashed = process.exitStatus() != QProcess::NormalExit;
-    r.exitCode = process.exitCode();
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
+    // A safeguard against a window that opened after all.
+    return runProgram(process, program, arguments, 60000);
 }
 
 // An X display number no server listens on.
@@ -108,7 +79,7 @@ void TestCommandLine::helpAndVersion_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("help");  // else the version
 
-    for (const QString& program : {windowProgram, runProgram}) {
+    for (const QString& program : {windowProgram, runnerProgram}) {
         const QString name = QFileInfo(program).fileName();
         QTest::addRow("%s --help", qPrintable(name)) << program << QStringList{"--help"} << true;
         QTest::addRow("%s -h", qPrintable(name)) << program << QStringList{"-h"} << true;
@@ -128,7 +99,7 @@ void TestCommandLine::helpAndVersion()
     QFETCH(bool, help);
     const QString name = QFileInfo(program).fileName();
 
-    const Run r = run(program, arguments, withoutDisplay(m_runtime));
+    const ProgramRun r = run(program, arguments, withoutDisplay(m_runtime));
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
     if (help) {
@@ -166,7 +137,7 @@ void TestCommandLine::noDisplay()
     for (const QString& setting : environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
 
-    const Run r = run(windowProgram, arguments, env);
+    const ProgramRun r = run(windowProgram, arguments, env);
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
     QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
@@ -196,7 +167,7 @@ void TestCommandLine::badArguments()
     QProcessEnvironment env = withoutDisplay(m_runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    const Run r = run(windowProgram, arguments, env);
+    const ProgramRun r = run(windowProgram, arguments, env);
     QVERIFY2(!r.crashed && r.exitCode == 2, qPrintable(describe(r)));
     QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
     QCOMPARE(r.err, "tessivarne: " + message + " (see --help)\n");

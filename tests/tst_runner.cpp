@@ -4,7 +4,7 @@
 #include "numbers/LocaleNumbers.h"
 #include "simulation/NumberText.h"
 #include "tests/support/HostileInputs.h"
-
+#include "tests/support/RunProgram.h"
 #include "tests/support/UseLocale.h"
 
 #include <QProcess>
@@ -17,15 +17,6 @@ namespace {
 const QString header = QStringLiteral("t\ta\tv_sum\tv\tm\tL\ttau");
 const QString displayHeader = QStringLiteral("\tLabel17\tLabel18\tLabel19\tLabel24\tLabel20\tLabel21");
 
-struct Run {
-    int exitCode = -1;
-    bool crashed = false;
-    QString out, err;
-
-    // The lines of stdout, each ended by a newline.
-    QStringList lines() const { return out.endsWith('\n') ? out.chopped(1).split('\n') : QStringList{}; }
-};
-
 // How the runner's stdout is connected.
 enum class Output {
     Pipe,    // read by the test
@@ -33,44 +24,20 @@ enum class Output {
     Closed,  // no stdout at all: every write fails with EBADF
 };
 
-Run run(const QStringList& arguments, Output output = Output::Pipe)
+// A safeguard against a hanging runner, not a speed requirement.
+constexpr int runnerTimeoutMs = 120000;
+
+ProgramRun run(const QStringList& arguments, Output output = Output::Pipe)
 {
     QProcess process;
     if (output == Output::Full)
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
     if (output == Output::Closed)
-        process.start(QStringLiteral("/bin/sh"),
-                      QStringList{"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(TESSIVARNE_RUN)}
-                          + arguments);
-    else
-        process.start(QStringLiteral(TESSIVARNE_RUN), arguments);
-    Run r;
-    if (!process.waitForStarted()) {
-        r.err = QStringLiteral("the runner did not start");
-        return r;
-    }
-    process.closeWriteChannel();
-    // A safeguard against a hanging runner, not a speed requirement.
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        r.err = QStringLiteral("the runner did not finish");
-        r.crashed = true;
-        return r;
-    }
-    r.crashed = process.exitStatus() != QProcess::NormalExit;
-    r.exitCode = process.exitCode();
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
-}
-
-QString describe(const Run& r)
-{
-    return QStringLiteral("exit %1%2\nstdout: %3\nstderr: %4")
-        .arg(r.exitCode)
-        .arg(r.crashed ? " (crashed)" : "")
-        .arg(r.out.left(2000), r.err.left(2000));
+        return runProgram(process, QStringLiteral("/bin/sh"),
+                          QStringList{"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(TESSIVARNE_RUN)}
+                              + arguments,
+                          runnerTimeoutMs);
+    return runProgram(process, QStringLiteral(TESSIVARNE_RUN), arguments, runnerTimeoutMs);
 }
 
 // A plain non-negative decimal text ("0,1499999999999964") in units of
@@ -97,7 +64,7 @@ bool hasInfOrNan(const QString& text)
 
 // A refusal: exit status 2, nothing on stdout, and one line on stderr that
 // names the option.
-void verifyRefused(const Run& r, const QString& option)
+void verifyRefused(const ProgramRun& r, const QString& option)
 {
     QVERIFY2(!r.crashed, qPrintable(describe(r)));
     QVERIFY2(r.exitCode == 2, qPrintable(describe(r)));
@@ -109,7 +76,7 @@ void verifyRefused(const Run& r, const QString& option)
 // A run: exit status 0, the header, then rows of ticks with seven columns of
 // numbers in the current locale (thirteen with the displays), their times
 // rising and at most `ticks`, and possibly a last "end" row.
-void verifyTable(const Run& r, long long ticks, bool displays = false)
+void verifyTable(const ProgramRun& r, long long ticks, bool displays = false)
 {
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
@@ -191,7 +158,7 @@ void TestRunner::hostileInput()
     QFETCH(QString, message);
     QVERIFY(useLocale(locale.toStdString()));
 
-    const Run r = run({"--locale", locale, "--ticks", "3", option, text});
+    const ProgramRun r = run({"--locale", locale, "--ticks", "3", option, text});
     if (refusedAs.isEmpty()) {
         verifyTable(r, 3);
     } else {
@@ -221,7 +188,7 @@ void TestRunner::table()
     QFETCH(QString, locale);
     QFETCH(QStringList, first);
     QVERIFY(useLocale(locale.toStdString()));
-    const Run r = run({"--locale", locale, "--ticks", "3"});
+    const ProgramRun r = run({"--locale", locale, "--ticks", "3"});
     verifyTable(r, 3);
     const QStringList lines = r.lines();
     QCOMPARE(lines.size(), 4);
@@ -239,7 +206,7 @@ void TestRunner::table()
 
 void TestRunner::everyPrintsTheLastTickToo()
 {
-    const Run r = run({"--locale", "en_US", "--ticks", "5", "--every", "2"});
+    const ProgramRun r = run({"--locale", "en_US", "--ticks", "5", "--every", "2"});
     QVERIFY(useLocale("en_US"));
     verifyTable(r, 5);
     QStringList times;
@@ -250,7 +217,7 @@ void TestRunner::everyPrintsTheLastTickToo()
 
 void TestRunner::ticksZeroPrintsTheHeaderOnly()
 {
-    const Run r = run({"--locale", "de_DE", "--ticks", "0"});
+    const ProgramRun r = run({"--locale", "de_DE", "--ticks", "0"});
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     QCOMPARE(r.out, header + "\n");
 }
@@ -258,7 +225,7 @@ void TestRunner::ticksZeroPrintsTheHeaderOnly()
 void TestRunner::endsAtTheSpeedLimit()
 {
     // 1.2e9 N on 4 kg: 300000 km/s^2, the speed limit in the first second.
-    const Run r = run({"--locale", "en_US", "--force=1200000000"});
+    const ProgramRun r = run({"--locale", "en_US", "--force=1200000000"});
     QVERIFY(useLocale("en_US"));
     verifyTable(r, 1);
     const QStringList lines = r.lines();
@@ -270,7 +237,7 @@ void TestRunner::endsAtTheSpeedLimit()
 
     // A smaller force takes many ticks, and the last row before the end line
     // is a tick below the limit.
-    const Run longer = run({"--locale", "en_US", "--force", "120000000", "--every", "1000000"});
+    const ProgramRun longer = run({"--locale", "en_US", "--force", "120000000", "--every", "1000000"});
     verifyTable(longer, 1 << 30);
     const QStringList rows = longer.lines();
     QCOMPARE(rows.size(), 3);  // the header, the last tick, the end
@@ -318,7 +285,7 @@ void TestRunner::displays()
     QFETCH(int, places);
     QFETCH(QStringList, first);
     QVERIFY(useLocale(locale.toStdString()));
-    const Run r = run(QStringList{"--locale", locale} + arguments);
+    const ProgramRun r = run(QStringList{"--locale", locale} + arguments);
     verifyTable(r, 1 << 30, true);
     const QStringList lines = r.lines();
     QVERIFY(lines.size() > 1);
@@ -349,8 +316,8 @@ void TestRunner::displays()
 
 void TestRunner::placesAloneLeaveTheTableAsItIs()
 {
-    const Run plain = run({"--locale", "de_DE", "--ticks", "4"});
-    const Run places = run({"--locale", "de_DE", "--ticks", "4", "--places", "2"});
+    const ProgramRun plain = run({"--locale", "de_DE", "--ticks", "4"});
+    const ProgramRun places = run({"--locale", "de_DE", "--ticks", "4", "--places", "2"});
     QVERIFY(useLocale("de_DE"));
     verifyTable(places, 4);
     QCOMPARE(places.out, plain.out);
@@ -361,7 +328,8 @@ void TestRunner::massBeyondADoubleSaysWhy()
     // 1.7e308 N on 3e304 kg: below the speed limit, at about 0.99999998 c,
     // the inertial mass passes the largest double. The table ends as at the
     // limit, and stderr says why the run ended.
-    const Run r = run({"--locale", "en_US", "--force", "1.7e308", "--mass", "3e304", "--every", "1000000"});
+    const ProgramRun r =
+        run({"--locale", "en_US", "--force", "1.7e308", "--mass", "3e304", "--every", "1000000"});
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     const QStringList lines = r.lines();
     QCOMPARE(lines.size(), 3);  // the header, the last tick, the end
@@ -431,14 +399,14 @@ void TestRunner::failedWrites()
     QFETCH(QStringList, arguments);
     QFETCH(int, output);
     QFETCH(QString, reason);
-    const Run r = run(arguments, Output(output));
+    const ProgramRun r = run(arguments, Output(output));
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QCOMPARE(r.err, "tessivarne-run: cannot write the output: " + reason + "\n");
 }
 
 void TestRunner::help()
 {
-    const Run r = run({"--help"});
+    const ProgramRun r = run({"--help"});
     QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
     QVERIFY2(r.err.isEmpty(), qPrintable(describe(r)));
     QVERIFY(r.out.startsWith("Usage: tessivarne-run"));
