@@ -1,3 +1,4 @@
+#include "tests/support/SpinArrows.h"
 #include "tests/support/UseLocale.h"
 #include "window/Artwork.h"
 #include "window/DisplayLabel.h"
@@ -537,12 +538,7 @@ void TestForm1Layout::controlsOwnEveryPixel()
 
 void TestForm1Layout::spinArrowsTakeTheirLowestRow_data()
 {
-    QTest::addColumn<QString>("spin");
-    QTest::addColumn<bool>("upper");
-    for (const char* spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
-        QTest::addRow("%s up", spin) << QString::fromLatin1(spin) << true;
-        QTest::addRow("%s down", spin) << QString::fromLatin1(spin) << false;
-    }
+    addSpinArrowRows();
 }
 
 void TestForm1Layout::spinArrowsTakeTheirLowestRow()

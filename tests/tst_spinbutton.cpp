@@ -1,6 +1,7 @@
 // The spin buttons: a press steps once, holding repeats, the keyboard and
 // assistive tools step too, and a disabled one does nothing.
 
+#include "tests/support/SpinArrows.h"
 #include "window/Form1.h"
 #include "window/SpinButton.h"
 
@@ -52,12 +53,7 @@ void TestSpinButton::cleanupTestCase()
 
 void TestSpinButton::spinPressSteps_data()
 {
-    QTest::addColumn<QString>("spin");
-    QTest::addColumn<bool>("upper");
-    for (const char* spin : {"SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5"}) {
-        QTest::addRow("%s up", spin) << QString::fromLatin1(spin) << true;
-        QTest::addRow("%s down", spin) << QString::fromLatin1(spin) << false;
-    }
+    addSpinArrowRows();
 }
 
 void TestSpinButton::spinPressSteps()
