@@ -25,6 +25,24 @@ protected:
     }
 };
 
+// Shows a text on a display for the length of a test and puts the display's
+// own text back at its end, also when a check fails, so that the next test
+// finds the window as it was.
+class TextShown {
+public:
+    TextShown(DisplayLabel* label, const QString& text) : m_label(label), m_before(label->text())
+    {
+        label->setText(text);
+    }
+    ~TextShown() { m_label->setText(m_before); }
+    TextShown(const TextShown&) = delete;
+    TextShown& operator=(const TextShown&) = delete;
+
+private:
+    DisplayLabel* m_label;
+    QString m_before;
+};
+
 }  // namespace
 
 // The window's own read-outs, with their sizes and fonts.
@@ -89,8 +107,7 @@ void TestDisplayLabel::displayFitsLongText()
 
     auto* label = m_form->findChild<DisplayLabel*>(display);
     QVERIFY(label);
-    const QString before = label->text();
-    label->setText(text);
+    const TextShown showing(label, text);
 
     QVERIFY(label->availableTextWidth() < label->width());
     QVERIFY2(label->fittedTextWidth() <= label->availableTextWidth() + 0.01,
@@ -104,28 +121,24 @@ void TestDisplayLabel::displayFitsLongText()
         QCOMPARE(image.pixelColor(0, y).name(), background.name());
         QCOMPARE(image.pixelColor(image.width() - 1, y).name(), background.name());
     }
-    label->setText(before);
 }
 
 void TestDisplayLabel::displayShortTextIsNotShrunk()
 {
     auto* label = control<DisplayLabel>("Label18");
-    const QString before = label->text();
-    label->setText(QStringLiteral("299999.9999999999999999"));
+    const TextShown showing(label, QStringLiteral("299999.9999999999999999"));
     QVERIFY(label->fittedScale() < 1);
     label->setText(QStringLiteral("1.5"));
     QCOMPARE(label->fittedScale(), 1.0);
-    label->setText(before);
 }
 
 void TestDisplayLabel::displayRepaintsOnlyOnChange()
 {
     auto* label = control<DisplayLabel>("Label19");
-    const QString before = label->text();
     PaintCounter counter;
     label->installEventFilter(&counter);
 
-    label->setText(QStringLiteral("17.25"));
+    const TextShown showing(label, QStringLiteral("17.25"));
     QTRY_VERIFY(counter.count > 0);
 
     counter.count = 0;
@@ -134,7 +147,6 @@ void TestDisplayLabel::displayRepaintsOnlyOnChange()
     QCOMPARE(counter.count, 0);
 
     label->removeEventFilter(&counter);
-    label->setText(before);
 }
 
 void TestDisplayLabel::accessibleTextIsTheShownText_data()
@@ -156,8 +168,7 @@ void TestDisplayLabel::accessibleTextIsTheShownText()
     QFETCH(QString, text);
     auto* label = m_form->findChild<DisplayLabel*>(display);
     QVERIFY(label);
-    const QString before = label->text();
-    label->setText(text);
+    const TextShown showing(label, text);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
     QVERIFY(iface);
@@ -188,8 +199,6 @@ void TestDisplayLabel::accessibleTextIsTheShownText()
         const QRect first = shown->characterRect(0);
         QCOMPARE(shown->offsetAtPoint(first.topLeft() + QPoint(1, first.height() / 2)), 0);
     }
-
-    label->setText(before);
 }
 
 QTEST_MAIN(TestDisplayLabel)
