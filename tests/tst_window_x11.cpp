@@ -63,14 +63,19 @@ class TestWindowX11 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void clientAreaAndPicture();
     void closeBoxWithTheMessageOpenEndsTheProgram();
 };
 
-void TestWindowX11::clientAreaAndPicture()
+void TestWindowX11::initTestCase()
 {
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("needs an X server (run through run_x11.sh)");
+}
+
+void TestWindowX11::clientAreaAndPicture()
+{
     Form1 form;
     Controller controller(form);
     form.show();
@@ -102,8 +107,6 @@ void TestWindowX11::clientAreaAndPicture()
 
 void TestWindowX11::closeBoxWithTheMessageOpenEndsTheProgram()
 {
-    if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
     Form1 form;
     Controller controller(form);
     form.show();
