@@ -167,6 +167,43 @@ QByteArray textOf(const Decimal& d, std::string_view separator = ".")
     return QByteArray::fromStdString(d.toText(separator));
 }
 
+// A sum, taken both ways round: the same either way, and the expected text
+// (nothing when the sum is too large for the type).
+void verifySum(const std::optional<Decimal>& sum, const std::optional<Decimal>& swapped,
+               const QByteArray& expected)
+{
+    QVERIFY(swapped == sum);
+    if (expected.isEmpty()) {
+        QVERIFY2(!sum, sum ? sum->toText(".").c_str() : "");
+        return;
+    }
+    QVERIFY(sum);
+    QCOMPARE(textOf(*sum), expected);
+    QCOMPARE(sum->isNegative(), expected.startsWith('-'));
+}
+
+// Random numbers for the checks against the reference, from a fixed seed so
+// that a failure repeats.
+class RandomDigits {
+public:
+    explicit RandomDigits(std::uint64_t seed) : m_random(seed) { }
+
+    // 0 to n - 1.
+    int below(int n) { return int(m_random() % unsigned(n)); }
+
+    // count digits, zeros more often than the others.
+    std::string digits(int count)
+    {
+        std::string s;
+        for (int i = 0; i < count; ++i)
+            s += char('0' + (below(4) == 0 ? 0 : below(10)));
+        return s;
+    }
+
+private:
+    std::mt19937_64 m_random;
+};
+
 QByteArray zeros(int n)
 {
     return QByteArray(n, '0');
@@ -546,16 +583,7 @@ void TestDecimal::add()
     const auto x = ::parse(a);
     const auto y = ::parse(b);
     QVERIFY(x && y);
-    const auto sum = Decimal::add(*x, *y);
-    const auto swapped = Decimal::add(*y, *x);
-    QVERIFY(swapped == sum);
-    if (expected.isEmpty()) {
-        QVERIFY2(!sum, sum ? sum->toText(".").c_str() : "");
-        return;
-    }
-    QVERIFY(sum);
-    QCOMPARE(textOf(*sum), expected);
-    QCOMPARE(sum->isNegative(), expected.startsWith('-'));
+    verifySum(Decimal::add(*x, *y), Decimal::add(*y, *x), expected);
 }
 
 // The accumulator as the program runs it: text in, add, text out, repeated.
@@ -677,28 +705,22 @@ void TestDecimal::largest()
 // whole representation (coefficient, scale, sign) and the text written.
 void TestDecimal::matchesReference()
 {
-    std::mt19937_64 random(20240611);
-    auto below = [&](int n) { return int(random() % unsigned(n)); };
-    auto digitText = [&](int count) {
-        std::string s;
-        for (int i = 0; i < count; ++i)
-            s += char('0' + (below(4) == 0 ? 0 : below(10)));
-        return s;
-    };
+    RandomDigits random(20240611);
 
     // Reading: up to 45 digits anywhere around the separator, optional exponent.
     for (int i = 0; i < 20000; ++i) {
         const std::string digits =
-            (below(5) == 0 ? std::string(std::size_t(below(30)), '0') : "") + digitText(1 + below(45));
-        const int integerDigits = below(int(digits.size()) + 1);
-        const bool negative = below(2) == 0;
+            (random.below(5) == 0 ? std::string(std::size_t(random.below(30)), '0') : "")
+            + random.digits(1 + random.below(45));
+        const int integerDigits = random.below(int(digits.size()) + 1);
+        const bool negative = random.below(2) == 0;
         std::string text = (negative ? "-" : "") + digits.substr(0, std::size_t(integerDigits));
-        if (integerDigits < int(digits.size()) || below(2) == 0)
+        if (integerDigits < int(digits.size()) || random.below(2) == 0)
             text += "." + digits.substr(std::size_t(integerDigits));
         long exponent = 0;
-        if (below(2) == 0) {
-            exponent = below(81) - 40;
-            text += (below(2) == 0 ? "E" : "e") + std::to_string(exponent);
+        if (random.below(2) == 0) {
+            exponent = random.below(81) - 40;
+            text += (random.below(2) == 0 ? "E" : "e") + std::to_string(exponent);
         }
         const long fractionDigits = long(digits.size()) - integerDigits - exponent;
 
@@ -715,17 +737,18 @@ void TestDecimal::matchesReference()
     // coefficient or at equal scales, so that rounding and overflow are common.
     auto randomValue = [&]() {
         for (;;) {
-            std::string digits = below(4) == 0 ? largestText.left(20 + below(10)).toStdString() : "";
-            digits += digitText(1 + below(29));
+            std::string digits =
+                random.below(4) == 0 ? largestText.left(20 + random.below(10)).toStdString() : "";
+            digits += random.digits(1 + random.below(29));
             digits = reference::trimmed(digits.substr(0, std::min<std::size_t>(digits.size(), 29)));
             if (reference::compare(digits, reference::coefficientEnd) < 0)
-                return reference::Fitted{digits, below(29), digits != "0" && below(2) == 0};
+                return reference::Fitted{digits, random.below(29), digits != "0" && random.below(2) == 0};
         }
     };
     for (int i = 0; i < 20000; ++i) {
         const reference::Fitted a = randomValue();
         reference::Fitted b = randomValue();
-        if (below(3) == 0)
+        if (random.below(3) == 0)
             b.scale = a.scale;
         const auto x = Decimal::parse(
             std::string(a.negative ? "-" : "") + a.coefficient + "E-" + std::to_string(a.scale), ".");
@@ -840,16 +863,10 @@ void TestDecimal::sumOf()
         QByteArray x = a, y = b;
         x.replace('.', separator);
         y.replace('.', separator);
-        const auto sum = Decimal::sumOf(x.toStdString(), y.toStdString(), separator);
-        const auto swapped = Decimal::sumOf(y.toStdString(), x.toStdString(), separator);
-        QVERIFY(swapped == sum);
-        if (expected.isEmpty()) {
-            QVERIFY2(!sum, sum ? sum->toText(".").c_str() : "");
-            continue;
-        }
-        QVERIFY(sum);
-        QCOMPARE(textOf(*sum), expected);
-        QCOMPARE(sum->isNegative(), expected.startsWith('-'));
+        verifySum(Decimal::sumOf(x.toStdString(), y.toStdString(), separator),
+                  Decimal::sumOf(y.toStdString(), x.toStdString(), separator), expected);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -858,14 +875,7 @@ void TestDecimal::sumOf()
 // the exact sum: coefficient, scale and sign.
 void TestDecimal::sumOfMatchesReference()
 {
-    std::mt19937_64 random(1561);
-    auto below = [&](int n) { return int(random() % unsigned(n)); };
-    auto digitText = [&](int count) {
-        std::string s;
-        for (int i = 0; i < count; ++i)
-            s += char('0' + (below(4) == 0 ? 0 : below(10)));
-        return s;
-    };
+    RandomDigits random(1561);
     struct Operand {
         std::string digits;
         long fraction;
@@ -875,7 +885,7 @@ void TestDecimal::sumOfMatchesReference()
     auto written = [&](std::string digits, long fraction, bool negative) {
         // The same value in one of several forms: plain, or with an exponent.
         std::string text = digits;
-        if (below(2) == 0 || fraction < 0 || fraction > 60) {
+        if (random.below(2) == 0 || fraction < 0 || fraction > 60) {
             text += "E" + std::to_string(-fraction);
         } else {
             if (std::size_t(fraction) >= text.size())
@@ -885,19 +895,19 @@ void TestDecimal::sumOfMatchesReference()
         return Operand{digits, fraction, negative, (negative ? "-" : "") + text};
     };
     for (int i = 0; i < 20000; ++i) {
-        const int kind = below(6);
-        const long aFraction = kind == 0 ? below(601) - 300 : below(81) - 30;
-        const Operand a = written(digitText(1 + below(45)), aFraction, below(2) == 0);
+        const int kind = random.below(6);
+        const long aFraction = kind == 0 ? random.below(601) - 300 : random.below(81) - 30;
+        const Operand a = written(random.digits(1 + random.below(45)), aFraction, random.below(2) == 0);
         Operand b;
         if (kind == 1) {
             // Nearly the negative of a: the same digits with another tail.
             std::string digits = a.digits;
-            const std::size_t tail = std::size_t(below(int(digits.size()) + 1));
-            digits.replace(digits.size() - tail, tail, digitText(int(tail)));
-            b = written(digits + digitText(below(4)), a.fraction + below(4), !a.negative);
+            const std::size_t tail = std::size_t(random.below(int(digits.size()) + 1));
+            digits.replace(digits.size() - tail, tail, random.digits(int(tail)));
+            b = written(digits + random.digits(random.below(4)), a.fraction + random.below(4), !a.negative);
         } else {
-            const long bFraction = kind == 2 ? below(601) - 300 : below(81) - 30;
-            b = written(digitText(1 + below(45)), bFraction, below(2) == 0);
+            const long bFraction = kind == 2 ? random.below(601) - 300 : random.below(81) - 30;
+            b = written(random.digits(1 + random.below(45)), bFraction, random.below(2) == 0);
         }
 
         const auto expected =
