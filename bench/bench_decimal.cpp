@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,33 +56,10 @@ void BM_Tick(benchmark::State& state)
 }
 BENCHMARK(BM_Tick);
 
-// The same as AddDecimal does it: both texts read and added in one call.
-void BM_TickSumOf(benchmark::State& state)
+// Both texts read and added in one call, as AddDecimal does it, and the sum
+// written, for each tick in turn.
+void sumsOf(benchmark::State& state, std::span<const Tick> ticks)
 {
-    std::string out;
-    out.reserve(64);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Tick& tick = benchTicks[i];
-        i = i + 1 == benchTicks.size() ? 0 : i + 1;
-        const auto sum = Decimal::sumOf(tick.accumulator, tick.increment, ".");
-        sum->toText(".", out);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_TickSumOf);
-
-// Texts the type cannot hold exactly (more than 28 places, more than 29
-// digits, operands far apart), added digit by digit and rounded once.
-void BM_SumOfInexactTexts(benchmark::State& state)
-{
-    const std::array<Tick, 4> ticks = {{
-        {"8", "9.41111477901476E-22"},
-        {"299990.1234567890123456789012", "1.23456789012345E-25"},
-        {"79228162514264337593543950334.5", "1E-1000"},
-        {"0.10000000000000000000000000015", "-0.00000000000000000000000000000001"},
-    }};
     std::string out;
     out.reserve(64);
     std::size_t i = 0;
@@ -93,6 +71,26 @@ void BM_SumOfInexactTexts(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
+}
+
+// The simulation's ticks.
+void BM_TickSumOf(benchmark::State& state)
+{
+    sumsOf(state, benchTicks);
+}
+BENCHMARK(BM_TickSumOf);
+
+// Texts the type cannot hold exactly (more than 28 places, more than 29
+// digits, operands far apart), added digit by digit and rounded once.
+void BM_SumOfInexactTexts(benchmark::State& state)
+{
+    static constexpr std::array<Tick, 4> inexact = {{
+        {"8", "9.41111477901476E-22"},
+        {"299990.1234567890123456789012", "1.23456789012345E-25"},
+        {"79228162514264337593543950334.5", "1E-1000"},
+        {"0.10000000000000000000000000015", "-0.00000000000000000000000000000001"},
+    }};
+    sumsOf(state, inexact);
 }
 BENCHMARK(BM_SumOfInexactTexts);
 
