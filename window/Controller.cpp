@@ -105,13 +105,6 @@ void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
     });
 }
 
-QWidget* Controller::widgetFor(Field field) const
-{
-    if (QLineEdit* edit = m_edits[index(field)])
-        return edit;
-    return m_displays[index(field)];  // null for a hidden field
-}
-
 void Controller::refresh()
 {
     std::uint32_t changed = m_store.takeChanged();

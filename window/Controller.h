@@ -70,7 +70,6 @@ private:
     void bindSpinner(SpinButton* spin, Spinner spinner);
     void showProblem(const InputProblem& problem);
     void dismissProblem();
-    QWidget* widgetFor(Field field) const;
 
     Form1& m_form;
     FieldStore m_store;

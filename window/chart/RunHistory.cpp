@@ -83,7 +83,6 @@ void RunHistory::record(const FieldStore& store)
     if (tick == m_lastTick)
         return;
     m_lastTick = tick;
-    ++m_revision;
     if (m_points.empty())
         m_inputs = readInputs(store);
     else if (tick <= m_points.back().t)
@@ -114,7 +113,6 @@ void RunHistory::clear()
     m_inputs = {};
     m_stride = 1;
     m_lastTick = -1;
-    ++m_revision;
     ++m_generation;
 }
 

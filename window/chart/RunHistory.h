@@ -72,8 +72,6 @@ public:
     // The latest tick seen, kept or not; -1 when there is none.
     std::int64_t lastTick() const { return m_lastTick; }
     bool recording() const { return m_recording; }
-    // Changes whenever the kept points or the latest tick change.
-    std::uint64_t revision() const { return m_revision; }
     // Changes whenever the history is cleared: a new run begins.
     std::uint64_t generation() const { return m_generation; }
 
@@ -85,7 +83,6 @@ private:
     RunInputs m_inputs;
     std::int64_t m_stride = 1;
     std::int64_t m_lastTick = -1;
-    std::uint64_t m_revision = 0;
     std::uint64_t m_generation = 0;
     bool m_recording = false;
 };
