@@ -44,8 +44,9 @@ portable=$build-portable
 cmake -S "$root" -B "$portable" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTESSIVARNE_PORTABLE=ON -DTESSIVARNE_BUILD_BENCH=OFF >/dev/null
 windowTests='window|form1|install_check'
-mapfile -t portableTests < <(cd "$portable" && ctest -N -E "$windowTests" | sed -n 's/^ *Test *#[0-9]*: //p')
-cmake --build "$portable" --target "${portableTests[@]}"
+# Everything is built: a test's name is not always a target's (tst_fonts_*
+# run tst_fonts with other fonts).
+cmake --build "$portable"
 (cd "$portable" && ctest --output-on-failure -j "$jobs" -E "$windowTests")
 
 # The number conversions and the decimal addition under libFuzzer, for a
