@@ -43,11 +43,8 @@ echo "== Portable number code: $build-portable"
 portable=$build-portable
 cmake -S "$root" -B "$portable" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTESSIVARNE_PORTABLE=ON -DTESSIVARNE_BUILD_BENCH=OFF >/dev/null
-windowTests='window|form1|install_check'
-# Everything is built: a test's name is not always a target's (tst_fonts_*
-# run tst_fonts with other fonts).
 cmake --build "$portable"
-(cd "$portable" && ctest --output-on-failure -j "$jobs" -E "$windowTests")
+(cd "$portable" && ctest --output-on-failure -j "$jobs" --label-exclude window)
 
 # The number conversions and the decimal addition under libFuzzer, for a
 # minute, starting from the seeds in tests/fuzz/corpus and what earlier runs
