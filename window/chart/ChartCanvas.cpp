@@ -242,17 +242,29 @@ QImage ChartCanvas::picture()
 
 void ChartCanvas::paintEvent(QPaintEvent* event)
 {
-    // Shown or resized before the run was followed: catch up first, and
-    // show all that changed, not only what this paint covers.
-    const QRegion changed = bringUpToDate(true);
-    if (!(changed - event->region()).isEmpty())
-        update(changed);
+    // A paint shows the picture as follow() left it. It draws only a
+    // picture that is stale or of another size, or, shown again after it
+    // followed nothing, the run since; then it shows all that changed, not
+    // only what this paint covers.
+    if (m_shownAgain || m_stale || m_image.size() != size() * devicePixelRatioF()) {
+        const QRegion changed = bringUpToDate(m_shownAgain);
+        m_shownAgain = false;
+        if (!(changed - event->region()).isEmpty())
+            update(changed);
+    }
     QPainter painter(this);
     const qreal ratio = m_image.devicePixelRatio();
     for (const QRect& r : event->region()) {
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
         painter.drawImage(QRectF(r), m_image, source);
     }
+}
+
+void ChartCanvas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Hidden or minimized, the chart is not followed.
+    m_shownAgain = true;
 }
 
 void ChartCanvas::resizeEvent(QResizeEvent* event)
