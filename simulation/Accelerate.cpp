@@ -202,8 +202,9 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
         if (const EndReason reason = tick(s); reason != EndReason::None) {
-            showEnded(host);
+            // The run flag goes up, then the window shows Ended.
             s.setText(Field::Text3, WriteInteger(1));
+            showEnded(host);
             return {RunOutcome::Ended, {}, reason};
         }
         // Stop was handled in this tick's event pass: the tick has completed,

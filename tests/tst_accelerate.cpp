@@ -44,6 +44,19 @@ void stop(FieldStore& s)
     s.setText(Field::Text3, "1");
 }
 
+// A host that notes the run flag the store holds whenever it is told of a
+// state.
+struct FlagWatch : FakeHost {
+    explicit FlagWatch(const FieldStore& s) : store(s) { }
+    void stateShown(ControlState state) override
+    {
+        FakeHost::stateShown(state);
+        flags.push_back(store.text(Field::Text3));
+    }
+    const FieldStore& store;
+    std::vector<std::string> flags;
+};
+
 int significantDigits(const std::string& t)
 {
     int digits = 0;
@@ -79,6 +92,7 @@ private slots:
     void endStateAtTheLimit();
     void accelerationBeyondTheDecimalTypeEndsTheRun();
     void massBeyondADoubleEndsTheRun();
+    void hostFindsTheRunFlagOfEachState();
     void maskChangedDuringRunIsUsedBySameTick();
     void pauseFollowsTimeFactor_data();
     void pauseFollowsTimeFactor();
@@ -306,6 +320,25 @@ void TestAccelerate::massBeyondADoubleEndsTheRun()
     QCOMPARE(text(s, Field::Label20), "0");
     QCOMPARE(text(s, Field::Text3), "1");
     QCOMPARE(host.enabled[Control::CommandButton3], true);
+}
+
+void TestAccelerate::hostFindsTheRunFlagOfEachState()
+{
+    // Told of a state, the host finds the store as the state has it: the
+    // run flag down while running, up once the run is paused or ended.
+    FieldStore s;
+    FlagWatch paused(s);
+    paused.actions[2] = [&] { stop(s); };
+    QCOMPARE(Accelerate(s, paused).outcome, RunOutcome::Paused);
+    QCOMPARE(paused.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
+    QCOMPARE(paused.flags, (std::vector<std::string>{"0", "1"}));
+
+    // Resumed with a force that reaches the limit in a few ticks.
+    s.setText(Field::Text1, "400000000");
+    FlagWatch ended(s);
+    QCOMPARE(Accelerate(s, ended).outcome, RunOutcome::Ended);
+    QCOMPARE(ended.states, (std::vector<ControlState>{ControlState::Running, ControlState::Ended}));
+    QCOMPARE(ended.flags, (std::vector<std::string>{"0", "1"}));
 }
 
 void TestAccelerate::maskChangedDuringRunIsUsedBySameTick()
