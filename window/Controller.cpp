@@ -260,8 +260,9 @@ void Controller::showProblem(const InputProblem& problem)
         m_problemBox->setObjectName("inputProblem");
         m_problemBox->setWindowModality(Qt::NonModal);
         // Once it is dismissed, the keyboard is back in the window, in the
-        // field to mend unless the user has moved on.
-        connect(m_problemBox, &QMessageBox::finished, &m_form, [this] {
+        // field to mend unless the user has moved on. The handler goes with
+        // the controller, which goes before the form that owns the box.
+        connect(m_problemBox, &QMessageBox::finished, this, [this] {
             if (!m_ending)
                 m_form.activateWindow();
         });
