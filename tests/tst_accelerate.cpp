@@ -19,12 +19,6 @@ Q_DECLARE_METATYPE(tessivarne::InputProblem::Kind)
 
 namespace {
 
-double read(const FieldStore& s, Field f)
-{
-    const Reading r = ReadNumber(s.text(f));
-    return r.ok() ? r.value : qQNaN();
-}
-
 QString text(const FieldStore& s, Field f)
 {
     return QString::fromStdString(s.text(f));
@@ -151,9 +145,9 @@ void TestAccelerate::firstTwoTicks()
     // The second tick divides by that stored, rounded mass.
     const std::string a2 = s.text(Field::Text9);
     QCOMPARE(a2, WriteNumber(200 / m1 * 0.001));
-    QVERIFY(read(s, Field::Text9) < 0.05);
+    QVERIFY(storedNumber(s, Field::Text9) < 0.05);
     QCOMPARE(s.text(Field::Text15), *AddDecimal(afterFirst[index(Field::Text15)], a2));
-    QVERIFY(read(s, Field::Text15) < 0.1);
+    QVERIFY(storedNumber(s, Field::Text15) < 0.1);
     QCOMPARE(s.text(Field::Text10), s.text(Field::Text15));
     QCOMPARE(text(s, Field::Label20), "2");
     QCOMPARE(text(s, Field::Text3), "1");
@@ -228,8 +222,8 @@ void TestAccelerate::resumeContinuesTheRun()
     FakeHost first;
     first.actions[3] = [&] { stop(s); };
     QCOMPARE(Accelerate(s, first).outcome, RunOutcome::Paused);
-    const double mass = read(s, Field::Text11);
-    const double tau = read(s, Field::Text13);
+    const double mass = storedNumber(s, Field::Text11);
+    const double tau = storedNumber(s, Field::Text13);
     const std::string sum = s.text(Field::Text15);
 
     FakeHost second;
@@ -242,10 +236,10 @@ void TestAccelerate::resumeContinuesTheRun()
     QCOMPARE(text(s, Field::Text3), "1");
     // The stationary clock goes on from 3, not from 1, and so does tau.
     QCOMPARE(text(s, Field::Label20), "5");
-    QVERIFY(read(s, Field::Text13) > tau + 1.99);
+    QVERIFY(storedNumber(s, Field::Text13) > tau + 1.99);
     // The first resumed tick divides by the stored inertial mass.
     QCOMPARE(resumedA, WriteNumber(200 / mass * 0.001));
-    QVERIFY(read(s, Field::Text15) > ReadNumber(sum).value);
+    QVERIFY(storedNumber(s, Field::Text15) > ReadNumber(sum).value);
 }
 
 void TestAccelerate::endStateAtTheLimit_data()
@@ -271,9 +265,9 @@ void TestAccelerate::endStateAtTheLimit()
 
     // Text15 holds the velocity at or beyond the limit, Text10 the last one
     // below it, and the velocity display still shows that.
-    QVERIFY(direction * read(s, Field::Text15) >= speedLimit);
-    QVERIFY(direction * read(s, Field::Text10) < speedLimit);
-    QVERIFY(direction * read(s, Field::Text10) > 0);
+    QVERIFY(direction * storedNumber(s, Field::Text15) >= speedLimit);
+    QVERIFY(direction * storedNumber(s, Field::Text10) < speedLimit);
+    QVERIFY(direction * storedNumber(s, Field::Text10) > 0);
     QCOMPARE(*FormatDisplay(s.text(Field::Text10), s.text(Field::Text4)), s.text(Field::Label18));
     // The acceleration display shows the tick that reached the limit.
     QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
@@ -314,7 +308,7 @@ void TestAccelerate::massBeyondADoubleEndsTheRun()
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, EndReason::MassTooLarge);
     QCOMPARE(host.calls, 1);
-    QVERIFY(read(s, Field::Text15) < speedLimit);
+    QVERIFY(storedNumber(s, Field::Text15) < speedLimit);
     // The tick wrote nothing past its acceleration and velocity sum.
     QCOMPARE(text(s, Field::Text11), "0");
     QCOMPARE(text(s, Field::Label20), "0");

@@ -327,7 +327,7 @@ int main(int argc, char** argv)
     // the speed limit. The stationary clock holds the last completed tick.
     if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
         const std::string tick =
-            WriteInteger(static_cast<long long>(ReadNumber(store.text(Field::Label20)).value) + 1);
+            WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
         const char* why = result.reason == EndReason::MassTooLarge
             ? "the inertial mass no longer fits a double (above 1.8E+308 kg)"
             : "a value could not be computed";
