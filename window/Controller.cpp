@@ -3,6 +3,7 @@
 #include "platform/Pause.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/QtText.h"
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
 
@@ -21,11 +22,6 @@ namespace {
 // The displays follow a run at the pace of a 60 Hz screen: painting every
 // tick of a fast run would cost more than the tick itself.
 constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
-
-QString qtext(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The fields the window shows, and the widgets of the form that show them.
 struct EditField {
@@ -267,7 +263,7 @@ void Controller::showProblem(const InputProblem& problem)
                 m_form.activateWindow();
         });
     }
-    m_problemBox->setText(QString::fromStdString(describe(problem)));
+    m_problemBox->setText(qtext(describe(problem)));
     m_problemBox->show();
     m_problemBox->raise();
     m_problemBox->activateWindow();

@@ -1,7 +1,8 @@
 #include "window/chart/ChartCanvas.h"
 
-#include "numbers/LocaleNumbers.h"
 #include "simulation/Accelerate.h"
+#include "simulation/NumberText.h"
+#include "window/QtText.h"
 #include "window/chart/AxisTicks.h"
 #include "window/chart/Velocities.h"
 
@@ -38,13 +39,6 @@ constexpr double leastMassTop = 10;
 constexpr double headroom = 1.1;
 constexpr int timeTicks = 6;
 constexpr int valueTicks = 8;
-
-QString number(double x)
-{
-    std::string text;
-    formatSignificant(x, 15, NumberLocale::current(), text);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 double forceSign(const RunInputs& in)
 {
@@ -85,7 +79,7 @@ void ChartCanvas::createPlots()
                            const double t = std::min(p.t, newtonianLimitTime(in.force, in.restMass));
                            return QPointF(t, newtonianVelocity(in.force, in.restMass, t));
                        }});
-    velocity.addReference({tr("c = %1 km/s").arg(number(speedLimit)), limitColour,
+    velocity.addReference({tr("c = %1 km/s").arg(qtext(WriteNumber(speedLimit))), limitColour,
                            [](double, const RunInputs& in) { return forceSign(in) * speedLimit; }});
 
     Plot mass(tr("Inertial mass"), t, tr("m/m₀ (logarithmic)"));
