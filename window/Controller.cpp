@@ -4,6 +4,7 @@
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 #include "window/QtText.h"
+#include "window/ScreenFrame.h"
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
 
@@ -18,10 +19,6 @@
 namespace tessivarne {
 
 namespace {
-
-// The displays follow a run at the pace of a 60 Hz screen: painting every
-// tick of a fast run would cost more than the tick itself.
-constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
 
 // The fields the window shows, and the widgets of the form that show them.
 struct EditField {
