@@ -9,17 +9,15 @@ namespace tessivarne {
 
 namespace {
 
-// The round step (1, 2 or 5 times a power of ten) that fits `span` into at
-// most `count` intervals.
-double roundStep(double span, int count)
+// The round value (1, 2 or 5 times a power of ten) at or above x > 0.
+double roundUp(double x)
 {
-    const double rough = span / count;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
     for (double f : {1.0, 2.0, 5.0}) {
-        if (f * magnitude >= rough * (1 - 1e-12))
-            return f * magnitude;
+        if (f * decade >= x * (1 - 1e-12))
+            return f * decade;
     }
-    return 10 * magnitude;
+    return 10 * decade;
 }
 
 }  // namespace
@@ -30,7 +28,8 @@ std::vector<AxisTick> linearTicks(double lo, double hi, int maxTicks)
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo))
         return ticks;
     maxTicks = std::max(maxTicks, 2);
-    const double step = roundStep(hi - lo, maxTicks - 1);
+    // The round step that fits the span into at most maxTicks - 1 intervals.
+    const double step = roundUp((hi - lo) / (maxTicks - 1));
     const double first = std::ceil(lo / step - 1e-9);
     const double last = std::floor(hi / step + 1e-9);
     // Labels are written as the window stores numbers, with 15 significant
@@ -78,20 +77,11 @@ double decadeAbove(double x, double least)
     return std::max(decade, least);
 }
 
-}  // namespace tessivarne
-
-namespace tessivarne {
-
 double roundAbove(double x, double least)
 {
     if (!(x > least) || !std::isfinite(x))
         return least;
-    const double decade = std::pow(10.0, std::floor(std::log10(x)));
-    for (double f : {1.0, 2.0, 5.0}) {
-        if (f * decade >= x * (1 - 1e-12))
-            return f * decade;
-    }
-    return 10 * decade;
+    return roundUp(x);
 }
 
 }  // namespace tessivarne
