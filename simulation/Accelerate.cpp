@@ -33,6 +33,9 @@ int pauseFor(const FieldStore& store)
 // One second of stationary time: EndReason::None when the tick completed,
 // otherwise why the run ends here. Results are written straight into their
 // fields' texts; a display whose value text does not read keeps its text.
+// Each display is its value rounded by its mask (maskedDisplays in
+// simulation/Field.h), written here right after the value, in the order
+// the tick computes them.
 EndReason tick(FieldStore& s)
 {
     // Acceleration, from the force and the current inertial mass.

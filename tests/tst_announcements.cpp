@@ -45,11 +45,6 @@ QStringList toldBy(QObject* display)
     return texts;
 }
 
-QList<DisplayLabel*> displaysOf(Form1& form)
-{
-    return {form.Label17, form.Label18, form.Label19, form.Label24, form.Label20, form.Label21};
-}
-
 }  // namespace
 
 class TestAnnouncements : public QObject {

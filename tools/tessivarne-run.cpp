@@ -56,10 +56,6 @@ constexpr const char* usage =
 // The version, for --version.
 constexpr const char* version = "tessivarne-run " TESSIVARNE_VERSION "\n";
 
-// The display columns, in their order, after the stored values.
-constexpr Field displayColumns[] = {Field::Label17, Field::Label18, Field::Label19,
-                                    Field::Label24, Field::Label20, Field::Label21};
-
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "tessivarne-run: %s\n", message.c_str());
@@ -116,7 +112,7 @@ public:
     {
         m_line.assign("t\ta\tv_sum\tv\tm\tL\ttau");
         if (m_displays) {
-            for (Field f : displayColumns) {
+            for (Field f : displayFields) {
                 m_line.push_back('\t');
                 m_line.append(fieldName(f));
             }
@@ -194,7 +190,7 @@ private:
             m_line.append(column);
         }
         if (m_displays) {
-            for (Field f : displayColumns) {
+            for (Field f : displayFields) {
                 m_line.push_back('\t');
                 m_line.append(f == Field::Label17 ? shownA : std::string_view(m_store.text(f)));
             }

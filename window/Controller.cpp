@@ -32,14 +32,27 @@ constexpr EditField editFields[] = {
     {Field::Text6, &Form1::Text6},
 };
 
-struct DisplayField {
+struct DisplayWidget {
     Field field;
     DisplayLabel* Form1::*display;
 };
-constexpr DisplayField displayFields[] = {
+constexpr DisplayWidget displayWidgets[] = {
     {Field::Label17, &Form1::Label17}, {Field::Label18, &Form1::Label18}, {Field::Label19, &Form1::Label19},
     {Field::Label24, &Form1::Label24}, {Field::Label20, &Form1::Label20}, {Field::Label21, &Form1::Label21},
 };
+
+// One widget for each display, in the order of displayFields.
+constexpr bool showsEveryDisplay()
+{
+    if (std::size(displayWidgets) != std::size(displayFields))
+        return false;
+    for (std::size_t i = 0; i < std::size(displayFields); ++i) {
+        if (displayWidgets[i].field != displayFields[i])
+            return false;
+    }
+    return true;
+}
+static_assert(showsEveryDisplay());
 
 }  // namespace
 
@@ -47,7 +60,7 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
 {
     for (const EditField& f : editFields)
         m_edits[index(f.field)] = m_form.*f.edit;
-    for (const DisplayField& f : displayFields)
+    for (const DisplayWidget& f : displayWidgets)
         m_displays[index(f.field)] = m_form.*f.display;
 
     bindInput(m_form.Text1, Field::Text1);
@@ -213,8 +226,8 @@ void Controller::stateShown(ControlState state)
 
     if (state != ControlState::Running && state != ControlState::CreditsRunning) {
         refresh();
-        for (const DisplayField& f : displayFields)
-            (m_form.*f.display)->announceNow();
+        for (Field f : displayFields)
+            m_displays[index(f)]->announceNow();
     }
 
     m_chart.stateShown(state);
