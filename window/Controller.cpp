@@ -224,6 +224,11 @@ void Controller::stateShown(ControlState state)
     if (next)
         next->setFocus(Qt::OtherFocusReason);
 
+    // The message about an input spoke of inputs that a run now accepts, or
+    // that the credits write over.
+    if (state == ControlState::Running || state == ControlState::CreditsRunning)
+        dismissProblem();
+
     if (state != ControlState::Running && state != ControlState::CreditsRunning) {
         refresh();
         for (Field f : displayFields)
@@ -238,8 +243,6 @@ void Controller::accelerate()
     if (m_longCommand)
         return;
     const QScopedValueRollback<bool> busy(m_longCommand, true);
-    if (!checkInputs(m_store))
-        dismissProblem();  // it spoke of inputs the run now accepts
     const RunResult result = Accelerate(m_store, *this);
     if (result.outcome == RunOutcome::Quit)
         return;
@@ -304,7 +307,6 @@ void Controller::about()
     if (m_longCommand)
         return;
     const QScopedValueRollback<bool> busy(m_longCommand, true);
-    dismissProblem();  // the credits write over the inputs it spoke of
     if (Credits(m_store, *this))
         refresh();
 }

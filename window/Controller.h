@@ -43,7 +43,8 @@ public:
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
     // Paces a run's ticks from the moment it shows Running, moves the
-    // keyboard focus to the button that comes next in the state, and tells
+    // keyboard focus to the button that comes next in the state, dismisses
+    // the message about an input once a run or the credits start, and tells
     // assistive tools the displays' final texts once a run or the credits
     // stopped changing them.
     void stateShown(ControlState state) override;
