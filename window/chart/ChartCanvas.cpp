@@ -125,7 +125,6 @@ Plot::Axes ChartCanvas::axesOf(PlotIndex i, const RunInputs& in) const
         a.yTicks = linearTicks(0, headroom, valueTicks);
         break;
     case timePlot:
-    case plotCount:
         a.yLo = 0;
         a.yHi = m_tMax;
         a.yTicks = linearTicks(0, m_tMax, timeTicks);

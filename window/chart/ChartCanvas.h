@@ -23,7 +23,8 @@ class ChartCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    enum PlotIndex { velocityPlot, massPlot, lengthPlot, timePlot, plotCount };
+    enum PlotIndex { velocityPlot, massPlot, lengthPlot, timePlot };
+    static constexpr int plotCount = timePlot + 1;
     // The curves of each plot, in order.
     enum VelocityCurve { runCurve, relativisticCurve, newtonianCurve };
 
