@@ -85,6 +85,9 @@ void TestAnnouncements::cleanup()
     QAccessible::installUpdateHandler(m_previous);
 }
 
+// A display's changed text is told as a text update (the old text removed,
+// the new one inserted): that is how the accessibility bus passes on the
+// value of static text.
 void TestAnnouncements::accessibleValueChangeIsAnnounced()
 {
     Form1 form;

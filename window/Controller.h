@@ -39,6 +39,11 @@ public:
     bool ending() const { return m_ending; }
 
     bool processPendingEvents() override;
+    // Paces a run by deadline: each tick's pause ends the asked time after
+    // the last tick's deadline (the first one that long after the run
+    // showed Running), so the tick's own work is inside its step rather
+    // than added to it. The credits' steps pause the asked time. The
+    // displays and the chart catch up at the start of a pause.
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
