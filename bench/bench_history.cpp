@@ -1,10 +1,9 @@
 // What the chart's record of a run costs a tick: the tick with the window's
 // recording beside it, against the same tick alone.
 
-#include "numbers/LocaleNumbers.h"
-#include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
+#include "tests/support/UseLocale.h"
 #include "window/chart/RunHistory.h"
 
 #include <benchmark/benchmark.h>
@@ -40,13 +39,6 @@ private:
     benchmark::State& m_state;
     const FieldStore& m_store;
 };
-
-void useLocale(const char* name)
-{
-    NumberLocale locale;
-    if (numberLocaleNamed(name, locale))
-        NumberLocale::setCurrent(locale);
-}
 
 // Ticks with the record: the first ones keep every tick, and the record
 // thins itself as the run grows, as in the window.

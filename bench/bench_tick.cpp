@@ -1,10 +1,9 @@
 // One tick of the acceleration run on a plain store, with a host that does
 // nothing: the computing cost of a tick without a window.
 
-#include "numbers/LocaleNumbers.h"
-#include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
+#include "tests/support/UseLocale.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,13 +24,6 @@ public:
 private:
     benchmark::State& m_state;
 };
-
-void useLocale(const char* name)
-{
-    NumberLocale locale;
-    if (numberLocaleNamed(name, locale))
-        NumberLocale::setCurrent(locale);
-}
 
 void runTicks(benchmark::State& state, FieldStore (*fresh)())
 {

@@ -340,11 +340,7 @@ struct Bench {
     }
 
     // The stationary clock, in seconds.
-    double stationaryClock() const
-    {
-        const Reading r = ReadNumber(controller.store().text(Field::Label20));
-        return r.ok() ? r.value : 0;
-    }
+    double stationaryClock() const { return storedNumber(controller.store(), Field::Label20); }
 
     // Runs at factor k for the given time; a run that reaches the speed
     // limit starts afresh. Prints the figures.

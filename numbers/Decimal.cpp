@@ -473,7 +473,8 @@ struct SumDigits {
     unsigned at(int place) const { return digit[place - low]; }
 };
 
-// |a| + |b|; neither is zero.
+// |a| + |b|; either or both may be zero (a zero has no digits: it adds
+// nothing, and two of them leave the sum zero).
 void addMagnitudes(const ExactValue& a, const ExactValue& b, SumDigits& out)
 {
     const int64_t top = std::max(a.top, b.top);

@@ -33,6 +33,9 @@ int pauseFor(const FieldStore& store)
 // One second of stationary time: EndReason::None when the tick completed,
 // otherwise why the run ends here. Results are written straight into their
 // fields' texts; a display whose value text does not read keeps its text.
+// Each display is its value rounded by its mask (maskedDisplays in
+// simulation/Field.h), written here right after the value, in the order
+// the tick computes them.
 EndReason tick(FieldStore& s)
 {
     // Acceleration, from the force and the current inertial mass.
@@ -202,8 +205,9 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
         if (const EndReason reason = tick(s); reason != EndReason::None) {
-            showEnded(host);
+            // The run flag goes up, then the window shows Ended.
             s.setText(Field::Text3, WriteInteger(1));
+            showEnded(host);
             return {RunOutcome::Ended, {}, reason};
         }
         // Stop was handled in this tick's event pass: the tick has completed,

@@ -33,7 +33,7 @@ std::optional<InputProblem> checkInputs(const FieldStore& store);
 enum class RunOutcome {
     Refused,  // the inputs failed checkInputs(); nothing changed
     Paused,   // Stop was handled; the run can be continued
-    Ended,    // the velocity reached the speed limit
+    Ended,    // the run has ended, at the speed limit or before it (see EndReason)
     Quit,     // the program is ending; the run stopped where it was
 };
 

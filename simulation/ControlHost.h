@@ -38,11 +38,11 @@ public:
     // without finishing what it was doing.
     virtual bool processPendingEvents() = 0;
 
-    // Blocks for one step of a long-running command, the given whole number
-    // of milliseconds long. The window paces a run by deadline: each tick's
-    // pause ends that long after the last tick's deadline (the first one that
-    // long after the run showed Running), so the tick's own work is inside
-    // its step rather than added to it.
+    // Blocks for one step of a long-running command, which asks for its
+    // steps to be the given whole number of milliseconds long: the pace of
+    // the command (a run's ticks at the time factor, the credits' letters).
+    // How the host keeps that pace is its own affair (the window's is in
+    // Controller::pause); one without a screen may return at once.
     virtual void pause(int milliseconds) = 0;
 
     virtual void setEnabled(Control control, bool enabled) = 0;

@@ -38,10 +38,6 @@ void showRunning(ControlHost& host)
 
 void showStopping(ControlHost& host)
 {
-    // Only Stop changes here. Accelerate and Initialize stay off until the
-    // run has returned: a click on them queued behind the Stop, and handled
-    // in the same event pass, must not start a second run inside the first
-    // or reset the store under the tick that is still to complete.
     host.setEnabled(Control::CommandButton2, false);
 }
 

@@ -26,11 +26,16 @@ void showIdle(ControlHost& host);
 // From Idle or Paused (Accelerate).
 void showRunning(ControlHost& host);
 // A Stop was handled while running: Stop itself goes off at once, and the
-// tick in progress completes before the run shows Paused.
+// tick in progress completes before the run shows Paused. Only Stop
+// changes: Accelerate and Initialize stay off until the run has returned,
+// since a click on them queued behind the Stop, and handled in the same
+// event pass, must not start a second run inside the first or reset the
+// store under the tick that is still to complete.
 void showStopping(ControlHost& host);
 // From Running, once the tick in which Stop was handled has completed.
 void showPaused(ControlHost& host);
-// From Running, when the velocity reached the speed limit.
+// From Running, when the run has ended (the velocity reached the speed
+// limit, or a value no longer fits a double: see EndReason).
 void showEnded(ControlHost& host);
 // From Idle (About).
 void showCreditsRunning(ControlHost& host);

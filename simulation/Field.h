@@ -40,6 +40,25 @@ inline constexpr Field inputFields[] = {Field::Text1, Field::Text2, Field::Text8
 // display. A mask is a text of zeros, one for each decimal place shown.
 inline constexpr Field maskFields[] = {Field::Text4, Field::Text5, Field::Text14, Field::Text7};
 
+// The six displays, in the order the window lays them out and the runner
+// prints them: acceleration, velocity, inertial mass, length, the stationary
+// clock and the accelerated-system time.
+inline constexpr Field displayFields[] = {Field::Label17, Field::Label18, Field::Label19,
+                                          Field::Label24, Field::Label20, Field::Label21};
+
+// Which mask rounds which stored value onto which display. The stationary
+// clock has no mask: its caption is its only store, shown as written.
+struct MaskedDisplay {
+    Field mask;
+    Field value;
+    Field display;
+};
+inline constexpr MaskedDisplay maskedDisplays[] = {
+    {Field::Text4, Field::Text9, Field::Label17},  {Field::Text4, Field::Text10, Field::Label18},
+    {Field::Text5, Field::Text11, Field::Label19}, {Field::Text14, Field::Text12, Field::Label24},
+    {Field::Text7, Field::Text13, Field::Label21},
+};
+
 // A mask holds 0 to this many zeros.
 inline constexpr int maxMaskPlaces = 13;
 

@@ -19,12 +19,6 @@ Q_DECLARE_METATYPE(tessivarne::InputProblem::Kind)
 
 namespace {
 
-double read(const FieldStore& s, Field f)
-{
-    const Reading r = ReadNumber(s.text(f));
-    return r.ok() ? r.value : qQNaN();
-}
-
 QString text(const FieldStore& s, Field f)
 {
     return QString::fromStdString(s.text(f));
@@ -43,6 +37,19 @@ void stop(FieldStore& s)
 {
     s.setText(Field::Text3, "1");
 }
+
+// A host that notes the run flag the store holds whenever it is told of a
+// state.
+struct FlagWatch : FakeHost {
+    explicit FlagWatch(const FieldStore& s) : store(s) { }
+    void stateShown(ControlState state) override
+    {
+        FakeHost::stateShown(state);
+        flags.push_back(store.text(Field::Text3));
+    }
+    const FieldStore& store;
+    std::vector<std::string> flags;
+};
 
 int significantDigits(const std::string& t)
 {
@@ -79,6 +86,7 @@ private slots:
     void endStateAtTheLimit();
     void accelerationBeyondTheDecimalTypeEndsTheRun();
     void massBeyondADoubleEndsTheRun();
+    void hostFindsTheRunFlagOfEachState();
     void maskChangedDuringRunIsUsedBySameTick();
     void pauseFollowsTimeFactor_data();
     void pauseFollowsTimeFactor();
@@ -137,9 +145,9 @@ void TestAccelerate::firstTwoTicks()
     // The second tick divides by that stored, rounded mass.
     const std::string a2 = s.text(Field::Text9);
     QCOMPARE(a2, WriteNumber(200 / m1 * 0.001));
-    QVERIFY(read(s, Field::Text9) < 0.05);
+    QVERIFY(storedNumber(s, Field::Text9) < 0.05);
     QCOMPARE(s.text(Field::Text15), *AddDecimal(afterFirst[index(Field::Text15)], a2));
-    QVERIFY(read(s, Field::Text15) < 0.1);
+    QVERIFY(storedNumber(s, Field::Text15) < 0.1);
     QCOMPARE(s.text(Field::Text10), s.text(Field::Text15));
     QCOMPARE(text(s, Field::Label20), "2");
     QCOMPARE(text(s, Field::Text3), "1");
@@ -214,8 +222,8 @@ void TestAccelerate::resumeContinuesTheRun()
     FakeHost first;
     first.actions[3] = [&] { stop(s); };
     QCOMPARE(Accelerate(s, first).outcome, RunOutcome::Paused);
-    const double mass = read(s, Field::Text11);
-    const double tau = read(s, Field::Text13);
+    const double mass = storedNumber(s, Field::Text11);
+    const double tau = storedNumber(s, Field::Text13);
     const std::string sum = s.text(Field::Text15);
 
     FakeHost second;
@@ -228,10 +236,10 @@ void TestAccelerate::resumeContinuesTheRun()
     QCOMPARE(text(s, Field::Text3), "1");
     // The stationary clock goes on from 3, not from 1, and so does tau.
     QCOMPARE(text(s, Field::Label20), "5");
-    QVERIFY(read(s, Field::Text13) > tau + 1.99);
+    QVERIFY(storedNumber(s, Field::Text13) > tau + 1.99);
     // The first resumed tick divides by the stored inertial mass.
     QCOMPARE(resumedA, WriteNumber(200 / mass * 0.001));
-    QVERIFY(read(s, Field::Text15) > ReadNumber(sum).value);
+    QVERIFY(storedNumber(s, Field::Text15) > ReadNumber(sum).value);
 }
 
 void TestAccelerate::endStateAtTheLimit_data()
@@ -257,9 +265,9 @@ void TestAccelerate::endStateAtTheLimit()
 
     // Text15 holds the velocity at or beyond the limit, Text10 the last one
     // below it, and the velocity display still shows that.
-    QVERIFY(direction * read(s, Field::Text15) >= speedLimit);
-    QVERIFY(direction * read(s, Field::Text10) < speedLimit);
-    QVERIFY(direction * read(s, Field::Text10) > 0);
+    QVERIFY(direction * storedNumber(s, Field::Text15) >= speedLimit);
+    QVERIFY(direction * storedNumber(s, Field::Text10) < speedLimit);
+    QVERIFY(direction * storedNumber(s, Field::Text10) > 0);
     QCOMPARE(*FormatDisplay(s.text(Field::Text10), s.text(Field::Text4)), s.text(Field::Label18));
     // The acceleration display shows the tick that reached the limit.
     QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
@@ -300,12 +308,31 @@ void TestAccelerate::massBeyondADoubleEndsTheRun()
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, EndReason::MassTooLarge);
     QCOMPARE(host.calls, 1);
-    QVERIFY(read(s, Field::Text15) < speedLimit);
+    QVERIFY(storedNumber(s, Field::Text15) < speedLimit);
     // The tick wrote nothing past its acceleration and velocity sum.
     QCOMPARE(text(s, Field::Text11), "0");
     QCOMPARE(text(s, Field::Label20), "0");
     QCOMPARE(text(s, Field::Text3), "1");
     QCOMPARE(host.enabled[Control::CommandButton3], true);
+}
+
+void TestAccelerate::hostFindsTheRunFlagOfEachState()
+{
+    // Told of a state, the host finds the store as the state has it: the
+    // run flag down while running, up once the run is paused or ended.
+    FieldStore s;
+    FlagWatch paused(s);
+    paused.actions[2] = [&] { stop(s); };
+    QCOMPARE(Accelerate(s, paused).outcome, RunOutcome::Paused);
+    QCOMPARE(paused.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
+    QCOMPARE(paused.flags, (std::vector<std::string>{"0", "1"}));
+
+    // Resumed with a force that reaches the limit in a few ticks.
+    s.setText(Field::Text1, "400000000");
+    FlagWatch ended(s);
+    QCOMPARE(Accelerate(s, ended).outcome, RunOutcome::Ended);
+    QCOMPARE(ended.states, (std::vector<ControlState>{ControlState::Running, ControlState::Ended}));
+    QCOMPARE(ended.flags, (std::vector<std::string>{"0", "1"}));
 }
 
 void TestAccelerate::maskChangedDuringRunIsUsedBySameTick()

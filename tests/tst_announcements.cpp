@@ -45,11 +45,6 @@ QStringList toldBy(QObject* display)
     return texts;
 }
 
-QList<DisplayLabel*> displaysOf(Form1& form)
-{
-    return {form.Label17, form.Label18, form.Label19, form.Label24, form.Label20, form.Label21};
-}
-
 }  // namespace
 
 class TestAnnouncements : public QObject {
@@ -90,6 +85,9 @@ void TestAnnouncements::cleanup()
     QAccessible::installUpdateHandler(m_previous);
 }
 
+// A display's changed text is told as a text update (the old text removed,
+// the new one inserted): that is how the accessibility bus passes on the
+// value of static text.
 void TestAnnouncements::accessibleValueChangeIsAnnounced()
 {
     Form1 form;

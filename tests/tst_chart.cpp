@@ -68,6 +68,16 @@ struct ChartDriver : WindowDriver {
     }
 };
 
+// Counts the paints of the widgets it watches.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 bool isGap(const QPointF& p)
 {
     return std::isnan(p.x()) || std::isnan(p.y());
@@ -93,6 +103,7 @@ private slots:
     void savesAPicture();
     void savingDoesNotHoldUpTheRun();
     void stoppedRunIsDrawnToItsLastTick();
+    void paintsOfARunDrawNoShortPieces();
 };
 
 void TestChart::viewMenuOpensOneChart()
@@ -353,6 +364,52 @@ void TestChart::stoppedRunIsDrawnToItsLastTick()
          {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot})
         QCOMPARE(canvas.plot(i).curveEnd(0).x(), 400001.0);
     QCOMPARE(canvas.fullDraws(), 1);
+}
+
+void TestChart::paintsOfARunDrawNoShortPieces()
+{
+    // While a run goes on, each frame follows it without its short pieces
+    // and paints at once. The paint shows the picture as followed: it draws
+    // no piece held back, and reads nothing of the store.
+    FieldStore store;
+    int reads = 0;
+    const auto showTick = [&](double t) {
+        store.setText(Field::Label20, WriteNumber(t));
+        store.setText(Field::Text10, WriteNumber(t / 10));
+        store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
+        store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
+        store.setText(Field::Text13, WriteNumber(t * 0.9));
+    };
+    RunHistory history(64);
+    ChartCanvas canvas(history, [&] {
+        ++reads;
+        return readPoint(store);
+    });
+    canvas.resize(640, 440);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    history.stateShown(ControlState::Running, store);
+    showTick(400000);
+    history.eventPass(store);
+    canvas.follow(false);
+    canvas.repaint();
+    QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
+
+    // A frame later, one tick on: far less than a pixel.
+    showTick(400001);
+    reads = 0;
+    const long long drawn = canvas.fullDraws();
+    canvas.follow(false);
+    QCOMPARE(reads, 1);
+    PaintCounter paints;
+    canvas.installEventFilter(&paints);
+    canvas.repaint();
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(reads, 1);
+    for (ChartCanvas::PlotIndex i :
+         {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot})
+        QCOMPARE(canvas.plot(i).curveEnd(0).x(), 400000.0);
+    QCOMPARE(canvas.fullDraws(), drawn);
 }
 
 QTEST_MAIN(TestChart)

@@ -68,6 +68,7 @@ private slots:
     void noDisplay();
     void badArguments_data();
     void badArguments();
+    void helpToAFullDisk();
 
 private:
     QTemporaryDir m_runtime;
@@ -171,6 +172,18 @@ void TestCommandLine::badArguments()
     QVERIFY2(!r.crashed && r.exitCode == 2, qPrintable(describe(r)));
     QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
     QCOMPARE(r.err, "tessivarne: " + message + " (see --help)\n");
+}
+
+void TestCommandLine::helpToAFullDisk()
+{
+    // Help that cannot be written ends the window program as it ends the
+    // runner: exit status 1, and one line that says why.
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay(m_runtime));
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    const ProgramRun r = runProgram(process, windowProgram, {"--help"}, 60000);
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QCOMPARE(r.err, QStringLiteral("tessivarne: cannot write the output: No space left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

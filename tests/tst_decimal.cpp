@@ -1,4 +1,5 @@
 #include "numbers/Decimal.h"
+#include "tests/support/DigitReference.h"
 
 #include <QtTest>
 
@@ -11,105 +12,15 @@ using tessivarne::Decimal;
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// A slow, obviously correct reference: decimal digit strings and schoolbook
-// arithmetic. A value is digits / 10^scale; it is fitted into the type by
-// trying every scale from the finest allowed downwards and rounding the exact
-// digits half-even at each, keeping the first whose coefficient is < 2^96.
-
+// The digit-string reference (tests/support/DigitReference.h), and what the
+// checks against it need besides.
 namespace reference {
 
-const std::string coefficientEnd = "79228162514264337593543950336";  // 2^96
-
-std::string trimmed(std::string s)
-{
-    const auto first = s.find_first_not_of('0');
-    return first == std::string::npos ? "0" : s.substr(first);
-}
-
-int compare(const std::string& a, const std::string& b)  // both trimmed
-{
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-}
-
-std::string sum(const std::string& a, const std::string& b)
-{
-    std::string r;
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
-        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
-        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
-        const int d = da + db + carry;
-        r.insert(r.begin(), char('0' + d % 10));
-        carry = d / 10;
-    }
-    return trimmed(r);
-}
-
-std::string difference(const std::string& a, const std::string& b)  // a >= b
-{
-    std::string r;
-    int borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
-        borrow = d < 0;
-        if (d < 0)
-            d += 10;
-        r.insert(r.begin(), char('0' + d));
-    }
-    return trimmed(r);
-}
-
-// digits (trimmed) with the last `drop` digits removed, rounded half-even.
-std::string roundOff(const std::string& digits, std::size_t drop)
-{
-    if (drop == 0)
-        return digits;
-    if (drop > digits.size())
-        return "0";
-    const std::string kept = drop == digits.size() ? "0" : digits.substr(0, digits.size() - drop);
-    const int next = digits[digits.size() - drop] - '0';
-    const bool sticky = digits.find_first_not_of('0', digits.size() - drop + 1) != std::string::npos;
-    const bool odd = (kept.back() - '0') % 2 == 1;
-    const bool up = next > 5 || (next == 5 && (sticky || odd));
-    return up ? sum(kept, "1") : kept;
-}
-
-struct Fitted {
-    std::string coefficient;
-    int scale;
-    bool negative;
-    bool operator==(const Fitted&) const = default;
-};
-
-std::optional<Fitted> fit(std::string digits, long fractionDigits, bool negative)
-{
-    digits = trimmed(digits);
-    if (fractionDigits < 0) {
-        if (digits != "0")
-            digits.append(std::size_t(-fractionDigits), '0');
-        fractionDigits = 0;
-    }
-    for (long s = std::min(fractionDigits, 28L); s >= 0; --s) {
-        const std::string c = roundOff(digits, std::size_t(fractionDigits - s));
-        if (compare(c, coefficientEnd) < 0)
-            return Fitted{c, int(s), negative && c != "0"};
-    }
-    return std::nullopt;
-}
+using namespace tessivarne::reference;
 
 std::optional<Fitted> add(const Fitted& a, const Fitted& b)
 {
-    const int scale = std::max(a.scale, b.scale);
-    const std::string x = trimmed(a.coefficient + std::string(std::size_t(scale - a.scale), '0'));
-    const std::string y = trimmed(b.coefficient + std::string(std::size_t(scale - b.scale), '0'));
-    if (a.negative == b.negative)
-        return fit(sum(x, y), scale, a.negative);
-    if (compare(x, y) >= 0)
-        return fit(difference(x, y), scale, a.negative);
-    return fit(difference(y, x), scale, b.negative);
+    return sumExactly(a.coefficient, a.scale, a.negative, b.coefficient, b.scale, b.negative);
 }
 
 Fitted of(const Decimal& d)
@@ -121,37 +32,6 @@ Fitted of(const Decimal& d)
         c /= 10;
     } while (c != 0);
     return Fitted{digits, d.scale(), d.isNegative()};
-}
-
-// The text of a fitted value with '.' as separator, as toText writes it.
-std::string text(const Fitted& f)
-{
-    std::string digits = f.coefficient;
-    int scale = f.scale;
-    if (digits.size() <= std::size_t(scale))
-        digits.insert(0, std::size_t(scale) + 1 - digits.size(), '0');
-    std::string s = digits.substr(0, digits.size() - std::size_t(scale));
-    std::string fraction = digits.substr(digits.size() - std::size_t(scale));
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    if (!fraction.empty())
-        s += "." + fraction;
-    return (f.negative && s != "0" ? "-" : "") + s;
-}
-
-// The exact sum of two values given as digits / 10^fractionDigits (any
-// fractionDigits, any number of digits), fitted into the type once.
-std::optional<Fitted> sumExactly(const std::string& a, long aFraction, bool aNegative, const std::string& b,
-                                 long bFraction, bool bNegative)
-{
-    const long fraction = std::max(aFraction, bFraction);
-    const std::string x = trimmed(a + std::string(std::size_t(fraction - aFraction), '0'));
-    const std::string y = trimmed(b + std::string(std::size_t(fraction - bFraction), '0'));
-    if (aNegative == bNegative)
-        return fit(sum(x, y), fraction, aNegative);
-    if (compare(x, y) >= 0)
-        return fit(difference(x, y), fraction, aNegative);
-    return fit(difference(y, x), fraction, bNegative);
 }
 
 }  // namespace reference

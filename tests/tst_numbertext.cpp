@@ -6,6 +6,7 @@
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
 
+#include "tests/support/DigitReference.h"
 #include "tests/support/UseLocale.h"
 
 #include <QtTest>
@@ -27,41 +28,8 @@ std::string local(std::string text)
     return text;
 }
 
-// What a display shows for a plain text ([-]digits[separator digits], below
-// 1e15) with `places` decimal places: the digits as written, rounded half
-// away from zero, worked out on the string itself.
-std::string roundedPlainly(std::string text, int places, const std::string& separator)
-{
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative)
-        text.erase(0, 1);
-    std::string whole = text, fraction;
-    if (const auto at = text.find(separator); at != std::string::npos) {
-        whole = text.substr(0, at);
-        fraction = text.substr(at + separator.size());
-    }
-    fraction.resize(std::max(fraction.size(), std::size_t(places) + 1), '0');
-    std::string digits = whole + fraction.substr(0, std::size_t(places));
-    if (fraction[std::size_t(places)] >= '5') {
-        int i = int(digits.size()) - 1;
-        while (i >= 0 && digits[std::size_t(i)] == '9')
-            digits[std::size_t(i--)] = '0';
-        if (i < 0)
-            digits.insert(0, "1");
-        else
-            ++digits[std::size_t(i)];
-    }
-    std::string shownWhole = digits.substr(0, digits.size() - std::size_t(places));
-    shownWhole.erase(0, std::min(shownWhole.find_first_not_of('0'), shownWhole.size()));
-    if (shownWhole.empty())
-        shownWhole = "0";
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    return (negative && !zero ? "-" : "") + shownWhole + separator
-        + digits.substr(digits.size() - std::size_t(places));
-}
-
 // A host that lets the run go on for a number of ticks and, after each,
-// checks the velocity display against roundedPlainly(). Between ticks, as
+// checks the velocity display against reference::roundedPlainly(). Between ticks, as
 // the spin buttons would, it turns the places of the display through 0 to 13.
 class VelocityWatch final : public ControlHost {
 public:
@@ -91,7 +59,7 @@ private:
         const std::string& shown = m_store.text(Field::Label18);
         const int places = placesOf(m_store.text(Field::Text4));
         const std::string expected =
-            roundedPlainly(velocity, places, NumberLocale::current().decimalSeparator);
+            reference::roundedPlainly(velocity, places, NumberLocale::current().decimalSeparator);
         ++checked;
         if (shown != expected && wrong++ == 0)
             firstWrong = QString::fromStdString(velocity + " with " + std::to_string(places)
@@ -482,7 +450,7 @@ void TestNumberText::longTextsShowTheirOwnDigits()
         }
         const int places = below(14);
         QVERIFY(FormatDisplay(text, std::string(std::size_t(places), '0'), shown));
-        QCOMPARE(shown, roundedPlainly(text, places, separator));
+        QCOMPARE(shown, reference::roundedPlainly(text, places, separator));
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace tessivarne;
@@ -148,6 +149,7 @@ private slots:
     void mirrorsFollowTyping();
     void invalidInputIsRefused_data();
     void invalidInputIsRefused();
+    void messageOutlivesTheController();
     void closingDuringARunEndsPromptly();
     void exitDuringTheCreditsEndsPromptly();
     void spinButtonsRedrawAPausedRun();
@@ -364,6 +366,23 @@ void TestWindow::invalidInputIsRefused()
     QCOMPARE(edit->text(), typed);
     QCOMPARE(w.form.focusWidget(), edit);
     box->accept();
+}
+
+void TestWindow::messageOutlivesTheController()
+{
+    // The program's controller goes before its window, which owns the
+    // message about an input; the message, dismissed then, calls nothing of
+    // the controller.
+    Form1 form;
+    auto controller = std::make_unique<Controller>(form);
+    form.show();
+    controller->store().setText(Field::Text2, "0");
+    controller->accelerate();
+    auto* box = form.findChild<QMessageBox*>("inputProblem");
+    QVERIFY(box && box->isVisible());
+    controller.reset();
+    box->accept();
+    QVERIFY(!box->isVisible());
 }
 
 void TestWindow::closingDuringARunEndsPromptly()

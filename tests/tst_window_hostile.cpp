@@ -41,15 +41,10 @@ void enter(QLineEdit* edit, const QString& text)
     }
 }
 
-QList<DisplayLabel*> displays(const Form1& form)
-{
-    return {form.Label17, form.Label18, form.Label19, form.Label20, form.Label21, form.Label24};
-}
-
 QStringList shownOn(const Form1& form)
 {
     QStringList shown;
-    for (const DisplayLabel* d : displays(form))
+    for (const DisplayLabel* d : displaysOf(form))
         shown << d->text();
     return shown;
 }

@@ -2,12 +2,12 @@
 // as a tab-separated table, for a plot or a spreadsheet.
 
 #include "numbers/LocaleNumbers.h"
+#include "platform/StandardOutput.h"
 #include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -53,46 +53,24 @@ constexpr const char* usage =
     "  1  the output could not be written (a full disk, a closed output)\n"
     "  2  input that cannot be run, or a bad option\n";
 
+// What each exit status means (see the usage).
+constexpr int exitWriteFailed = 1;  // the output could not be written
+constexpr int exitBadInput = 2;     // input that cannot be run, or a bad option
+
 // The version, for --version.
 constexpr const char* version = "tessivarne-run " TESSIVARNE_VERSION "\n";
-
-// The display columns, in their order, after the stored values.
-constexpr Field displayColumns[] = {Field::Label17, Field::Label18, Field::Label19,
-                                    Field::Label24, Field::Label20, Field::Label21};
 
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "tessivarne-run: %s\n", message.c_str());
-    return 2;
-}
-
-// The error of the first write to stdout that failed; 0 while all succeed.
-int writeError = 0;
-
-void noteWriteError()
-{
-    if (writeError == 0)
-        writeError = errno != 0 ? errno : EIO;
-}
-
-void writeOut(const char* data, std::size_t size)
-{
-    errno = 0;
-    if (std::fwrite(data, 1, size, stdout) != size)
-        noteWriteError();
+    return exitBadInput;
 }
 
 // Everything written so far reaches stdout, or the exit status says it did
-// not: 1, with one line on stderr.
-int finishOutput()
+// not, with one line on stderr.
+int finish()
 {
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        noteWriteError();
-    if (writeError == 0)
-        return 0;
-    std::fprintf(stderr, "tessivarne-run: cannot write the output: %s\n", std::strerror(writeError));
-    return 1;
+    return finishOutput("tessivarne-run") ? 0 : exitWriteFailed;
 }
 
 std::optional<long long> count(std::string_view text)
@@ -116,7 +94,7 @@ public:
     {
         m_line.assign("t\ta\tv_sum\tv\tm\tL\ttau");
         if (m_displays) {
-            for (Field f : displayColumns) {
+            for (Field f : displayFields) {
                 m_line.push_back('\t');
                 m_line.append(fieldName(f));
             }
@@ -128,7 +106,7 @@ public:
     // A failed write ends the run: nothing more of it could be shown.
     bool processPendingEvents() override
     {
-        if (writeError != 0)
+        if (outputFailed())
             return false;
         if (m_calls > 0) {
             const long long completed = m_calls;
@@ -194,7 +172,7 @@ private:
             m_line.append(column);
         }
         if (m_displays) {
-            for (Field f : displayColumns) {
+            for (Field f : displayFields) {
                 m_line.push_back('\t');
                 m_line.append(f == Field::Label17 ? shownA : std::string_view(m_store.text(f)));
             }
@@ -202,7 +180,7 @@ private:
         m_line.push_back('\n');
     }
 
-    void writeLine() { writeOut(m_line.data(), m_line.size()); }
+    void writeLine() { writeOutput(m_line.data(), m_line.size()); }
 
     FieldStore& m_store;
     const long long m_ticks;
@@ -229,12 +207,12 @@ int main(int argc, char** argv)
         if (arg == "--help" || arg == "-h") {
             char help[4096];
             const int length = std::snprintf(help, sizeof help, usage, 0, maxMaskPlaces, initialMaskPlaces);
-            writeOut(help, static_cast<std::size_t>(length));
-            return finishOutput();
+            writeOutput(help, static_cast<std::size_t>(length));
+            return finish();
         }
         if (arg == "--version") {
-            writeOut(version, std::strlen(version));
-            return finishOutput();
+            writeOutput(version, std::strlen(version));
+            return finish();
         }
         if (arg == "--displays") {
             displays = true;
@@ -314,20 +292,20 @@ int main(int argc, char** argv)
     TableHost host(store, ticks, every, displays);
     host.printHeader();
     if (ticksGiven && ticks == 0)
-        return finishOutput();
+        return finish();
 
     const RunResult result = Accelerate(store, host);
     if (result.outcome == RunOutcome::Quit)
-        return finishOutput();  // a write failed
+        return finish();  // a write failed
     host.finish(result.outcome);
-    if (const int status = finishOutput(); status != 0)
+    if (const int status = finish(); status != 0)
         return status;
 
     // The end line looks alike for every end; say why a run stopped short of
     // the speed limit. The stationary clock holds the last completed tick.
     if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
         const std::string tick =
-            WriteInteger(static_cast<long long>(ReadNumber(store.text(Field::Label20)).value) + 1);
+            WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
         const char* why = result.reason == EndReason::MassTooLarge
             ? "the inertial mass no longer fits a double (above 1.8E+308 kg)"
             : "a value could not be computed";

@@ -1,5 +1,7 @@
 #include "window/CommandLine.h"
 
+#include "platform/StandardOutput.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -57,12 +59,8 @@ struct Parser {
 int print(const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write the output\n", programName);
-        return 1;
-    }
-    return 0;
+    writeOutput(bytes.constData(), std::size_t(bytes.size()));
+    return finishOutput(programName) ? 0 : 1;
 }
 
 int refuse(const QString& what)

@@ -3,6 +3,8 @@
 #include "platform/Pause.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/QtText.h"
+#include "window/ScreenFrame.h"
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
 
@@ -18,15 +20,6 @@ namespace tessivarne {
 
 namespace {
 
-// The displays follow a run at the pace of a 60 Hz screen: painting every
-// tick of a fast run would cost more than the tick itself.
-constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
-
-QString qtext(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The fields the window shows, and the widgets of the form that show them.
 struct EditField {
     Field field;
@@ -39,14 +32,27 @@ constexpr EditField editFields[] = {
     {Field::Text6, &Form1::Text6},
 };
 
-struct DisplayField {
+struct DisplayWidget {
     Field field;
     DisplayLabel* Form1::*display;
 };
-constexpr DisplayField displayFields[] = {
+constexpr DisplayWidget displayWidgets[] = {
     {Field::Label17, &Form1::Label17}, {Field::Label18, &Form1::Label18}, {Field::Label19, &Form1::Label19},
     {Field::Label24, &Form1::Label24}, {Field::Label20, &Form1::Label20}, {Field::Label21, &Form1::Label21},
 };
+
+// One widget for each display, in the order of displayFields.
+constexpr bool showsEveryDisplay()
+{
+    if (std::size(displayWidgets) != std::size(displayFields))
+        return false;
+    for (std::size_t i = 0; i < std::size(displayFields); ++i) {
+        if (displayWidgets[i].field != displayFields[i])
+            return false;
+    }
+    return true;
+}
+static_assert(showsEveryDisplay());
 
 }  // namespace
 
@@ -54,7 +60,7 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
 {
     for (const EditField& f : editFields)
         m_edits[index(f.field)] = m_form.*f.edit;
-    for (const DisplayField& f : displayFields)
+    for (const DisplayWidget& f : displayWidgets)
         m_displays[index(f.field)] = m_form.*f.display;
 
     bindInput(m_form.Text1, Field::Text1);
@@ -218,10 +224,15 @@ void Controller::stateShown(ControlState state)
     if (next)
         next->setFocus(Qt::OtherFocusReason);
 
+    // The message about an input spoke of inputs that a run now accepts, or
+    // that the credits write over.
+    if (state == ControlState::Running || state == ControlState::CreditsRunning)
+        dismissProblem();
+
     if (state != ControlState::Running && state != ControlState::CreditsRunning) {
         refresh();
-        for (const DisplayField& f : displayFields)
-            (m_form.*f.display)->announceNow();
+        for (Field f : displayFields)
+            m_displays[index(f)]->announceNow();
     }
 
     m_chart.stateShown(state);
@@ -232,8 +243,6 @@ void Controller::accelerate()
     if (m_longCommand)
         return;
     const QScopedValueRollback<bool> busy(m_longCommand, true);
-    if (!checkInputs(m_store))
-        dismissProblem();  // it spoke of inputs the run now accepts
     const RunResult result = Accelerate(m_store, *this);
     if (result.outcome == RunOutcome::Quit)
         return;
@@ -260,13 +269,14 @@ void Controller::showProblem(const InputProblem& problem)
         m_problemBox->setObjectName("inputProblem");
         m_problemBox->setWindowModality(Qt::NonModal);
         // Once it is dismissed, the keyboard is back in the window, in the
-        // field to mend unless the user has moved on.
-        connect(m_problemBox, &QMessageBox::finished, &m_form, [this] {
+        // field to mend unless the user has moved on. The handler goes with
+        // the controller, which goes before the form that owns the box.
+        connect(m_problemBox, &QMessageBox::finished, this, [this] {
             if (!m_ending)
                 m_form.activateWindow();
         });
     }
-    m_problemBox->setText(QString::fromStdString(describe(problem)));
+    m_problemBox->setText(qtext(describe(problem)));
     m_problemBox->show();
     m_problemBox->raise();
     m_problemBox->activateWindow();
@@ -297,7 +307,6 @@ void Controller::about()
     if (m_longCommand)
         return;
     const QScopedValueRollback<bool> busy(m_longCommand, true);
-    dismissProblem();  // the credits write over the inputs it spoke of
     if (Credits(m_store, *this))
         refresh();
 }

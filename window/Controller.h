@@ -39,11 +39,17 @@ public:
     bool ending() const { return m_ending; }
 
     bool processPendingEvents() override;
+    // Paces a run by deadline: each tick's pause ends the asked time after
+    // the last tick's deadline (the first one that long after the run
+    // showed Running), so the tick's own work is inside its step rather
+    // than added to it. The credits' steps pause the asked time. The
+    // displays and the chart catch up at the start of a pause.
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
     // Paces a run's ticks from the moment it shows Running, moves the
-    // keyboard focus to the button that comes next in the state, and tells
+    // keyboard focus to the button that comes next in the state, dismisses
+    // the message about an input once a run or the credits start, and tells
     // assistive tools the displays' final texts once a run or the credits
     // stopped changing them.
     void stateShown(ControlState state) override;

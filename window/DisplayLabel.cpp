@@ -150,6 +150,11 @@ void DisplayLabel::fitText()
     // The ink of a few glyphs reaches past their advance; count whichever
     // is wider.
     m_naturalWidth = qMax(advance, QFontMetricsF(font(), this).boundingRect(m_text).right());
+    fitScale();
+}
+
+void DisplayLabel::fitScale()
+{
     const qreal available = availableTextWidth();
     m_scale = m_naturalWidth > available ? available / m_naturalWidth : 1;
 }
@@ -211,7 +216,8 @@ void DisplayLabel::paintEvent(QPaintEvent*)
 void DisplayLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitText();
+    // The text is laid out on a line of its own, whatever the width.
+    fitScale();
 }
 
 void DisplayLabel::changeEvent(QEvent* event)

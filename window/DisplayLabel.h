@@ -64,7 +64,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Lays out the text and works out its scale; fitScale() only the scale,
+    // for the width the label has now.
     void fitText();
+    void fitScale();
     void layOutText();
     // The centre of the laid-out line, in the line's own coordinates: the
     // point drawn at the label's centre. The line is centred by its advance,

@@ -1,30 +1,15 @@
 #include "window/DisplayLabelAccessible.h"
 
+#include "window/AccessibleFactory.h"
 #include "window/DisplayLabel.h"
 
 #include <algorithm>
 
 namespace tessivarne {
 
-namespace {
-
-QAccessibleInterface* displayLabelAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(DisplayLabel::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new DisplayLabelAccessible(static_cast<DisplayLabel*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
 void installDisplayLabelAccessible()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(displayLabelAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<DisplayLabel, DisplayLabelAccessible>();
 }
 
 DisplayLabelAccessible::DisplayLabelAccessible(DisplayLabel* label)

@@ -5,6 +5,7 @@
 #include "window/CommandButton.h"
 #include "window/DisplayLabel.h"
 #include "window/Fonts.h"
+#include "window/QtText.h"
 #include "window/SpinButton.h"
 
 #include <QAction>
@@ -124,7 +125,7 @@ const char stopButtonStyle[] =
 // The field texts the window opens with, as the field store starts.
 QString initialText(Field field)
 {
-    return QString::fromStdString(FieldStore::initialText(field));
+    return qtext(FieldStore::initialText(field));
 }
 
 void setColours(QWidget* widget, const QColor& text, const QColor& background)

@@ -1,5 +1,7 @@
 #include "window/SpinButton.h"
 
+#include "window/AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -58,28 +60,11 @@ public:
     }
 };
 
-QAccessibleInterface* spinButtonAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(SpinButton::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new SpinButtonAccessible(static_cast<SpinButton*>(object));
-    return nullptr;
-}
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(spinButtonAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
-    installAccessibleFactory();
+    installAccessibleFactory<SpinButton, SpinButtonAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeatTimer.setSingleShot(false);

@@ -14,6 +14,7 @@
 #include "platform/UserLocale.h"
 #include "simulation/Field.h"
 #include "simulation/NumberText.h"
+#include "tests/support/DigitReference.h"
 
 #include <algorithm>
 #include <cctype>
@@ -156,119 +157,16 @@ bool splitPlain(std::string_view text, bool& negative, std::string& digits, std:
     return !digits.empty();
 }
 
-// What a display shows for a plain text below 1e15: its digits rounded to
-// `places`, half away from zero, on the string itself.
-std::string displayOfPlain(bool negative, std::string digits, std::size_t fraction, int places)
-{
-    const auto p = static_cast<std::size_t>(places);
-    if (fraction < p + 1) {
-        digits.append(p + 1 - fraction, '0');
-        fraction = p + 1;
-    }
-    digits.resize(digits.size() - (fraction - p - 1));  // through the place after the last
-    const bool up = digits.back() >= '5';
-    digits.pop_back();
-    if (up) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0)
-            digits.insert(0, "1");
-        else
-            ++digits[i - 1];
-    }
-    std::string whole = digits.substr(0, digits.size() - p);
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    return (negative && !zero ? "-" : "") + (whole.empty() ? "0" : whole) + locale->decimalSeparator
-        + digits.substr(digits.size() - p);
-}
-
-// Digit strings without leading zeros ("" for zero).
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of('0');
-    return first == std::string::npos ? "" : s.substr(first);
-}
-
-int compareDigits(const std::string& a, const std::string& b)  // both trimmed
-{
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
-}
-
-std::string addDigits(const std::string& a, const std::string& b)
-{
-    std::string r(std::max(a.size(), b.size()) + 1, '0');
-    int carry = 0;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const int d = (i < a.size() ? a[a.size() - 1 - i] - '0' : 0)
-            + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0) + carry;
-        r[r.size() - 1 - i] = static_cast<char>('0' + d % 10);
-        carry = d / 10;
-    }
-    return trimmed(r);
-}
-
-std::string subtractDigits(const std::string& a, const std::string& b)  // a >= b
-{
-    std::string r = a;
-    int borrow = 0;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
-        borrow = d < 0 ? 1 : 0;
-        r[r.size() - 1 - i] = static_cast<char>('0' + d + 10 * borrow);
-    }
-    return trimmed(r);
-}
-
-// The exact sum of two plain texts in the decimal type's form, rounded once
-// (half-even, at most 28 places, a coefficient below 2^96), as the sum's
-// text; nullopt when it does not fit.
+// The exact sum of two plain texts in the decimal type's form, rounded once,
+// as the sum's text; nullopt when it does not fit.
 std::optional<std::string> sumOfPlain(bool aNegative, const std::string& aDigits, std::size_t aFraction,
                                       bool bNegative, const std::string& bDigits, std::size_t bFraction)
 {
-    const std::size_t fraction = std::max(aFraction, bFraction);
-    const std::string x = trimmed(aDigits + std::string(fraction - aFraction, '0'));
-    const std::string y = trimmed(bDigits + std::string(fraction - bFraction, '0'));
-    std::string sum;
-    bool negative = aNegative;
-    if (aNegative == bNegative) {
-        sum = addDigits(x, y);
-    } else if (compareDigits(x, y) >= 0) {
-        sum = subtractDigits(x, y);
-    } else {
-        sum = subtractDigits(y, x);
-        negative = bNegative;
-    }
-    for (std::size_t scale = std::min<std::size_t>(fraction, 28);; --scale) {
-        // Drop fraction - scale digits, half-even.
-        const std::size_t drop = fraction - scale;
-        std::string kept = sum.size() > drop ? sum.substr(0, sum.size() - drop) : "";
-        const std::string dropped = sum.substr(sum.size() - std::min(drop, sum.size()));
-        const std::string padded = std::string(drop - dropped.size(), '0') + dropped;
-        if (drop > 0 && padded[0] >= '5') {
-            const bool tie = padded[0] == '5' && padded.find_first_not_of('0', 1) == std::string::npos;
-            const bool odd = !kept.empty() && (kept.back() - '0') % 2 == 1;
-            if (!tie || odd)
-                kept = addDigits(kept, "1");
-        }
-        kept = trimmed(kept);
-        if (compareDigits(kept, "79228162514264337593543950336") < 0) {
-            if (kept.empty())
-                return std::string("0");
-            if (kept.size() <= scale)
-                kept.insert(0, scale + 1 - kept.size(), '0');
-            std::string whole = kept.substr(0, kept.size() - scale);
-            std::string part = kept.substr(kept.size() - scale);
-            while (!part.empty() && part.back() == '0')
-                part.pop_back();
-            return (negative ? "-" : "") + whole + (part.empty() ? "" : locale->decimalSeparator + part);
-        }
-        if (scale == 0)
-            return std::nullopt;
-    }
+    const auto sum =
+        reference::sumExactly(aDigits, long(aFraction), aNegative, bDigits, long(bFraction), bNegative);
+    if (!sum)
+        return std::nullopt;
+    return reference::text(*sum, locale->decimalSeparator);
 }
 
 // A finite double written, read back and written again.
@@ -335,7 +233,7 @@ void checkText(std::string_view text)
         CHECK(exponentForm ? std::fabs(x) >= 1e15 : std::fabs(x) <= 1e15);
         CHECK(hasDisplayShape(shown, places, exponentForm));
         if (plain)
-            CHECK_SAME(shown, displayOfPlain(negative, digits, fraction, places));
+            CHECK_SAME(shown, reference::roundedPlainly(std::string(text), places, locale->decimalSeparator));
         // No minus sign on a display of zeros.
         if (shown.front() == '-')
             CHECK(shown.find_first_of("123456789") != std::string::npos);

@@ -6,6 +6,7 @@
 
 #include "simulation/NumberText.h"
 #include "window/Controller.h"
+#include "window/DisplayLabel.h"
 #include "window/Form1.h"
 
 #include <QMouseEvent>
@@ -39,6 +40,17 @@ public:
 private:
     int m_inside = 0;
 };
+
+// The form's six displays, in the order of displayFields.
+inline QList<DisplayLabel*> displaysOf(const Form1& form)
+{
+    QList<DisplayLabel*> displays;
+    for (Field f : displayFields) {
+        const std::string_view name = fieldName(f);
+        displays << form.findChild<DisplayLabel*>(QLatin1StringView(name.data(), qsizetype(name.size())));
+    }
+    return displays;
+}
 
 // A window with its controller, as the program opens it.
 struct WindowDriver {

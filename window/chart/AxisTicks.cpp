@@ -1,6 +1,6 @@
 #include "window/chart/AxisTicks.h"
 
-#include "numbers/LocaleNumbers.h"
+#include "simulation/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,27 +9,15 @@ namespace tessivarne {
 
 namespace {
 
-// Labels with the 15 significant digits the window stores: a value computed
-// as i·step, which a double holds only nearly (0.6000000000000001), is
-// written as the round number it stands for.
-std::string label(double value)
+// The round value (1, 2 or 5 times a power of ten) at or above x > 0.
+double roundUp(double x)
 {
-    std::string text;
-    formatSignificant(value == 0 ? 0.0 : value, 15, NumberLocale::current(), text);
-    return text;
-}
-
-// The round step (1, 2 or 5 times a power of ten) that fits `span` into at
-// most `count` intervals.
-double roundStep(double span, int count)
-{
-    const double rough = span / count;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
     for (double f : {1.0, 2.0, 5.0}) {
-        if (f * magnitude >= rough * (1 - 1e-12))
-            return f * magnitude;
+        if (f * decade >= x * (1 - 1e-12))
+            return f * decade;
     }
-    return 10 * magnitude;
+    return 10 * decade;
 }
 
 }  // namespace
@@ -40,11 +28,15 @@ std::vector<AxisTick> linearTicks(double lo, double hi, int maxTicks)
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo))
         return ticks;
     maxTicks = std::max(maxTicks, 2);
-    const double step = roundStep(hi - lo, maxTicks - 1);
+    // The round step that fits the span into at most maxTicks - 1 intervals.
+    const double step = roundUp((hi - lo) / (maxTicks - 1));
     const double first = std::ceil(lo / step - 1e-9);
     const double last = std::floor(hi / step + 1e-9);
+    // Labels are written as the window stores numbers, with 15 significant
+    // digits: a value computed as i·step, which a double holds only nearly
+    // (0.6000000000000001), is written as the round number it stands for.
     for (double i = first; i <= last; ++i)
-        ticks.push_back({i * step, label(i * step)});
+        ticks.push_back({i * step, WriteNumber(i * step)});
     return ticks;
 }
 
@@ -61,7 +53,7 @@ std::vector<AxisTick> logTicks(double lo, double hi, int maxTicks)
     const double every = std::max(1.0, std::ceil((decades + 1) / maxTicks));
     const auto add = [&](double value) {
         if (value >= lo * (1 - 1e-12) && value <= hi * (1 + 1e-12))
-            ticks.push_back({std::log10(value), label(value)});
+            ticks.push_back({std::log10(value), WriteNumber(value)});
     };
     for (double e = first - 1; e <= last; ++e) {
         const double decade = std::pow(10.0, e);
@@ -85,20 +77,11 @@ double decadeAbove(double x, double least)
     return std::max(decade, least);
 }
 
-}  // namespace tessivarne
-
-namespace tessivarne {
-
 double roundAbove(double x, double least)
 {
     if (!(x > least) || !std::isfinite(x))
         return least;
-    const double decade = std::pow(10.0, std::floor(std::log10(x)));
-    for (double f : {1.0, 2.0, 5.0}) {
-        if (f * decade >= x * (1 - 1e-12))
-            return f * decade;
-    }
-    return 10 * decade;
+    return roundUp(x);
 }
 
 }  // namespace tessivarne

@@ -1,7 +1,8 @@
 #include "window/chart/ChartCanvas.h"
 
-#include "numbers/LocaleNumbers.h"
 #include "simulation/Accelerate.h"
+#include "simulation/NumberText.h"
+#include "window/QtText.h"
 #include "window/chart/AxisTicks.h"
 #include "window/chart/Velocities.h"
 
@@ -38,13 +39,6 @@ constexpr double leastMassTop = 10;
 constexpr double headroom = 1.1;
 constexpr int timeTicks = 6;
 constexpr int valueTicks = 8;
-
-QString number(double x)
-{
-    std::string text;
-    formatSignificant(x, 15, NumberLocale::current(), text);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 double forceSign(const RunInputs& in)
 {
@@ -85,7 +79,7 @@ void ChartCanvas::createPlots()
                            const double t = std::min(p.t, newtonianLimitTime(in.force, in.restMass));
                            return QPointF(t, newtonianVelocity(in.force, in.restMass, t));
                        }});
-    velocity.addReference({tr("c = %1 km/s").arg(number(speedLimit)), limitColour,
+    velocity.addReference({tr("c = %1 km/s").arg(qtext(WriteNumber(speedLimit))), limitColour,
                            [](double, const RunInputs& in) { return forceSign(in) * speedLimit; }});
 
     Plot mass(tr("Inertial mass"), t, tr("m/m₀ (logarithmic)"));
@@ -131,7 +125,6 @@ Plot::Axes ChartCanvas::axesOf(PlotIndex i, const RunInputs& in) const
         a.yTicks = linearTicks(0, headroom, valueTicks);
         break;
     case timePlot:
-    case plotCount:
         a.yLo = 0;
         a.yHi = m_tMax;
         a.yTicks = linearTicks(0, m_tMax, timeTicks);
@@ -242,17 +235,29 @@ QImage ChartCanvas::picture()
 
 void ChartCanvas::paintEvent(QPaintEvent* event)
 {
-    // Shown or resized before the run was followed: catch up first, and
-    // show all that changed, not only what this paint covers.
-    const QRegion changed = bringUpToDate(true);
-    if (!(changed - event->region()).isEmpty())
-        update(changed);
+    // A paint shows the picture as follow() left it. It draws only a
+    // picture that is stale or of another size, or, shown again after it
+    // followed nothing, the run since; then it shows all that changed, not
+    // only what this paint covers.
+    if (m_shownAgain || m_stale || m_image.size() != size() * devicePixelRatioF()) {
+        const QRegion changed = bringUpToDate(m_shownAgain);
+        m_shownAgain = false;
+        if (!(changed - event->region()).isEmpty())
+            update(changed);
+    }
     QPainter painter(this);
     const qreal ratio = m_image.devicePixelRatio();
     for (const QRect& r : event->region()) {
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
         painter.drawImage(QRectF(r), m_image, source);
     }
+}
+
+void ChartCanvas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Hidden or minimized, the chart is not followed.
+    m_shownAgain = true;
 }
 
 void ChartCanvas::resizeEvent(QResizeEvent* event)

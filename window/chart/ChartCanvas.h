@@ -23,7 +23,8 @@ class ChartCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    enum PlotIndex { velocityPlot, massPlot, lengthPlot, timePlot, plotCount };
+    enum PlotIndex { velocityPlot, massPlot, lengthPlot, timePlot };
+    static constexpr int plotCount = timePlot + 1;
     // The curves of each plot, in order.
     enum VelocityCurve { runCurve, relativisticCurve, newtonianCurve };
 
@@ -48,6 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Brings the picture up to date; returns what changed, in logical pixels.
@@ -67,6 +69,7 @@ private:
 
     // What the picture shows.
     bool m_stale = true;
+    bool m_shownAgain = false;  // shown since the last paint: it missed what the run did meanwhile
     std::uint64_t m_generation = 0;
     double m_drawnT = -1;   // the time of the last tick drawn
     bool m_behind = false;  // a curve has not been drawn all the way to it

@@ -1,5 +1,7 @@
 #include "window/chart/Plot.h"
 
+#include "window/QtText.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -44,11 +46,6 @@ QPen curvePen(const QColor& colour, qreal width)
 QPen referencePen(const QColor& colour)
 {
     return QPen(colour, 1.5, Qt::DashLine, Qt::FlatCap);
-}
-
-QString qtext(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

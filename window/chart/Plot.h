@@ -54,10 +54,8 @@ public:
     void addCurve(Curve curve) { m_curves.push_back(std::move(curve)); }
     void addReference(Reference reference) { m_references.push_back(std::move(reference)); }
 
-    const QString& title() const { return m_title; }
     const Axes& axes() const { return m_axes; }
     int curveCount() const { return static_cast<int>(m_curves.size()); }
-    const Curve& curve(int i) const { return m_curves.at(i); }
     // Where curve i ends as drawn, in the plot's units; NaN when it has no
     // point yet or ends in a gap.
     QPointF curveEnd(int i) const { return m_ends.at(i); }

@@ -1,5 +1,6 @@
 #include "window/chart/RunChart.h"
 
+#include "window/ScreenFrame.h"
 #include "window/chart/ChartWindow.h"
 
 #include <QWidget>
@@ -7,9 +8,6 @@
 namespace tessivarne {
 
 namespace {
-
-// The chart follows a run at the pace of a 60 Hz screen at the most.
-constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
 
 // The displays' refresh takes most of a 1 ms pause, and the chart's the
 // rest and more; from 10 ms on a pause has room for both.

@@ -1,19 +1,8 @@
 #include "window/chart/RunHistory.h"
 
-#include "simulation/NumberText.h"
-
-#include <cmath>
-#include <limits>
-
 namespace tessivarne {
 
 namespace {
-
-double number(const FieldStore& store, Field f)
-{
-    const Reading r = ReadNumber(store.text(f));
-    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
-}
 
 // The stationary clock counts whole seconds; a double holds them exactly up
 // to 2^53.
@@ -24,21 +13,22 @@ constexpr double largestTick = 9007199254740992.0;
 RunPoint readPoint(const FieldStore& store)
 {
     RunPoint p;
-    p.t = number(store, Field::Label20);
-    p.v = number(store, Field::Text10);
-    p.tau = number(store, Field::Text13);
+    p.t = storedNumber(store, Field::Label20);
+    p.v = storedNumber(store, Field::Text10);
+    p.tau = storedNumber(store, Field::Text13);
     // The inertial mass is "0" until a tick has computed one, and so is the
     // length: the body is then at rest, with its rest mass and length.
-    const double m = number(store, Field::Text11);
+    const double m = storedNumber(store, Field::Text11);
     const bool ticked = m != 0;
-    p.m = ticked ? m : number(store, Field::Text2);
-    p.L = ticked ? number(store, Field::Text12) : number(store, Field::Text8);
+    p.m = ticked ? m : storedNumber(store, Field::Text2);
+    p.L = ticked ? storedNumber(store, Field::Text12) : storedNumber(store, Field::Text8);
     return p;
 }
 
 RunInputs readInputs(const FieldStore& store)
 {
-    return {number(store, Field::Text1), number(store, Field::Text2), number(store, Field::Text8)};
+    return {storedNumber(store, Field::Text1), storedNumber(store, Field::Text2),
+            storedNumber(store, Field::Text8)};
 }
 
 RunHistory::RunHistory(std::size_t capacity) : m_capacity(capacity < 2 ? 2 : capacity + capacity % 2)
@@ -76,7 +66,7 @@ void RunHistory::stateShown(ControlState state, const FieldStore& store)
 
 void RunHistory::record(const FieldStore& store)
 {
-    const double t = number(store, Field::Label20);
+    const double t = storedNumber(store, Field::Label20);
     if (!(t >= 0 && t <= largestTick))
         return;
     const auto tick = static_cast<std::int64_t>(t);

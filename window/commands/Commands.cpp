@@ -11,40 +11,32 @@ namespace tessivarne {
 
 namespace {
 
-struct MaskedDisplay {
-    Field value;
-    Field display;
-};
-
-struct SpinTarget {
-    Field mask;
-    MaskedDisplay redraw[2];
-    int redraws;
-};
-
-SpinTarget target(Spinner spinner)
+// The mask that a spin button of the places moves.
+Field maskOf(Spinner spinner)
 {
     switch (spinner) {
     case Spinner::SpinButton2:
-        return {Field::Text4, {{Field::Text9, Field::Label17}, {Field::Text10, Field::Label18}}, 2};
+        return Field::Text4;
     case Spinner::SpinButton3:
-        return {Field::Text5, {{Field::Text11, Field::Label19}, {}}, 1};
+        return Field::Text5;
     case Spinner::SpinButton4:
-        return {Field::Text14, {{Field::Text12, Field::Label24}, {}}, 1};
+        return Field::Text14;
     default:
-        return {Field::Text7, {{Field::Text13, Field::Label21}, {}}, 1};
+        return Field::Text7;
     }
 }
 
-// A paused or ended run shows its displays again with the new mask; during
-// a run the tick in progress already uses it.
-void redrawIfStopped(FieldStore& store, const SpinTarget& t)
+// A paused or ended run shows the displays of the mask again with its new
+// places; during a run the tick in progress already uses them.
+void redrawIfStopped(FieldStore& store, Field mask)
 {
     if (storedNumber(store, Field::Text3) != 1)
         return;
-    for (int i = 0; i < t.redraws; ++i) {
-        if (const auto shown = FormatDisplay(store.text(t.redraw[i].value), store.text(t.mask)))
-            store.setText(t.redraw[i].display, *shown);
+    for (const MaskedDisplay& d : maskedDisplays) {
+        if (d.mask != mask)
+            continue;
+        if (const auto shown = FormatDisplay(store.text(d.value), store.text(mask)))
+            store.setText(d.display, *shown);
     }
 }
 
@@ -97,11 +89,11 @@ void SpinUp(FieldStore& store, Spinner spinner)
         stepTimeFactor(store, true);
         return;
     }
-    const SpinTarget t = target(spinner);
-    if (store.text(t.mask).size() >= std::size_t{maxMaskPlaces})
+    const Field mask = maskOf(spinner);
+    if (store.text(mask).size() >= std::size_t{maxMaskPlaces})
         return;
-    store.setText(t.mask, store.text(t.mask) + '0');
-    redrawIfStopped(store, t);
+    store.setText(mask, store.text(mask) + '0');
+    redrawIfStopped(store, mask);
 }
 
 void SpinDown(FieldStore& store, Spinner spinner)
@@ -110,12 +102,12 @@ void SpinDown(FieldStore& store, Spinner spinner)
         stepTimeFactor(store, false);
         return;
     }
-    const SpinTarget t = target(spinner);
-    const std::string& mask = store.text(t.mask);
-    if (mask.empty())
+    const Field mask = maskOf(spinner);
+    const std::string& places = store.text(mask);
+    if (places.empty())
         return;
-    store.setText(t.mask, mask.substr(0, mask.size() - 1));
-    redrawIfStopped(store, t);
+    store.setText(mask, places.substr(0, places.size() - 1));
+    redrawIfStopped(store, mask);
 }
 
 }  // namespace tessivarne
