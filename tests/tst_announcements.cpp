@@ -55,7 +55,7 @@ private slots:
     void init();
     void cleanup();
 
-    void accessibleValueChangeIsAnnounced();
+    void changedTextIsToldAsATextUpdate();
     void quickChangesAreHeldBack();
     void announceNowTellsAtOnce();
     void finalTextsAreToldOnce_data();
@@ -88,7 +88,7 @@ void TestAnnouncements::cleanup()
 // A display's changed text is told as a text update (the old text removed,
 // the new one inserted): that is how the accessibility bus passes on the
 // value of static text.
-void TestAnnouncements::accessibleValueChangeIsAnnounced()
+void TestAnnouncements::changedTextIsToldAsATextUpdate()
 {
     Form1 form;
     DisplayLabel* label = form.Label20;
