@@ -83,6 +83,17 @@ bool isGap(const QPointF& p)
     return std::isnan(p.x()) || std::isnan(p.y());
 }
 
+// Writes into the store what the tick at stationary time t would leave there
+// for the chart: a made-up run whose curves are easy to check.
+void showTick(FieldStore& store, double t)
+{
+    store.setText(Field::Label20, WriteNumber(t));
+    store.setText(Field::Text10, WriteNumber(t / 10));
+    store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
+    store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
+    store.setText(Field::Text13, WriteNumber(t * 0.9));
+}
+
 }  // namespace
 
 class TestChart : public QObject {
@@ -338,24 +349,17 @@ void TestChart::stoppedRunIsDrawnToItsLastTick()
     // further tick (the tick that reaches the limit writes no time), the
     // chart still draws it to the tick the window shows.
     FieldStore store;
-    const auto showTick = [&](double t) {
-        store.setText(Field::Label20, WriteNumber(t));
-        store.setText(Field::Text10, WriteNumber(t / 10));
-        store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
-        store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
-        store.setText(Field::Text13, WriteNumber(t * 0.9));
-    };
     RunHistory history(64);
     ChartCanvas canvas(history, [&] { return readPoint(store); });
     canvas.resize(640, 440);
     history.stateShown(ControlState::Running, store);
-    showTick(400000);
+    showTick(store, 400000);
     history.eventPass(store);
     canvas.follow(false);
     QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
 
     // One tick more is far less than a pixel on a time axis of 500000 s.
-    showTick(400001);
+    showTick(store, 400001);
     canvas.follow(false);
     QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0).x(), 400000.0);
     history.stateShown(ControlState::Ended, store);
@@ -373,13 +377,6 @@ void TestChart::paintsOfARunDrawNoShortPieces()
     // no piece held back, and reads nothing of the store.
     FieldStore store;
     int reads = 0;
-    const auto showTick = [&](double t) {
-        store.setText(Field::Label20, WriteNumber(t));
-        store.setText(Field::Text10, WriteNumber(t / 10));
-        store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
-        store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
-        store.setText(Field::Text13, WriteNumber(t * 0.9));
-    };
     RunHistory history(64);
     ChartCanvas canvas(history, [&] {
         ++reads;
@@ -389,14 +386,14 @@ void TestChart::paintsOfARunDrawNoShortPieces()
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     history.stateShown(ControlState::Running, store);
-    showTick(400000);
+    showTick(store, 400000);
     history.eventPass(store);
     canvas.follow(false);
     canvas.repaint();
     QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
 
     // A frame later, one tick on: far less than a pixel.
-    showTick(400001);
+    showTick(store, 400001);
     reads = 0;
     const long long drawn = canvas.fullDraws();
     canvas.follow(false);
