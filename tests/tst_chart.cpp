@@ -94,6 +94,36 @@ void showTick(FieldStore& store, double t)
     store.setText(Field::Text13, WriteNumber(t * 0.9));
 }
 
+// The same, for a made-up run whose curves bend: the velocity levels off,
+// the mass and the length change ever faster, the time on board falls
+// behind.
+void showBentTick(FieldStore& store, double t)
+{
+    const double growth = 1 + (t / 300) * (t / 300);
+    store.setText(Field::Label20, WriteNumber(t));
+    store.setText(Field::Text10, WriteNumber(300000 * (1 - std::exp(-t / 800))));
+    store.setText(Field::Text11, WriteNumber(4 * growth));
+    store.setText(Field::Text12, WriteNumber(0.8 / growth));
+    store.setText(Field::Text13, WriteNumber(t - t * t / 8000));
+}
+
+// The pixels where two pictures of the same size differ by more than a
+// trace in any colour.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            n += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                           std::abs(p.blue() - q.blue())})
+                > 8;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 class TestChart : public QObject {
@@ -115,6 +145,8 @@ private slots:
     void savingDoesNotHoldUpTheRun();
     void stoppedRunIsDrawnToItsLastTick();
     void paintsOfARunDrawNoShortPieces();
+    void followedRunLooksAsDrawnAtOnce_data();
+    void followedRunLooksAsDrawnAtOnce();
 };
 
 void TestChart::viewMenuOpensOneChart()
@@ -407,6 +439,64 @@ void TestChart::paintsOfARunDrawNoShortPieces()
          {ChartCanvas::velocityPlot, ChartCanvas::massPlot, ChartCanvas::lengthPlot, ChartCanvas::timePlot})
         QCOMPARE(canvas.plot(i).curveEnd(0).x(), 400000.0);
     QCOMPARE(canvas.fullDraws(), drawn);
+}
+
+void TestChart::followedRunLooksAsDrawnAtOnce_data()
+{
+    QTest::addColumn<bool>("bent");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("ticksPerFrame");
+    QTest::addColumn<int>("pausedAt");
+    QTest::addColumn<double>("timeAxis");
+
+    // Straight lines at a fast pace, through a history that thins: the
+    // time axis was last drawn afresh at 5001 s.
+    QTest::newRow("straight, thinned")
+        << false << int(RunHistory::defaultCapacity) << 6500 << 17 << 5600 << 10000.0;
+    // Bending lines, slowly, with every tick kept: the mass axis was last
+    // drawn afresh near 2985 s, the time axis at 2001 s.
+    QTest::newRow("bent, every tick") << true << (1 << 13) << 3000 << 3 << 2500 << 5000.0;
+}
+
+void TestChart::followedRunLooksAsDrawnAtOnce()
+{
+    // A chart that follows a run frame by frame adds its curves piece by
+    // piece, and draws their ends when the run pauses. The pieces meet
+    // without a seam, and no curve is heavier for being drawn in pieces: no
+    // pixel differs from a chart that draws the paused run at once.
+    QFETCH(bool, bent);
+    QFETCH(int, capacity);
+    QFETCH(int, ticks);
+    QFETCH(int, ticksPerFrame);
+    QFETCH(int, pausedAt);
+    QFETCH(double, timeAxis);
+
+    FieldStore store;
+    RunHistory history(capacity);
+    const auto latest = [&] { return readPoint(store); };
+    ChartCanvas followed(history, latest);
+    followed.resize(640, 440);
+    history.stateShown(ControlState::Running, store);
+    for (int t = 1; t <= ticks; ++t) {
+        bent ? showBentTick(store, t) : showTick(store, t);
+        history.eventPass(store);
+        if (t % ticksPerFrame == 0)
+            followed.follow(false);
+        if (t == pausedAt) {
+            history.stateShown(ControlState::Paused, store);
+            followed.follow(true);
+            history.stateShown(ControlState::Running, store);
+        }
+    }
+    history.stateShown(ControlState::Paused, store);
+    followed.follow(true);
+    QCOMPARE(followed.plot(ChartCanvas::timePlot).axes().xMax, timeAxis);
+
+    ChartCanvas atOnce(history, latest);
+    atOnce.resize(followed.size());
+    QCOMPARE(differingPixels(followed.picture(), atOnce.picture()), 0);
+    QCOMPARE(atOnce.fullDraws(), 1);
 }
 
 QTEST_MAIN(TestChart)

@@ -158,10 +158,9 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
     if (!full && tEnd == m_drawnT && !catchUp)
         return {};
 
-    // The ticks to draw: all of them, or those after the last drawn (the
-    // last drawn as well when catching up; ticks are whole seconds). A mass
+    // The ticks to draw: all of them, or those after the last drawn. A mass
     // past the top of its axis takes them all after all.
-    const double after = full ? -1 : catchUp ? m_drawnT - 0.5 : m_drawnT;
+    const double after = full ? -1 : m_drawnT;
     double massMax = collect(after, full ? 1 : m_massMax, withLatest);
     if (!full && decadeAbove(massMax, leastMassTop) != decadeAbove(m_massMax, leastMassTop)) {
         full = true;
@@ -184,11 +183,10 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
     }
 
     // A region, not one rectangle: the four plots' pieces lie far apart.
-    QPainter painter(&m_image);
     QRegion changed;
     m_behind = false;
     for (Plot& plot : m_plots) {
-        changed += plot.extend(painter, m_points, inputs, complete);
+        changed += plot.extend(m_image, m_points, inputs, complete);
         m_behind = m_behind || plot.behind();
     }
     return changed;
@@ -216,13 +214,12 @@ void ChartCanvas::drawAll(const RunInputs& inputs)
 {
     ++m_fullDraws;
     m_image.fill(background);
-    QPainter painter(&m_image);
     const int w = width() / 2;
     const int h = height() / 2;
     const QRect cells[plotCount] = {QRect(0, 0, w, h), QRect(w, 0, width() - w, h),
                                     QRect(0, h, w, height() - h), QRect(w, h, width() - w, height() - h)};
     for (int i = 0; i < plotCount; ++i) {
-        m_plots[i].drawAll(painter, cells[i].adjusted(1, 1, -1, -1), axesOf(PlotIndex(i), inputs), m_font,
+        m_plots[i].drawAll(m_image, cells[i].adjusted(1, 1, -1, -1), axesOf(PlotIndex(i), inputs), m_font,
                            m_points, inputs);
     }
 }

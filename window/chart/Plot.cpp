@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tessivarne {
@@ -23,14 +24,9 @@ constexpr int tickLength = 4;
 constexpr int gap = 4;
 constexpr int swatchLength = 22;
 constexpr int legendSpacing = 14;
-// The shortest piece a curve draws while a run goes on, in pixels: shorter
-// ones, drawn frame after frame, would stack their soft edges into a line
-// heavier than the same curve drawn at once.
-constexpr qreal shortestPiece = 2;
-// How far back over the last piece a new one starts, in pixels: far enough
-// that the soft edges where they meet are covered.
-constexpr qreal overlap = 3;
-
+// The narrowest band of columns a curve paints while a run goes on, in
+// pixels: fewer, wider pieces cost the window fewer repaints.
+constexpr int shortestPiece = 2;
 bool finite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -38,8 +34,7 @@ bool finite(const QPointF& p)
 
 QPen curvePen(const QColor& colour, qreal width)
 {
-    // Flat ends, so that the start of a new piece does not reach back over
-    // the curves drawn before it.
+    // Flat ends: a curve ends at its last point, as the chart's lines do.
     return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
 }
 
@@ -98,21 +93,19 @@ void Plot::layOut(const QRect& cell, const QFontMetrics& metrics)
     m_area = QRect(QPoint(areaLeft, areaTop), QPoint(areaRight, areaBottom));
 }
 
-void Plot::drawAll(QPainter& painter, const QRect& cell, const Axes& axes, const QFont& font,
+void Plot::drawAll(QImage& picture, const QRect& cell, const Axes& axes, const QFont& font,
                    const std::vector<const RunPoint*>& points, const RunInputs& inputs)
 {
     m_axes = axes;
-    painter.setFont(font);
-    layOut(cell, painter.fontMetrics());
-    drawFrame(painter, font, inputs);
-    // Twice: the pieces a running chart adds overlap, so their soft edges
-    // are drawn twice over; drawn alike, the curves look the same after a
-    // full draw as before it.
-    for (int pass = 0; pass < 2; ++pass) {
-        m_ends.assign(m_curves.size(), QPointF(NAN, NAN));
-        m_befores = m_ends;
-        extend(painter, points, inputs, true);
+    {
+        QPainter painter(&picture);
+        painter.setFont(font);
+        layOut(cell, painter.fontMetrics());
+        drawFrame(painter, font, inputs);
     }
+    m_traces.assign(m_curves.size(), Trace());
+    m_beneath = QImage();
+    extend(picture, points, inputs, true);
 }
 
 void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inputs)
@@ -219,86 +212,150 @@ void Plot::drawLegend(QPainter& painter, const QFontMetrics& metrics)
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-QRect Plot::extend(QPainter& painter, const std::vector<const RunPoint*>& points, const RunInputs& inputs,
+int Plot::reach(qreal ratio) const
+{
+    // Half the widest pen across the line, and a pixel for the soft edge.
+    // One reach for all curves, so that in every column they are painted in
+    // the same order, the last on top, as when all is drawn at once.
+    qreal widest = 0;
+    for (const Curve& c : m_curves)
+        widest = std::max(widest, c.width);
+    return int(std::ceil((widest / 2 + 1) * ratio));
+}
+
+void Plot::paint(QPainter& painter, int i, int from, int to, QRectF& changed)
+{
+    const Trace& trace = m_traces[i];
+    if (to <= from || trace.tail.size() < 2)
+        return;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // Whole device columns, so that the columns of two pieces neither
+    // overlap nor leave a gap, even in a scaled picture.
+    const QRectF band =
+        QRectF(from / ratio, m_area.top(), (to - from) / ratio, m_area.height()) & QRectF(m_area);
+    if (band.isEmpty())
+        return;
+    m_line.clear();
+    for (const QPointF& value : trace.tail)
+        m_line.append(toPixels(value));
+    painter.setClipRect(band);
+    painter.setPen(curvePen(m_curves[i].colour, m_curves[i].width));
+    painter.drawPolyline(m_line);
+    changed |= band;
+}
+
+QRect Plot::extend(QImage& picture, const std::vector<const RunPoint*>& points, const RunInputs& inputs,
                    bool complete)
 {
-    m_behind = false;
-    if (points.empty() || m_area.width() <= 0 || m_area.height() <= 0)
-        return {};
+    QPainter painter(&picture);
+    const qreal ratio = picture.devicePixelRatio();
     QRectF changed;
-    bool drew = false;
-    painter.setClipRect(m_area);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (std::size_t i = 0; i < m_curves.size(); ++i) {
-        const Curve& curve = m_curves[i];
-        painter.setPen(curvePen(curve.colour, curve.width));
-        QPointF& end = m_ends[i];
-        QPointF& before = m_befores[i];
 
-        // The new piece starts a little way back, over the last one drawn,
-        // so that pieces join as one line does, and where curves cross, the
-        // later curve stays on top as when all is drawn at once.
-        m_line.clear();
-        m_values.clear();
-        const auto add = [&](const QPointF& value) {
-            m_values.append(value);
-            m_line.append(toPixels(value));
-        };
-        if (finite(before))
-            add(before);
-        if (finite(end))
-            add(end);
-        const qsizetype start = m_line.size();
-        const auto draw = [&] {
-            if (m_line.size() == 1) {
-                // A curve's first point, drawn as nothing yet: the line goes
-                // on from there.
-                add(m_values.front());
-            }
-            if (m_line.size() <= start || m_line.size() < 2)
-                return;
-            painter.drawPolyline(m_line);
-            const QRectF box = m_line.boundingRect();
-            changed = drew ? changed | box : box;
-            drew = true;
-            end = m_values.back();
-            // Where the next piece will start: the last point at least the
-            // overlap back along this one.
-            before = m_values.front();
-            for (qsizetype j = m_line.size() - 2; j >= 0; --j) {
-                if (QLineF(m_line[j], m_line.back()).length() >= overlap) {
-                    before = m_values[j];
-                    break;
-                }
-            }
-        };
+    // What the last complete draw painted ahead of the traces goes; the
+    // traces paint those columns afresh when their points come.
+    if (!m_beneath.isNull()) {
+        const QPointF at = QPointF(m_beneathAt) / ratio;
+        painter.drawImage(at, m_beneath);
+        changed = QRectF(at, QSizeF(m_beneath.size()) / ratio);
+        m_beneath = QImage();
+        for (Trace& trace : m_traces)
+            trace.shownEnd = trace.end;
+    }
+    m_behind = false;
+    if (m_area.width() <= 0 || m_area.height() <= 0)
+        return changed.toAlignedRect();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    // The columns up to `to` show the trace for good.
+    const auto settle = [&](int i, int to) {
+        Trace& trace = m_traces[i];
+        if (to <= trace.doneTo || trace.tail.size() < 2)
+            return;
+        paint(painter, i, trace.doneTo, to, changed);
+        trace.doneTo = to;
+        trace.end = trace.shownEnd = trace.tail.back();
+        // Keep the points the next piece draws through.
+        const qreal keepFrom = trace.doneTo - reach(ratio);
+        qsizetype drop = 0;
+        while (drop + 1 < trace.tail.size() && column(trace.tail[drop + 1], ratio) <= keepFrom)
+            ++drop;
+        trace.tail.remove(0, drop);
+    };
+    // The trace's columns up to its end, and the reach of its pen past it.
+    const auto endOf = [&](int i) {
+        const Trace& trace = m_traces[i];
+        return int(std::ceil(column(trace.tail.back(), ratio))) + reach(ratio);
+    };
+
+    for (int i = 0; i < curveCount(); ++i) {
+        Trace& trace = m_traces[i];
+        bool grew = false;
         for (const RunPoint* p : points) {
-            const QPointF value = curve.at(*p, inputs);
+            const QPointF value = m_curves[i].at(*p, inputs);
             if (!finite(value)) {
-                // A gap ends the line; the next finite point starts another.
-                draw();
-                m_line.clear();
-                m_values.clear();
-                end = before = QPointF(NAN, NAN);
+                // A gap ends the line for good; the next finite point starts
+                // another.
+                if (!trace.tail.isEmpty())
+                    settle(i, endOf(i));
+                trace.tail.clear();
+                trace.end = trace.shownEnd = QPointF(NAN, NAN);
                 continue;
             }
-            if (!m_values.isEmpty() && value == m_values.back())
+            if (!trace.tail.isEmpty() && value == trace.tail.back())
                 continue;  // a curve that has stopped (Newton's at c)
-            add(value);
+            if (trace.tail.isEmpty()) {
+                // A line's first point, drawn as nothing yet: the line goes
+                // on from there, its flat end included.
+                trace.doneTo = int(std::floor(column(value, ratio))) - reach(ratio);
+                trace.end = trace.shownEnd = value;
+            }
+            trace.tail.append(value);
+            grew = true;
         }
-        const bool grown = m_line.size() > start;
-        const bool longEnough =
-            grown && finite(end) && QLineF(toPixels(end), m_line.back()).length() >= shortestPiece;
-        if (grown && (complete || longEnough || !finite(end)))
-            draw();
-        else if (grown)
-            m_behind = true;
+        if (trace.tail.size() < 2)
+            continue;
+        if (!grew && !points.empty()) {
+            // The run went on and this curve did not: it has stopped.
+            settle(i, endOf(i));
+        } else {
+            // The columns whose line no later point can change.
+            const int settled = int(std::floor(column(trace.tail.back(), ratio))) - reach(ratio);
+            if (settled - trace.doneTo >= shortestPiece * ratio)
+                settle(i, settled);
+        }
+        m_behind = m_behind || endOf(i) > trace.doneTo;
     }
-    painter.setClipping(false);
-    if (!drew)
-        return {};
-    const qreal margin = 4;
-    return changed.adjusted(-margin, -margin, margin, margin).toAlignedRect() & m_area;
+
+    if (complete && m_behind) {
+        // The ends, for the picture as it is now; what lies beneath them is
+        // kept for the pieces that follow.
+        int from = INT_MAX;
+        int to = INT_MIN;
+        for (int i = 0; i < curveCount(); ++i) {
+            const Trace& trace = m_traces[i];
+            if (trace.tail.size() >= 2 && endOf(i) > trace.doneTo) {
+                from = std::min(from, trace.doneTo);
+                to = std::max(to, endOf(i));
+            }
+        }
+        const QRect area(m_area.topLeft() * ratio, m_area.size() * ratio);
+        const QRect columns = QRect(from, area.top(), to - from, area.height()) & area;
+        painter.end();
+        m_beneath = picture.copy(columns);
+        m_beneath.setDevicePixelRatio(ratio);
+        m_beneathAt = columns.topLeft();
+        painter.begin(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (int i = 0; i < curveCount(); ++i) {
+            Trace& trace = m_traces[i];
+            if (trace.tail.size() >= 2 && endOf(i) > trace.doneTo) {
+                paint(painter, i, trace.doneTo, endOf(i), changed);
+                trace.shownEnd = trace.tail.back();
+            }
+        }
+        m_behind = false;
+    }
+    return changed.toAlignedRect();
 }
 
 }  // namespace tessivarne

@@ -6,11 +6,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -23,6 +25,15 @@ namespace tessivarne {
 // keeps: in full, or only the new pieces of its curves since the last draw,
 // which is what lets the chart follow a fast run for the cost of a few short
 // lines.
+//
+// A curve drawn in pieces looks the same as the curve drawn at once.
+// Its time only grows, so each piece paints a band of whole pixel columns
+// of its own, and paints it with the line through the points on both sides
+// of the band, as a whole-curve line passes there: no column takes the soft
+// edge of a line twice, and the pieces meet without a seam. The last few
+// columns of a curve wait for the points after them; a complete draw paints
+// them for the picture as it is, and the next piece takes them back from
+// what lay beneath.
 class Plot {
 public:
     // A curve through the run's ticks: where a tick goes, in the plot's
@@ -58,29 +69,49 @@ public:
     int curveCount() const { return static_cast<int>(m_curves.size()); }
     // Where curve i ends as drawn, in the plot's units; NaN when it has no
     // point yet or ends in a gap.
-    QPointF curveEnd(int i) const { return m_ends.at(i); }
+    QPointF curveEnd(int i) const { return m_traces.at(i).shownEnd; }
     // The area inside the axes, and a value's place in it, in the picture's
     // logical pixels.
     const QRect& area() const { return m_area; }
-    // Whether the last extend() left a piece of a curve undrawn.
+    // Whether the last extend() left the end of a curve undrawn.
     bool behind() const { return m_behind; }
     QPointF toPixels(const QPointF& value) const;
 
-    // Draws all of it into `cell` (in the picture's logical pixels): the
-    // axes, the legend, and the curves through `points`.
-    void drawAll(QPainter& painter, const QRect& cell, const Axes& axes, const QFont& font,
+    // Draws all of it into `cell` of `picture` (in its logical pixels): the
+    // axes, the legend, and the curves through `points`, complete.
+    void drawAll(QImage& picture, const QRect& cell, const Axes& axes, const QFont& font,
                  const std::vector<const RunPoint*>& points, const RunInputs& inputs);
     // Extends the curves from where the last draw left them through
-    // `points` (all later than that). Unless `complete`, a curve waits until
-    // its new piece is a few pixels long: the points in between are lost,
-    // but they lie within those pixels. Returns the pixels it changed.
-    QRect extend(QPainter& painter, const std::vector<const RunPoint*>& points, const RunInputs& inputs,
+    // `points` (all later than that). Unless `complete`, a curve's last few
+    // columns wait for the next points. Returns the logical pixels it
+    // changed.
+    QRect extend(QImage& picture, const std::vector<const RunPoint*>& points, const RunInputs& inputs,
                  bool complete);
 
 private:
+    // How far a curve is drawn.
+    struct Trace {
+        // Its latest points, in the plot's units: from the last one at
+        // least a pen's reach left of `doneTo` to the last one given.
+        QPolygonF tail;
+        // The picture's pixel columns (device pixels) left of this show the
+        // curve for good.
+        int doneTo = 0;
+        // The last point drawn for good, and the last point the picture
+        // shows; NaN when there is none or the curve ends in a gap.
+        QPointF end{NAN, NAN};
+        QPointF shownEnd{NAN, NAN};
+    };
+
     void layOut(const QRect& cell, const QFontMetrics& metrics);
     void drawFrame(QPainter& painter, const QFont& font, const RunInputs& inputs);
     void drawLegend(QPainter& painter, const QFontMetrics& metrics);
+    // Paints curve i's tail over the device columns [from, to).
+    void paint(QPainter& painter, int i, int from, int to, QRectF& changed);
+    // The device column of a value, and how far the curves' pens reach
+    // beyond their lines, in device pixels.
+    qreal column(const QPointF& value, qreal ratio) const { return toPixels(value).x() * ratio; }
+    int reach(qreal ratio) const;
 
     QString m_title;
     QString m_xTitle;
@@ -92,13 +123,13 @@ private:
     QRect m_cell;
     QRect m_area;  // inside the axes
     int m_legendTop = 0;
-    // Per curve: where it ends as drawn (see curveEnd()) and the point
-    // drawn before that, in the plot's units.
-    std::vector<QPointF> m_ends;
-    std::vector<QPointF> m_befores;
+    std::vector<Trace> m_traces;  // one per curve
     bool m_behind = false;
-    QPolygonF m_line;    // reused from draw to draw: pixels
-    QPolygonF m_values;  // and the same points in the plot's units
+    // The columns a complete draw painted ahead of the curves' traces, as
+    // they were before, in device pixels.
+    QImage m_beneath;
+    QPoint m_beneathAt;
+    QPolygonF m_line;  // reused from draw to draw: pixels
 };
 
 }  // namespace tessivarne
