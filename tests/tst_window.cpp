@@ -45,19 +45,6 @@ ControlState stateNamed(const QString& name)
 // A window with its controller, as the program opens it, and what a test
 // reads off it.
 struct Window : WindowDriver {
-    ControlSettings settings() const
-    {
-        const bool locked = form.Text1->isReadOnly();
-        return {form.CommandButton1->isEnabled(),
-                form.CommandButton2->isEnabled(),
-                form.CommandButton3->isEnabled(),
-                form.mnuInitialize->isEnabled(),
-                form.mnuAbout->isEnabled(),
-                locked,
-                controller.store().text(Field::Text3),
-                form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
-    }
-
     QString shown(DisplayLabel* label) const { return label->text(); }
 
     QMessageBox* message() const { return form.findChild<QMessageBox*>("inputProblem"); }

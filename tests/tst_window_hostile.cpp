@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace tessivarne;
 
@@ -111,7 +112,7 @@ void TestWindowHostile::hostileInput()
         QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
         QCOMPARE(w.form.focusWidget()->objectName(), named);  // where to type again
         QCOMPARE(shownOn(w.form), before);
-        QVERIFY(w.form.CommandButton1->isEnabled());
+        QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
         QVERIFY(!edit->isReadOnly());
         QCOMPARE(edit->text(), text);
         box->accept();
@@ -126,8 +127,10 @@ void TestWindowHostile::hostileInput()
                          && !shown.contains("nan", Qt::CaseInsensitive),
                      qPrintable(after.join(" | ")));
         }
-        QVERIFY(w.form.CommandButton3->isEnabled());
-        QVERIFY(!w.form.CommandButton2->isEnabled());
+        const ControlSettings shown = w.settings();
+        const std::unique_ptr<char[]> described(toString(shown));
+        QVERIFY2(shown == settingsOf(ControlState::Paused) || shown == settingsOf(ControlState::Ended),
+                 described.get());
         QVERIFY(w.clock() <= 3);
         QCOMPARE(edit->text(), text);
     }

@@ -5,10 +5,12 @@
 // a run, where the clicks a user makes during a run are handled.
 
 #include "simulation/NumberText.h"
+#include "tests/support/ControlStateTable.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
@@ -61,6 +63,20 @@ struct WindowDriver {
 
     // The stationary clock: the number of ticks done.
     double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
+
+    // What the controls show now.
+    ControlSettings settings() const
+    {
+        const bool locked = form.Text1->isReadOnly();
+        return {form.CommandButton1->isEnabled(),
+                form.CommandButton2->isEnabled(),
+                form.CommandButton3->isEnabled(),
+                form.mnuInitialize->isEnabled(),
+                form.mnuAbout->isEnabled(),
+                locked,
+                controller.store().text(Field::Text3),
+                form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
+    }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
