@@ -39,13 +39,16 @@ struct ChartDriver : WindowDriver {
     }
 
     // Whether the chart's picture shows the run's colour near where the
-    // plot puts a value.
+    // plot puts a value. The plots place values in logical pixels; the
+    // picture has the screen's device pixels.
     bool drawnNear(ChartCanvas::PlotIndex i, QPointF value)
     {
         const QImage picture = chart()->canvas()->picture();
-        const QPoint at = plot(i).toPixels(value).toPoint();
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
+        const qreal ratio = picture.devicePixelRatio();
+        const QPoint at = (plot(i).toPixels(value) * ratio).toPoint();
+        const int near = qCeil(2 * ratio);
+        for (int dy = -near; dy <= near; ++dy) {
+            for (int dx = -near; dx <= near; ++dx) {
                 if (picture.pixelColor(at + QPoint(dx, dy)) == runColour)
                     return true;
             }
@@ -57,9 +60,13 @@ struct ChartDriver : WindowDriver {
     int runPixels()
     {
         const QImage picture = chart()->canvas()->picture();
+        const qreal ratio = picture.devicePixelRatio();
         int n = 0;
         for (int i = 0; i < ChartCanvas::plotCount; ++i) {
-            const QRect area = plot(ChartCanvas::PlotIndex(i)).area();
+            const QRect logical = plot(ChartCanvas::PlotIndex(i)).area();
+            const QRect area = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+                                   .toAlignedRect()
+                                   .intersected(picture.rect());
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
                     n += picture.pixelColor(x, y) == runColour;
@@ -342,8 +349,9 @@ void TestChart::savesAPicture()
     QVERIFY(w.chart()->savePicture(file));
     const QImage saved(file);
     QCOMPARE(saved.size(), w.chart()->canvas()->size() * w.chart()->devicePixelRatioF());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             w.chart()->picture().convertToFormat(QImage::Format_RGB32));
+    QImage shown = w.chart()->picture().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);  // a file keeps pixels, not the screen's scale
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
 
     QVERIFY(!w.chart()->savePicture(dir.filePath("no such folder/chart.png")));
 }
