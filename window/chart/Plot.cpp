@@ -27,6 +27,7 @@ constexpr int legendSpacing = 14;
 // The narrowest band of columns a curve paints while a run goes on, in
 // pixels: fewer, wider pieces cost the window fewer repaints.
 constexpr int shortestPiece = 2;
+
 bool finite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
