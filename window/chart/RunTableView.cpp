@@ -1,0 +1,153 @@
+#include "window/chart/RunTableView.h"
+
+#include "window/chart/RunTableDelegate.h"
+#include "window/chart/RunTableModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tessivarne {
+
+namespace {
+
+// The widest texts a column shows, near enough: a value of 15 significant
+// digits with its sign and separator, and the velocity, which has the
+// accumulator's 28 or 29.
+const QString widestValue = QStringLiteral("-0.000000000000000");
+const QString widestVelocity = QStringLiteral("-000000.00000000000000000000000");
+constexpr int cellPadding = 16;
+
+// Plain bars in the window's dark colours. A run adds rows a few times a
+// second, and each time the vertical bar is repainted: the style's own bars
+// cost about 2 ms to paint (their long gradients and lines are each filled
+// by a pool of threads), which would hold up a run at k = 1000; these cost
+// a tenth of that.
+constexpr const char* scrollBarStyle =
+    "QScrollBar { background: #101010; border: none; }"
+    "QScrollBar:vertical { width: 14px; }"
+    "QScrollBar:horizontal { height: 14px; }"
+    "QScrollBar::handle { background: #5A5A5A; }"
+    "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #8A8A8A; }"
+    "QScrollBar::handle:vertical { min-height: 24px; }"
+    "QScrollBar::handle:horizontal { min-width: 24px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+
+}  // namespace
+
+RunTableView::RunTableView(RunTableModel* model, QWidget* parent) : QTableView(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("RunTable"));
+    setModel(model);
+    setItemDelegate(new RunTableDelegate(this));
+    setAccessibleName(tr("Table of the run"));
+    setAccessibleDescription(tr("One row per tick the chart keeps; Ctrl+C copies the selected rows"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);  // Tab leaves the table; the arrows move in it
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setAlternatingRowColors(true);
+    verticalScrollBar()->setStyleSheet(QLatin1String(scrollBarStyle));
+    horizontalScrollBar()->setStyleSheet(QLatin1String(scrollBarStyle));
+    // Whatever else changes the rows lays them out and paints them all.
+    const auto otherChange = [this] { m_otherChange = true; };
+    connect(model, &QAbstractItemModel::modelReset, this, otherChange);
+    connect(model, &QAbstractItemModel::layoutChanged, this, otherChange);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, otherChange);
+
+    // Every row is one line high, and the columns are as wide as their
+    // widest text: nothing is measured row by row, however long the run.
+    const QFontMetrics metrics(font());
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(metrics.height() + 4);
+    QHeaderView* columns = horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 0; c < RunTableModel::columns; ++c) {
+        const QString& widest = c == RunTableModel::velocityColumn ? widestVelocity : widestValue;
+        const int headerWidth = columns->fontMetrics().horizontalAdvance(model->header(c));
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest), headerWidth) + cellPadding);
+    }
+}
+
+void RunTableView::follow()
+{
+    if (m_model->follow())
+        executeDelayedItemsLayout();  // now, inside the pause that follows the run
+}
+
+void RunTableView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    if (end == m_model->rowCount() - 1)
+        m_addedFrom = m_addedFrom < 0 ? start : std::min(m_addedFrom, start);
+    else
+        m_otherChange = true;
+}
+
+void RunTableView::doItemsLayout()
+{
+    const bool onlyAdded = m_addedFrom >= 0 && !m_otherChange;
+    const int from = m_addedFrom;
+    m_addedFrom = -1;
+    m_otherChange = false;
+    if (!onlyAdded) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // The scroll bars take the new rows; of the cells only the new ones
+    // are painted, and only those in sight.
+    updateGeometries();
+    const int top = rowViewportPosition(from);
+    if (top >= 0 && top < viewport()->height())
+        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+}
+
+QString RunTableView::selectedText() const
+{
+    QModelIndexList selected = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (selected.isEmpty())
+        return {};
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList cells;
+    for (int c = 0; c < RunTableModel::columns; ++c)
+        cells << m_model->header(c);
+    QString text = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QModelIndex& index : selected) {
+        cells.clear();
+        for (int c = 0; c < RunTableModel::columns; ++c)
+            cells << m_model->text(index.row(), c);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void RunTableView::copySelection()
+{
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void RunTableView::keyPressEvent(QKeyEvent* event)
+{
+    // The view's own Ctrl+C copies the current cell alone.
+    if (event == QKeySequence::Copy) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace tessivarne
