@@ -7,7 +7,8 @@ namespace tessivarne {
 
 static_assert(ChartCanvas::plotCount == 4, "one accessible child per plot");
 
-ChartCanvasAccessible::ChartCanvasAccessible(ChartCanvas* canvas) : QAccessibleWidget(canvas, QAccessible::Chart)
+ChartCanvasAccessible::ChartCanvasAccessible(ChartCanvas* canvas)
+    : QAccessibleWidget(canvas, QAccessible::Chart)
 { }
 
 ChartCanvasAccessible::~ChartCanvasAccessible()

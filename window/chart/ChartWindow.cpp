@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -81,20 +82,24 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
     // Each page keeps a margin around its content, where the focus ring of
     // the content or of the tab above it falls: the ring never covers the
     // chart.
-    const auto sheetOf = [](QWidget* content) {
+    const auto sheetOf = [](QWidget* content, QWidget* below = nullptr) {
         auto* sheet = new QWidget;
         auto* layout = new QVBoxLayout(sheet);
         const int margin = FocusRing::gap + FocusRing::width + 1;
         layout->setContentsMargins(margin, margin, margin, margin);
-        layout->addWidget(content);
+        layout->addWidget(content, 1);
+        if (below)
+            layout->addWidget(below);
         return sheet;
     };
+    m_tableSummary = new QLabel;
+    m_tableSummary->setObjectName(QStringLiteral("tableSummary"));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setDocumentMode(true);
     m_pages->addTab(sheetOf(m_canvas), tr("&Chart"));
-    m_pages->addTab(sheetOf(m_table), tr("&Table"));
+    m_pages->addTab(sheetOf(m_table, m_tableSummary), tr("&Table"));
     m_pages->tabBar()->setAccessibleName(tr("Pages"));
     // The table catches up with the run as it comes into sight; the chart
     // does so itself.
@@ -144,6 +149,7 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
         shortcut(keys, [this] { turnPage(-1); });
 
     m_focusRing = new FocusRing(this);
+    followTable();
     resize(900, 640);
 }
 
@@ -179,6 +185,13 @@ void ChartWindow::followChart(bool complete)
 void ChartWindow::followTable()
 {
     m_table->follow();
+    const int rows = m_tableModel->rowCount();
+    const QString summary = rows == 0 ? tr("No run yet: the table fills as a run goes on.")
+        : m_history.stride() == 1
+        ? tr("%1 rows, one for each second of stationary time.").arg(rows)
+        : tr("%1 rows, one for each %2 s of stationary time.").arg(rows).arg(m_history.stride());
+    if (m_tableSummary->text() != summary)
+        m_tableSummary->setText(summary);
 }
 
 void ChartWindow::paintNow()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -68,6 +69,7 @@ public:
     ChartCanvas* canvas() const { return m_canvas; }
     RunTableView* table() const { return m_table; }
     RunTableModel* tableModel() const { return m_tableModel; }
+    QLabel* tableSummary() const { return m_tableSummary; }
     QTabWidget* pages() const { return m_pages; }
     QPushButton* saveButton() const { return m_saveButton; }
     QPushButton* saveTableButton() const { return m_saveTableButton; }
@@ -86,6 +88,7 @@ private:
     ChartCanvas* m_canvas = nullptr;
     RunTableModel* m_tableModel = nullptr;
     RunTableView* m_table = nullptr;
+    QLabel* m_tableSummary = nullptr;  // how many rows, how far apart
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_saveTableButton = nullptr;
     FocusRing* m_focusRing = nullptr;

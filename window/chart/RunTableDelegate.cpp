@@ -29,10 +29,12 @@ const QStaticText& RunTableDelegate::laidOut(const QString& text, const QFont& f
     return *m_texts.insert(text, laid);
 }
 
-void RunTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void RunTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
-    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     const QRect cell = option.rect;
     if (selected)
         painter->fillRect(cell, option.palette.color(group, QPalette::Highlight));
@@ -67,8 +69,8 @@ void RunTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QRect frame = cell.adjusted(0, 0, -1, -1);
         painter->save();
         painter->setPen(QPen(FocusRing::colour, currentFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter->drawRect(frame.adjusted(currentFrame / 2, currentFrame / 2, -currentFrame / 2 + 1,
-                                         -currentFrame / 2 + 1));
+        painter->drawRect(
+            frame.adjusted(currentFrame / 2, currentFrame / 2, -currentFrame / 2 + 1, -currentFrame / 2 + 1));
         painter->restore();
     }
 }

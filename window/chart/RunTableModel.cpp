@@ -46,6 +46,7 @@ RunTableModel::RunTableModel(const RunHistory& history, QObject* parent)
 
 bool RunTableModel::follow()
 {
+    bool changed = false;
     if (m_history.generation() != m_generation) {
         // A new run, or none: the table starts afresh.
         beginResetModel();
@@ -54,9 +55,9 @@ bool RunTableModel::follow()
         m_stopRowShown = false;
         m_stride = m_history.stride();
         endResetModel();
+        changed = true;
     }
     m_inputs = m_history.inputs();
-    bool changed = false;
 
     // A stop row goes once the run has gone on past it.
     const RunPoint* stop = m_history.stopPoint();

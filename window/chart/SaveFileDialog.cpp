@@ -23,10 +23,8 @@ constexpr int lookInUrlRole = Qt::UserRole + 1;
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                const QString& suffix, bool always, Writer write)
-    : QFileDialog(parent, title, QString(), filter)
-    , m_suffix(suffix)
-    , m_suffixAlways(always)
-    , m_write(std::move(write))
+    : QFileDialog(parent, title, QString(), filter), m_suffix(suffix), m_suffixAlways(always),
+      m_write(std::move(write))
 {
     // Set before the event loop delivers the first listing: the model asks
     // its provider for each entry as the listing comes in.
@@ -105,7 +103,7 @@ QString SaveFileDialog::targetName() const
 
 void SaveFileDialog::accept()
 {
-    if (m_box)
+    if (m_box && m_box->isVisible())
         return;  // a question or a message is still open
     const QString selected = selectedFiles().value(0);
     if (selected.isEmpty())
@@ -122,9 +120,10 @@ void SaveFileDialog::accept()
         return;
     }
     if (target.exists()) {
-        auto* question = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                         tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
-                                         QMessageBox::Yes | QMessageBox::No, this);
+        auto* question =
+            new QMessageBox(QMessageBox::Warning, windowTitle(),
+                            tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                            QMessageBox::Yes | QMessageBox::No, this);
         question->setObjectName(QStringLiteral("replaceQuestion"));
         question->setDefaultButton(QMessageBox::No);
         question->setAttribute(Qt::WA_DeleteOnClose);
