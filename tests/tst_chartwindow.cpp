@@ -57,7 +57,9 @@ struct ChartDriver : WindowDriver {
 // Content Accessibility Guidelines reckon them.
 double luminance(const QColor& c)
 {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
@@ -227,7 +229,9 @@ void TestChartWindow::focusedControlWearsARing()
         worst += focused != FocusRing::colour;
         weakest = std::min(weakest, contrast(focused, plain));
     }
-    QVERIFY2(worst == 0, qPrintable(QString("%1 of %2 pixels of the ring are not its colour").arg(worst).arg(ring.size())));
+    QVERIFY2(
+        worst == 0,
+        qPrintable(QString("%1 of %2 pixels of the ring are not its colour").arg(worst).arg(ring.size())));
     QVERIFY2(weakest >= 3, qPrintable(QString("the ring stands out by %1:1 only").arg(weakest)));
     QVERIFY(FocusRing::width >= 2);
 
@@ -256,9 +260,10 @@ void TestChartWindow::tableFollowsTheRun()
     const struct {
         int column;
         Field field;
-    } shown[] = {{RunTableModel::timeColumn, Field::Label20},     {RunTableModel::accelerationColumn, Field::Text9},
-                 {RunTableModel::velocityColumn, Field::Text10},  {RunTableModel::massColumn, Field::Text11},
-                 {RunTableModel::lengthColumn, Field::Text12},    {RunTableModel::onBoardColumn, Field::Text13}};
+    } shown[] = {
+        {RunTableModel::timeColumn, Field::Label20},    {RunTableModel::accelerationColumn, Field::Text9},
+        {RunTableModel::velocityColumn, Field::Text10}, {RunTableModel::massColumn, Field::Text11},
+        {RunTableModel::lengthColumn, Field::Text12},   {RunTableModel::onBoardColumn, Field::Text13}};
     for (const auto& s : shown)
         QCOMPARE(w.model()->text(last, s.column), w.stored(s.field));
     // In the locale: "0,8" for the proper length at rest.

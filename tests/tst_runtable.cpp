@@ -122,7 +122,8 @@ void TestRunTable::rowsAreTheRunnersRows_data()
     QTest::newRow("every tick, decimal point") << "en_US" << 2048 << "200" << QList<int>{41} << 1 << 41 << -1;
     QTest::newRow("paused and resumed") << "de_DE" << 2048 << "200" << QList<int>{20, 45} << 1 << 45 << -1;
     // 16 rows at the most: 0, 4, ..., 44 kept, and the tick it stopped on.
-    QTest::newRow("thinned, stopped off the stride") << "de_DE" << 16 << "200" << QList<int>{45} << 4 << 44 << 45;
+    QTest::newRow("thinned, stopped off the stride")
+        << "de_DE" << 16 << "200" << QList<int>{45} << 4 << 44 << 45;
     QTest::newRow("thinned across pauses, stopped on the stride")
         << "de_DE" << 16 << "200" << QList<int>{13, 33, 44} << 4 << 44 << -1;
     QTest::newRow("thinned across pauses, stopped off it")
@@ -179,12 +180,15 @@ void TestRunTable::rowsAreTheRunnersRows()
     const struct {
         int column;
         RunColumn runnerColumn;
-    } stored[] = {{RunTableModel::timeColumn, RunColumn::t},   {RunTableModel::accelerationColumn, RunColumn::a},
-                  {RunTableModel::velocityColumn, RunColumn::v}, {RunTableModel::massColumn, RunColumn::m},
-                  {RunTableModel::lengthColumn, RunColumn::L}, {RunTableModel::onBoardColumn, RunColumn::tau}};
+    } stored[] = {
+        {RunTableModel::timeColumn, RunColumn::t},     {RunTableModel::accelerationColumn, RunColumn::a},
+        {RunTableModel::velocityColumn, RunColumn::v}, {RunTableModel::massColumn, RunColumn::m},
+        {RunTableModel::lengthColumn, RunColumn::L},   {RunTableModel::onBoardColumn, RunColumn::tau}};
     for (int row = 0; row < model.rowCount(); ++row) {
         const double t = expected[row];
-        const QString line = t == 0 ? restRow() : runner.count(timeText(t)) ? runner.at(timeText(t)) : QString();
+        const QString line = t == 0     ? restRow()
+            : runner.count(timeText(t)) ? runner.at(timeText(t))
+                                        : QString();
         QVERIFY2(!line.isEmpty(), qPrintable(QString("the runner printed no row for %1").arg(t)));
         QCOMPARE(saved[row + 1], line);
         for (const auto& c : stored)
