@@ -1,7 +1,8 @@
 // What the displays tell assistive tools of their changes: each change at
 // once when the last telling is long enough ago, a few a second at most
 // while they change quickly, and their final texts once when a run or the
-// credits stop.
+// credits stop. The same for the plots of the chart, whose descriptions
+// tell their latest values.
 //
 // Qt tells assistive tools anything only while its accessibility bridge is
 // on: the test runs on the desktop that tests/atspi/session.sh provides.
@@ -11,6 +12,8 @@
 #include "tests/support/WindowDriver.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/chart/ChartCanvas.h"
+#include "window/chart/ChartWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,12 +30,19 @@ struct Told {
 };
 
 QList<Told> told;
+// The plots' descriptions told: which plot, and what it said then.
+QList<QPair<QString, QString>> described;
 
 void noteTold(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::TextUpdated) {
         auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         told << Told{event->object(), update->textRemoved(), update->textInserted()};
+    }
+    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface()
+        && event->accessibleInterface()->role() == QAccessible::Chart) {
+        QAccessibleInterface* plot = event->accessibleInterface();
+        described << qMakePair(plot->text(QAccessible::Name), plot->text(QAccessible::Description));
     }
 }
 
@@ -60,6 +70,7 @@ private slots:
     void announceNowTellsAtOnce();
     void finalTextsAreToldOnce_data();
     void finalTextsAreToldOnce();
+    void plotsTellTheirValuesAtTheChartsPace();
 
 private:
     QAccessible::UpdateHandler m_previous = nullptr;
@@ -77,6 +88,7 @@ void TestAnnouncements::init()
 {
     QVERIFY(useLocale("de_DE"));
     told.clear();
+    described.clear();
     m_previous = QAccessible::installUpdateHandler(noteTold);
 }
 
@@ -196,6 +208,39 @@ void TestAnnouncements::finalTextsAreToldOnce()
     }
     QTest::qWait(DisplayLabel::announceIntervalMs * 2);
     QCOMPARE(told.size(), byTheEnd);
+}
+
+void TestAnnouncements::plotsTellTheirValuesAtTheChartsPace()
+{
+    // A run at k = 1000 with the chart shown: the plots are drawn up to 60
+    // times a second, their descriptions told at most twice, and once more
+    // when the run stops, with the values at the tick where it stopped.
+    WindowDriver w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.form.mnuChart->trigger();
+    ChartWindow* chart = w.controller.chart().window();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    described.clear();
+    QElapsedTimer clock;
+    clock.start();
+    w.runAndStop(2000);
+    const qint64 took = clock.elapsed();
+
+    const QStringList plots{"Velocity", "Inertial mass", "Length seen from the stationary system",
+                            "Time on board"};
+    for (const QString& plot : plots) {
+        QStringList said;
+        for (const auto& d : described) {
+            if (d.first == plot)
+                said << d.second;
+        }
+        QVERIFY2(!said.isEmpty(), qPrintable(plot));
+        QVERIFY2(
+            said.size() <= 2 + took / ChartCanvas::tellIntervalMs,
+            qPrintable(QStringLiteral("%1 told %2 times in %3 ms").arg(plot).arg(said.size()).arg(took)));
+        QVERIFY2(said.last().startsWith(QStringLiteral("At 2000 s of stationary time: ")),
+                 qPrintable(said.last()));
+    }
 }
 
 QTEST_MAIN(TestAnnouncements)
