@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -86,6 +87,7 @@ private slots:
     void focusedControlWearsARing();
     void tableFollowsTheRun();
     void tableFollowsAFewTimesASecond();
+    void tablePaintedInPiecesEndsWhole();
     void copiesTheSelectedRows();
     void savesTheTable();
 };
@@ -161,12 +163,15 @@ void TestChartWindow::keysCloseTheWindow()
     focus->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!w.chart()->isVisible());
-    // The main window and the run stay as they were.
+    // The main window and the run stay as they were, and the run goes on
+    // without the chart.
     QVERIFY(w.form.isVisible());
     QCOMPARE(w.clock(), 5.0);
+    w.runAndStop(9);
+    // Opened again, the table has caught up.
     QVERIFY(w.open());
     w.chart()->showPage(ChartWindow::tablePage);
-    QCOMPARE(w.model()->rowCount(), 6);
+    QCOMPARE(w.model()->rowCount(), 10);
 }
 
 void TestChartWindow::focusedControlWearsARing_data()
@@ -314,6 +319,51 @@ void TestChartWindow::tableFollowsAFewTimesASecond()
     // It kept up: all but the last quarter of a second is in.
     QVERIFY2(rowsDuringTheRun >= w.clock() * 0.5, qPrintable(QString::number(rowsDuringTheRun)));
     QCOMPARE(w.model()->rowCount(), int(w.controller.chart().history().rowCount()));
+}
+
+void TestChartWindow::tablePaintedInPiecesEndsWhole()
+{
+    // At k = 1000 what a run changes in sight is painted a few rows a
+    // pause: the rows as they first come, and all of them when the table
+    // thins (at its 2048th row). A few ticks later the screen shows the
+    // table whole, as a paint of all of it would, while the run goes on.
+    ChartDriver w;
+    QVERIFY(w.open());
+    if (w.chart()->devicePixelRatioF() != 1)
+        QSKIP("the offscreen screen's picture of a scaled window is not in its device pixels");
+    w.chart()->showPage(ChartWindow::tablePage);
+    RunTableView* table = w.table();
+    QWidget* viewport = table->viewport();
+    const auto screenShowsItWhole = [&] {
+        const QPoint at = viewport->mapTo(w.chart(), QPoint(0, 0));
+        const QImage shown =
+            w.chart()
+                ->screen()
+                ->grabWindow(w.chart()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.size() == whole.size() && shown == whole;
+    };
+    bool inPieces = false;
+    double thinnedAt = 0;
+    int shownWhole = -1;
+    w.controller.onEvents = [&] {
+        inPieces = inPieces || table->piecesPending();
+        if (thinnedAt == 0 && w.model()->text(1, RunTableModel::timeColumn) == QLatin1String("2"))
+            thinnedAt = w.clock();  // the table has just thinned: its second row is tick 2
+        if (thinnedAt > 0 && w.clock() >= thinnedAt + 40 && shownWhole < 0)
+            shownWhole = screenShowsItWhole();
+        if (shownWhole >= 0) {
+            w.controller.onEvents = {};
+            w.click(w.form.CommandButton2);
+        }
+    };
+    w.click(w.form.CommandButton1);
+    QVERIFY(inPieces);
+    QVERIFY(thinnedAt > 2047);
+    QCOMPARE(shownWhole, 1);
+    QVERIFY(!table->piecesPending());
 }
 
 void TestChartWindow::copiesTheSelectedRows()

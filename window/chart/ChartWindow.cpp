@@ -153,6 +153,15 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
     resize(900, 640);
 }
 
+void ChartWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Closed, the window followed nothing: the table catches up as it comes
+    // back into sight (the chart does so itself).
+    if (m_pages->currentIndex() == tablePage)
+        followTable();
+}
+
 void ChartWindow::turnPage(int step)
 {
     const int count = m_pages->count();
@@ -182,9 +191,9 @@ void ChartWindow::followChart(bool complete)
     m_canvas->follow(complete);
 }
 
-void ChartWindow::followTable()
+void ChartWindow::followTable(bool inPieces)
 {
-    m_table->follow();
+    m_table->follow(inPieces);
     const int rows = m_tableModel->rowCount();
     const QString summary = rows == 0 ? tr("No run yet: the table fills as a run goes on.")
         : m_history.stride() == 1

@@ -50,7 +50,8 @@ public:
     // ChartCanvas::follow) or the table (see RunTableView::follow).
     void follow(bool complete = true);
     void followChart(bool complete);
-    void followTable();
+    // inPieces: see RunTableView::follow.
+    void followTable(bool inPieces = false);
     // Paints what a follow changed at once, rather than at the next event
     // pass: a run calls it inside its pause.
     void paintNow();
@@ -79,6 +80,9 @@ public slots:
     // Ask for a file name without blocking the run, then save.
     void askToSavePicture();
     void askToSaveTable();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void turnPage(int step);

@@ -2,6 +2,7 @@
 
 #include "window/ScreenFrame.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/RunTableView.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +16,9 @@ namespace {
 // The displays' refresh takes most of a 1 ms pause, and the chart's the
 // rest and more; from 10 ms on a pause has room for both.
 constexpr int sharedPauseMilliseconds = 1;
+// A table in sight takes a few milliseconds to paint: a shorter pause
+// paints it a few rows at a time.
+constexpr int wholeTablePauseMilliseconds = 10;
 
 // Right of the owner where the screen has room, else as far right as it
 // has; never off the screen.
@@ -75,11 +79,16 @@ void RunChart::pauseBegun(int milliseconds, bool displaysPainted)
     if (!shown() || (displaysPainted && milliseconds <= sharedPauseMilliseconds))
         return;
     if (m_window->showsPage(ChartWindow::tablePage)) {
-        if (m_sinceTableFollowed.isValid()
-            && m_sinceTableFollowed.nsecsElapsed() < 1'000'000'000 / tablesPerSecond)
-            return;
-        m_sinceTableFollowed.start();
-        m_window->followTable();
+        RunTableView* table = m_window->table();
+        if (table->piecesPending()) {
+            table->paintNextPiece();
+        } else {
+            if (m_sinceTableFollowed.isValid()
+                && m_sinceTableFollowed.nsecsElapsed() < 1'000'000'000 / tablesPerSecond)
+                return;
+            m_sinceTableFollowed.start();
+            m_window->followTable(milliseconds < wholeTablePauseMilliseconds);
+        }
     } else {
         if (m_sinceFollowed.isValid() && m_sinceFollowed.nsecsElapsed() < frameNanoseconds)
             return;

@@ -44,9 +44,10 @@ public:
     // (displaysPainted: they were painted in this pause). The chart follows
     // the run if it is shown and a frame of the screen has passed since it
     // last did, and paints at once; so does the table, a quarter of a second
-    // apart. A pause of 1 ms has room for the displays or the chart, not
-    // both: the chart (or the table) then takes a pause in which the
-    // displays were not painted.
+    // apart, and in a pause of less than 10 ms it paints what changed in
+    // sight a few rows a pause (see RunTableView). A pause of 1 ms has room
+    // for the displays or the chart, not both: the chart (or the table)
+    // then takes a pause in which the displays were not painted.
     void pauseBegun(int milliseconds, bool displaysPainted);
 
     const RunHistory& history() const { return m_history; }

@@ -79,10 +79,47 @@ RunTableView::RunTableView(RunTableModel* model, QWidget* parent) : QTableView(p
     }
 }
 
-void RunTableView::follow()
+void RunTableView::follow(bool inPieces)
 {
+    if (!inPieces)
+        paintWaiting();
+    m_inPieces = inPieces;
     if (m_model->follow())
         executeDelayedItemsLayout();  // now, inside the pause that follows the run
+    m_inPieces = false;
+}
+
+void RunTableView::paintWaiting()
+{
+    if (!m_pending.isEmpty())
+        viewport()->update(m_pending);
+    m_pending = QRegion();
+}
+
+void RunTableView::paintNextPiece()
+{
+    if (m_pending.isEmpty())
+        return;
+    const QRect bounds = m_pending.boundingRect();
+    const QRect piece(bounds.left(), bounds.top(), bounds.width(), rowsPerPiece * rowHeight(0));
+    viewport()->update(m_pending & piece);
+    m_pending -= piece;
+}
+
+void RunTableView::scrollContentsBy(int dx, int dy)
+{
+    // What waits was reckoned where the rows were.
+    if (!m_pending.isEmpty()) {
+        m_pending = QRegion();
+        viewport()->update();
+    }
+    QTableView::scrollContentsBy(dx, dy);
+}
+
+void RunTableView::resizeEvent(QResizeEvent* event)
+{
+    paintWaiting();
+    QTableView::resizeEvent(event);
 }
 
 void RunTableView::rowsInserted(const QModelIndex& parent, int start, int end)
@@ -100,16 +137,28 @@ void RunTableView::doItemsLayout()
     const int from = m_addedFrom;
     m_addedFrom = -1;
     m_otherChange = false;
-    if (!onlyAdded) {
+    if (!onlyAdded && !m_inPieces) {
         QTableView::doItemsLayout();
         return;
     }
-    // The scroll bars take the new rows; of the cells only the new ones
-    // are painted, and only those in sight.
+    // The scroll bars take the new rows. Of the cells, only those that
+    // changed in sight are painted: after rows added at the end, the new
+    // ones; after anything else, all.
     updateGeometries();
-    const int top = rowViewportPosition(from);
-    if (top >= 0 && top < viewport()->height())
-        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+    QRect changed = viewport()->rect();
+    if (onlyAdded) {
+        const int top = rowViewportPosition(from);
+        changed = top >= 0 && top < changed.height() ? changed.adjusted(0, top, 0, 0) : QRect();
+    } else if (!verticalHeader()->updatesEnabled()) {
+        // As QTableView does after rows went: their header was held still.
+        verticalHeader()->setUpdatesEnabled(true);
+    }
+    if (m_inPieces) {
+        m_pending += changed;
+        paintNextPiece();
+    } else if (!changed.isEmpty()) {
+        viewport()->update(changed);
+    }
 }
 
 QString RunTableView::selectedText() const
