@@ -16,11 +16,12 @@ namespace tessivarne {
 namespace {
 
 // The widest texts a column shows, near enough: a value of 15 significant
-// digits with its sign and separator, and the velocity, which has the
-// accumulator's 28 or 29.
-const QString widestValue = QStringLiteral("-0.000000000000000");
+// digits with its sign, separator and exponent, and the velocity, which has
+// the accumulator's 28 or 29 digits.
+const QString widestValue = QStringLiteral("-0.00000000000000000");
 const QString widestVelocity = QStringLiteral("-000000.00000000000000000000000");
 constexpr int cellPadding = 16;
+constexpr int headerPadding = 24;
 
 // Plain bars in the window's dark colours. A run adds rows a few times a
 // second, and each time the vertical bar is repainted: the style's own bars
@@ -72,10 +73,14 @@ RunTableView::RunTableView(RunTableModel* model, QWidget* parent) : QTableView(p
     QHeaderView* columns = horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The header of the current cell's column is bold.
+    QFont bold = columns->font();
+    bold.setBold(true);
+    const QFontMetrics headerMetrics(bold);
     for (int c = 0; c < RunTableModel::columns; ++c) {
         const QString& widest = c == RunTableModel::velocityColumn ? widestVelocity : widestValue;
-        const int headerWidth = columns->fontMetrics().horizontalAdvance(model->header(c));
-        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest), headerWidth) + cellPadding);
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest) + cellPadding,
+                                           headerMetrics.horizontalAdvance(model->header(c)) + headerPadding));
     }
 }
 
