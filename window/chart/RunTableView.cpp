@@ -79,8 +79,9 @@ RunTableView::RunTableView(RunTableModel* model, QWidget* parent) : QTableView(p
     const QFontMetrics headerMetrics(bold);
     for (int c = 0; c < RunTableModel::columns; ++c) {
         const QString& widest = c == RunTableModel::velocityColumn ? widestVelocity : widestValue;
-        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest) + cellPadding,
-                                           headerMetrics.horizontalAdvance(model->header(c)) + headerPadding));
+        columns->resizeSection(c,
+                               std::max(metrics.horizontalAdvance(widest) + cellPadding,
+                                        headerMetrics.horizontalAdvance(model->header(c)) + headerPadding));
     }
 }
 
