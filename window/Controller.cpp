@@ -54,6 +54,10 @@ constexpr bool showsEveryDisplay()
 }
 static_assert(showsEveryDisplay());
 
+// The end of a pause that is waited out precisely rather than on the event
+// loop, whose timers may wake that late.
+constexpr long long preciseStretchNanoseconds = 2'000'000;
+
 }  // namespace
 
 Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form), m_chart(m_store, &form)
@@ -83,6 +87,10 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
 
     m_form.installEventFilter(this);
 
+    // Only wakes the event loop in a pause (waitServingAllButInput).
+    m_wakeUp.setSingleShot(true);
+    m_wakeUp.setTimerType(Qt::PreciseTimer);
+
     // The window opens with the store's initial texts; from here on it shows
     // what the store changes.
     refresh();
@@ -101,6 +109,7 @@ void Controller::bindInput(QLineEdit* edit, Field field)
 
 void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
 {
+    m_spins.push_back(spin);
     connect(spin, &SpinButton::spinUp, this, [this, spinner] {
         SpinUp(m_store, spinner);
         refresh();
@@ -134,6 +143,10 @@ bool Controller::processPendingEvents()
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The input queued since the last pass has been taken: an arrow still
+    // held has been held all along.
+    for (SpinButton* spin : m_spins)
+        spin->catchUp();
     return !m_ending;
 }
 
@@ -143,11 +156,10 @@ void Controller::pause(int milliseconds)
     // last one: the tick's work is inside its period, and the clocks gain k
     // seconds per real second. The credits' steps pause the asked time.
     //
-    // The pause is the window's idle time, and the displays catch up at its
-    // start: refreshed if waiting for the next tick would leave the screen a
-    // frame behind, and painted at once rather than at the next event pass.
-    // The pause still ends when it would have, so the painting (which waits
-    // for the X server besides) takes nothing from the rate.
+    // The displays catch up at the start of the pause: refreshed if waiting
+    // for the next tick would leave the screen a frame behind, and painted
+    // at once. The pause still ends when it would have, so the painting
+    // (which waits for the X server besides) takes nothing from the rate.
     Pause pause =
         m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
     const bool painting = m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds;
@@ -156,6 +168,25 @@ void Controller::pause(int milliseconds)
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
     }
     m_chart.pauseBegun(milliseconds, painting);
+    waitServingAllButInput(pause);
+}
+
+void Controller::waitServingAllButInput(Pause& pause)
+{
+    // The window stays alive while it waits: the event loop serves what is
+    // not the user's input (painting and exposure, timers, the chart, the
+    // accessibility bus), and the user's clicks, keys and close requests
+    // wait in their queue for the next event pass, where the commands keep
+    // their order. The event loop's timers may wake a millisecond late, so
+    // the last stretch of the pause is waited out precisely instead.
+    for (;;) {
+        const long long served = pause.deadline() - monotonicNanoseconds() - preciseStretchNanoseconds;
+        if (served < 1'000'000 || m_ending)
+            break;
+        m_wakeUp.start(static_cast<int>(served / 1'000'000));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    m_wakeUp.stop();
     pause.finish();
 }
 
@@ -202,6 +233,10 @@ void Controller::stateShown(ControlState state)
     m_pacing = state == ControlState::Running;
     if (m_pacing)
         m_tickDeadline.restart();
+    // A run and the credits take the user's input only at their event passes.
+    const bool inPasses = state == ControlState::Running || state == ControlState::CreditsRunning;
+    for (SpinButton* spin : m_spins)
+        spin->setInputTakenInPasses(inPasses);
 
     QWidget* next = nullptr;
     switch (state) {

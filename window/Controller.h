@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
+#include <vector>
 
 class QLineEdit;
 class QMessageBox;
@@ -21,6 +23,7 @@ namespace tessivarne {
 
 class DisplayLabel;
 class Form1;
+class Pause;
 class SpinButton;
 
 // Binds the window's controls to the commands. It owns the field store, the
@@ -43,7 +46,9 @@ public:
     // the last tick's deadline (the first one that long after the run
     // showed Running), so the tick's own work is inside its step rather
     // than added to it. The credits' steps pause the asked time. The
-    // displays and the chart catch up at the start of a pause.
+    // displays and the chart catch up at the start of a pause; during it
+    // the window serves everything but the user's input, which waits for
+    // the next event pass.
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
@@ -74,6 +79,7 @@ protected:
 private:
     void bindInput(QLineEdit* edit, Field field);
     void bindSpinner(SpinButton* spin, Spinner spinner);
+    void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
     void dismissProblem();
 
@@ -83,6 +89,7 @@ private:
     // hidden or shown by the other kind.
     std::array<QLineEdit*, fieldCount> m_edits{};
     std::array<DisplayLabel*, fieldCount> m_displays{};
+    std::vector<SpinButton*> m_spins;
     // True while the run or the credits are in progress. Their event passes
     // ignore Accelerate, Initialize and About, whichever way they come: the
     // disabled controls keep the user's clicks away, and this keeps away any
@@ -97,6 +104,7 @@ private:
     qint64 m_cycle = 0;  // ns between the last two event passes of a run
     TickDeadline m_tickDeadline;
     bool m_pacing = false;  // a run shows Running: its pauses keep the deadlines
+    QTimer m_wakeUp;
 };
 
 }  // namespace tessivarne

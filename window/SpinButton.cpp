@@ -13,8 +13,20 @@ namespace tessivarne {
 
 namespace {
 
-const int firstRepeatDelay = 400;  // ms before a held arrow starts repeating
-const int repeatInterval = 60;     // ms between repeats after that
+// The repeats a hold of this long gives: the first at the delay, then one
+// each interval.
+int repeatsOf(qint64 heldMilliseconds)
+{
+    if (heldMilliseconds < SpinButton::firstRepeatDelay)
+        return 0;
+    return 1
+        + static_cast<int>((heldMilliseconds - SpinButton::firstRepeatDelay) / SpinButton::repeatInterval);
+}
+
+// A catch-up at an event pass counts the hold a little short: a release
+// made a moment ago may not have reached the queue yet. The release itself
+// then gives the exact count.
+constexpr qint64 catchUpMargin = 5;  // ms
 
 const QColor faceColor(0xD4, 0xD0, 0xC8);
 const QColor pressedFaceColor(0xB8, 0xB4, 0xAC);
@@ -67,7 +79,8 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
     installAccessibleFactory<SpinButton, SpinButtonAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_repeatTimer.setSingleShot(false);
+    m_repeatTimer.setSingleShot(true);
+    m_repeatTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_repeatTimer, &QTimer::timeout, this, &SpinButton::repeatStep);
 }
 
@@ -120,6 +133,21 @@ QRect SpinButton::arrowRect(Arrow arrow) const
     return QRect();
 }
 
+void SpinButton::setInputTakenInPasses(bool inPasses)
+{
+    m_inputTakenInPasses = inPasses;
+    if (inPasses)
+        m_repeatTimer.stop();
+    else
+        scheduleRepeat();
+}
+
+void SpinButton::catchUp()
+{
+    if (m_held != Arrow::None && m_overHeld)
+        repeatUpTo(m_sinceHoldTaken.elapsed() - catchUpMargin);
+}
+
 void SpinButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_held != Arrow::None) {
@@ -130,9 +158,8 @@ void SpinButton::mousePressEvent(QMouseEvent* event)
     if (arrow == Arrow::None)
         return;
     m_held = arrow;
-    m_overHeld = true;
+    startHold(event->timestamp());
     update();
-    m_repeatTimer.start(firstRepeatDelay);
     // The step goes last: a handler may disable us.
     step(arrow);
 }
@@ -144,12 +171,15 @@ void SpinButton::mouseMoveEvent(QMouseEvent* event)
     const bool over = arrowAt(event->position().toPoint()) == m_held;
     if (over == m_overHeld)
         return;
-    m_overHeld = over;
-    // Leaving the arrow stops the repeat; coming back starts it again.
-    if (over)
-        m_repeatTimer.start(firstRepeatDelay);
-    else
+    // Leaving the arrow ends the hold with the repeats it gave; coming back
+    // starts a new one, which first waits the delay again.
+    if (over) {
+        startHold(event->timestamp());
+    } else {
+        repeatUpTo(qint64(event->timestamp() - m_holdStart));
+        m_overHeld = false;
         m_repeatTimer.stop();
+    }
     update();
 }
 
@@ -159,17 +189,46 @@ void SpinButton::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    if (m_overHeld)
+        repeatUpTo(qint64(event->timestamp() - m_holdStart));
     stopRepeating();
+}
+
+void SpinButton::startHold(quint64 eventTime)
+{
+    m_overHeld = true;
+    m_holdStart = eventTime;
+    m_sinceHoldTaken.start();
+    m_repeats = 0;
+    scheduleRepeat();
+}
+
+void SpinButton::repeatUpTo(qint64 heldMilliseconds)
+{
+    const int due = repeatsOf(heldMilliseconds);
+    // A step's handler may disable us, which ends the hold.
+    while (m_repeats < due && m_held != Arrow::None) {
+        ++m_repeats;
+        step(m_held);
+    }
+}
+
+// While the window takes input as it comes, a timer brings each repeat when
+// it is due.
+void SpinButton::scheduleRepeat()
+{
+    if (m_inputTakenInPasses || m_held == Arrow::None || !m_overHeld)
+        return;
+    const qint64 due = firstRepeatDelay + qint64(m_repeats) * repeatInterval;
+    m_repeatTimer.start(static_cast<int>(qMax<qint64>(0, due - m_sinceHoldTaken.elapsed())));
 }
 
 void SpinButton::repeatStep()
 {
-    if (m_held == Arrow::None || !m_overHeld) {
-        m_repeatTimer.stop();
+    if (m_inputTakenInPasses || m_held == Arrow::None || !m_overHeld)
         return;
-    }
-    m_repeatTimer.setInterval(repeatInterval);
-    step(m_held);
+    repeatUpTo(m_sinceHoldTaken.elapsed());
+    scheduleRepeat();
 }
 
 void SpinButton::stopRepeating()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,7 +11,10 @@ namespace tessivarne {
 //
 // Pressing an arrow emits one step at once; holding it down repeats the
 // step, first after a short delay and then quickly, until the button is
-// released or the pointer leaves that arrow. When focused, the Up and Down
+// released or the pointer leaves that arrow. The repeats a hold gives are
+// counted from the times of the press and the release (or the pointer's
+// leaving), as the events tell them, so a click steps as often as it was
+// held, however late the window takes it. When focused, the Up and Down
 // keys step too.
 class SpinButton : public QWidget {
     Q_OBJECT
@@ -25,6 +29,20 @@ public:
     // Used by the keyboard and by assistive tools.
     void stepUp();
     void stepDown();
+
+    // While a run or the credits go on, the window takes the user's input
+    // only at their event passes: between two of them a release may be
+    // waiting in the queue, and a timer cannot tell. A held arrow then
+    // repeats only at the passes (catchUp()) and when its release comes,
+    // never from its own timer.
+    void setInputTakenInPasses(bool inPasses);
+    // At an event pass, once the queued input has been taken: an arrow
+    // still held steps the repeats its hold has given so far.
+    void catchUp();
+
+    // The wait before a held arrow first repeats, and between its repeats.
+    static constexpr int firstRepeatDelay = 400;  // ms
+    static constexpr int repeatInterval = 60;     // ms
 
 signals:
     void spinUp();
@@ -49,6 +67,9 @@ private:
     Arrow arrowAt(const QPoint& pos) const;
     QRect arrowRect(Arrow arrow) const;
     void step(Arrow arrow);
+    void startHold(quint64 eventTime);
+    void repeatUpTo(qint64 heldMilliseconds);
+    void scheduleRepeat();
     void stopRepeating();
     void paintArrow(QPainter& painter, Arrow arrow) const;
 
@@ -56,6 +77,13 @@ private:
     Arrow m_held = Arrow::None;
     // Whether the pointer is still over the held arrow.
     bool m_overHeld = false;
+    // The hold over the arrow: the event time of the press (or of the
+    // pointer's coming back onto the arrow), the time since that event was
+    // taken (never more than the hold has lasted), and its repeats so far.
+    quint64 m_holdStart = 0;
+    QElapsedTimer m_sinceHoldTaken;
+    int m_repeats = 0;
+    bool m_inputTakenInPasses = false;
     QTimer m_repeatTimer;
 };
 

@@ -26,14 +26,25 @@ Field maskOf(Spinner spinner)
     }
 }
 
+// Whether a tick has written the value: the acceleration is written by
+// every tick, the one that ends the run included; the other values only by a
+// tick that completes, which the stationary clock counts. A run that ended
+// in its first tick has written the acceleration alone.
+bool writtenByATick(const FieldStore& store, Field value)
+{
+    return value == Field::Text9 || storedNumber(store, Field::Label20) > 0;
+}
+
 // A paused or ended run shows the displays of the mask again with its new
-// places; during a run the tick in progress already uses them.
+// places; during a run the tick in progress already uses them. A display
+// whose value no tick has written keeps what it shows (the mass and length
+// displays still mirror the inputs).
 void redrawIfStopped(FieldStore& store, Field mask)
 {
     if (storedNumber(store, Field::Text3) != 1)
         return;
     for (const MaskedDisplay& d : maskedDisplays) {
-        if (d.mask != mask)
+        if (d.mask != mask || !writtenByATick(store, d.value))
             continue;
         if (const auto shown = FormatDisplay(store.text(d.value), store.text(mask)))
             store.setText(d.display, *shown);
