@@ -4,6 +4,7 @@
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 #include "window/QtText.h"
+#include "window/RunSummary.h"
 #include "window/ScreenFrame.h"
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
@@ -54,6 +55,18 @@ constexpr bool showsEveryDisplay()
 }
 static_assert(showsEveryDisplay());
 
+// A spin button's setting in words: the time factor as its field shows it,
+// or the places.
+QString settingText(const FieldStore& store, Spinner spinner, const SpinSetting& setting)
+{
+    if (spinner == Spinner::SpinButton1)
+        return qtext(store.text(spinnerField(spinner)));
+    const int places = int(setting.value);
+    if (places == 1)
+        return Controller::tr("1 decimal place");
+    return Controller::tr("%1 decimal places").arg(places);
+}
+
 // The end of a pause that is waited out precisely rather than on the event
 // loop, whose timers may wake that late.
 constexpr long long preciseStretchNanoseconds = 2'000'000;
@@ -66,6 +79,8 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
         m_edits[index(f.field)] = m_form.*f.edit;
     for (const DisplayWidget& f : displayWidgets)
         m_displays[index(f.field)] = m_form.*f.display;
+    m_accelerateDescription = m_form.CommandButton1->accessibleDescription();
+    m_initializeDescription = m_form.CommandButton3->accessibleDescription();
 
     bindInput(m_form.Text1, Field::Text1);
     bindInput(m_form.Text2, Field::Text2);
@@ -110,6 +125,9 @@ void Controller::bindInput(QLineEdit* edit, Field field)
 void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
 {
     m_spins.push_back(spin);
+    m_spinners.push_back(spinner);
+    const SpinSetting setting = spinSetting(m_store, spinner);
+    spin->setRange(setting.minimum, setting.maximum, setting.smallestStep);
     connect(spin, &SpinButton::spinUp, this, [this, spinner] {
         SpinUp(m_store, spinner);
         refresh();
@@ -120,9 +138,16 @@ void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
     });
 }
 
+void Controller::showSpinSetting(SpinButton* spin, Spinner spinner)
+{
+    const SpinSetting setting = spinSetting(m_store, spinner);
+    spin->setSetting(setting.value, settingText(m_store, spinner, setting));
+}
+
 void Controller::refresh()
 {
     std::uint32_t changed = m_store.takeChanged();
+    const std::uint32_t written = changed;
     while (changed) {
         const int i = __builtin_ctz(changed);
         changed &= changed - 1;
@@ -134,6 +159,13 @@ void Controller::refresh()
             display->setText(qtext(m_store.text(static_cast<Field>(i))));
         }
     }
+    for (std::size_t i = 0; i < m_spins.size(); ++i) {
+        if (written & (1u << index(spinnerField(m_spinners[i]))))
+            showSpinSetting(m_spins[i], m_spinners[i]);
+    }
+    // A paused or ended run's displays change with their places.
+    if (written && m_state != ControlState::Running)
+        summarize();
     m_sinceRefresh.restart();
 }
 
@@ -238,6 +270,24 @@ void Controller::stateShown(ControlState state)
     for (SpinButton* spin : m_spins)
         spin->setInputTakenInPasses(inPasses);
 
+    m_state = state;
+    if (state == ControlState::Running)
+        m_endReason.reset();
+
+    // The message about an input spoke of inputs that a run now accepts, or
+    // that the credits write over.
+    if (state == ControlState::Running || state == ControlState::CreditsRunning)
+        dismissProblem();
+
+    if (state != ControlState::Running && state != ControlState::CreditsRunning) {
+        refresh();
+        for (Field f : displayFields)
+            m_displays[index(f)]->announceNow();
+    }
+
+    // The summary is the button's before it takes the focus, so that a
+    // screen reader hears it with the button.
+    summarize();
     QWidget* next = nullptr;
     switch (state) {
     case ControlState::Idle:
@@ -250,6 +300,8 @@ void Controller::stateShown(ControlState state)
         next = m_form.CommandButton1;
         break;
     case ControlState::Ended:
+        // Why the run ended is known once it has returned (showEnd()).
+        break;
     case ControlState::CreditsShown:
         next = m_form.CommandButton3;
         break;
@@ -258,17 +310,6 @@ void Controller::stateShown(ControlState state)
     }
     if (next)
         next->setFocus(Qt::OtherFocusReason);
-
-    // The message about an input spoke of inputs that a run now accepts, or
-    // that the credits write over.
-    if (state == ControlState::Running || state == ControlState::CreditsRunning)
-        dismissProblem();
-
-    if (state != ControlState::Running && state != ControlState::CreditsRunning) {
-        refresh();
-        for (Field f : displayFields)
-            m_displays[index(f)]->announceNow();
-    }
 
     m_chart.stateShown(state);
 }
@@ -282,8 +323,37 @@ void Controller::accelerate()
     if (result.outcome == RunOutcome::Quit)
         return;
     refresh();
+    if (result.outcome == RunOutcome::Ended)
+        showEnd(result.reason);
     if (result.outcome == RunOutcome::Refused)
         showProblem(result.problem);
+}
+
+void Controller::showEnd(EndReason reason)
+{
+    m_endReason = reason;
+    summarize();
+    m_form.CommandButton3->setFocus(Qt::OtherFocusReason);
+}
+
+void Controller::summarize()
+{
+    // While a state lasts, the button that took the focus in it tells
+    // what the window shows; the other states leave the buttons as the
+    // form describes them.
+    QString accelerate = m_accelerateDescription;
+    QString initialize = m_initializeDescription;
+    if (m_state == ControlState::Paused)
+        accelerate = RunSummary::paused(m_form) + u' ' + accelerate;
+    else if (m_state == ControlState::Ended && m_endReason)
+        initialize = RunSummary::ended(m_form, *m_endReason) + u' ' + initialize;
+    else if (m_state == ControlState::CreditsShown)
+        initialize = RunSummary::credits(m_form) + u' ' + initialize;
+    // Each change is an event to assistive tools: only real ones.
+    if (m_form.CommandButton1->accessibleDescription() != accelerate)
+        m_form.CommandButton1->setAccessibleDescription(accelerate);
+    if (m_form.CommandButton3->accessibleDescription() != initialize)
+        m_form.CommandButton3->setAccessibleDescription(initialize);
 }
 
 void Controller::showProblem(const InputProblem& problem)

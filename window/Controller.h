@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -56,7 +57,8 @@ public:
     // keyboard focus to the button that comes next in the state, dismisses
     // the message about an input once a run or the credits start, and tells
     // assistive tools the displays' final texts once a run or the credits
-    // stopped changing them.
+    // stopped changing them. A pause, an end and the credits' end are told
+    // on the button that takes the focus, with the figures (summarize()).
     void stateShown(ControlState state) override;
 
     // The deadlines that pace a run's ticks.
@@ -79,6 +81,9 @@ protected:
 private:
     void bindInput(QLineEdit* edit, Field field);
     void bindSpinner(SpinButton* spin, Spinner spinner);
+    void showSpinSetting(SpinButton* spin, Spinner spinner);
+    void showEnd(EndReason reason);
+    void summarize();
     void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
     void dismissProblem();
@@ -90,6 +95,14 @@ private:
     std::array<QLineEdit*, fieldCount> m_edits{};
     std::array<DisplayLabel*, fieldCount> m_displays{};
     std::vector<SpinButton*> m_spins;
+    std::vector<Spinner> m_spinners;  // what each of m_spins moves
+    // The state shown last, and why the run ended once it has returned.
+    ControlState m_state = ControlState::Idle;
+    std::optional<EndReason> m_endReason;
+    // What the two buttons that take the focus after a run do, as the form
+    // describes them; a summary goes before it while its state lasts.
+    QString m_accelerateDescription;
+    QString m_initializeDescription;
     // True while the run or the credits are in progress. Their event passes
     // ignore Accelerate, Initialize and About, whichever way they come: the
     // disabled controls keep the user's clicks away, and this keeps away any

@@ -1,6 +1,7 @@
 #include "window/SpinButton.h"
 
 #include "window/AccessibleFactory.h"
+#include "window/FocusFrame.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,12 +36,33 @@ const QColor darkEdgeColor(0x80, 0x80, 0x80);
 const QColor outlineColor(0x40, 0x40, 0x40);
 const QColor arrowColor(0x00, 0x00, 0x00);
 const QColor disabledArrowColor(0xA0, 0xA0, 0xA0);
-const QColor focusColor(0xFF, 0xFF, 0x00);
 
-// For assistive tools: a spin box that offers "increase" and "decrease".
-class SpinButtonAccessible : public QAccessibleWidget {
+// For assistive tools: a spin box that offers "increase" and "decrease",
+// whose value is the setting its steps move, and whose text is that value in
+// words, which screen readers speak for a spin box in place of the number.
+// The text is read-only and is not drawn: it has no selection, no caret and
+// no place on the screen.
+class SpinButtonAccessible : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface {
 public:
     explicit SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) { }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return button()->valueText();
+        return QAccessibleWidget::text(t);
+    }
 
     QStringList actionNames() const override
     {
@@ -53,11 +75,10 @@ public:
 
     void doAction(const QString& actionName) override
     {
-        auto* button = static_cast<SpinButton*>(widget());
         if (actionName == QAccessibleActionInterface::increaseAction())
-            button->stepUp();
+            button()->stepUp();
         else if (actionName == QAccessibleActionInterface::decreaseAction())
-            button->stepDown();
+            button()->stepDown();
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -70,6 +91,72 @@ public:
             return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
+
+    // The value.
+    QVariant currentValue() const override { return button()->value(); }
+    QVariant minimumValue() const override { return button()->minimum(); }
+    QVariant maximumValue() const override { return button()->maximum(); }
+    QVariant minimumStepSize() const override { return button()->smallestStep(); }
+
+    // A tool sets a value as the user would: step by step, each step the
+    // window's own, until the setting is there or a step no longer moves it
+    // (a bound, or a spin button that is off).
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        if (!ok)
+            return;
+        SpinButton* spin = button();
+        for (int steps = 0; steps < maxStepsToAValue && spin->value() != wanted; ++steps) {
+            const double before = spin->value();
+            if (wanted > before)
+                spin->stepUp();
+            else
+                spin->stepDown();
+            const double after = spin->value();
+            // Past the value wanted (the factor moves tenfold) or stuck.
+            if (after == before || (after > wanted) != (before > wanted))
+                break;
+        }
+    }
+
+    // The text: the value in words.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = button()->valueText();
+        if (endOffset < 0 || endOffset > shown.size())
+            endOffset = int(shown.size());
+        startOffset = qBound(0, startOffset, endOffset);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(button()->valueText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    // More steps than any setting is away from any other.
+    static constexpr int maxStepsToAValue = 32;
+
+    SpinButton* button() const { return static_cast<SpinButton*>(widget()); }
 };
 
 }  // namespace
@@ -131,6 +218,24 @@ QRect SpinButton::arrowRect(Arrow arrow) const
     if (arrow == Arrow::Down)
         return QRect(0, upHeight, width(), height() - upHeight);
     return QRect();
+}
+
+void SpinButton::setRange(double minimum, double maximum, double smallestStep)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_smallestStep = smallestStep;
+}
+
+void SpinButton::setSetting(double value, const QString& text)
+{
+    const bool changed = value != m_value || text != m_valueText;
+    m_value = value;
+    m_valueText = text;
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpinButton::setInputTakenInPasses(bool inPasses)
@@ -278,10 +383,18 @@ void SpinButton::paintEvent(QPaintEvent*)
     paintArrow(painter, Arrow::Up);
     paintArrow(painter, Arrow::Down);
 
+    // The frame lies over the arrows' edges, so nothing moves when the
+    // focus comes or goes.
     if (hasFocus()) {
-        painter.setPen(focusColor);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const QRect r = rect();
+        const int w = focusFrameWidth;
+        // The face is light grey.
+        const QColor focusColor = focusOnLight;
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), w), focusColor);
+        painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), focusColor);
+        painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), focusColor);
+        painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), focusColor);
     }
 }
 

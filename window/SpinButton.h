@@ -7,7 +7,9 @@
 namespace tessivarne {
 
 // A pair of arrow buttons stacked on top of each other, with no value of
-// its own: it only reports steps.
+// its own: it only reports steps. What the steps move is told to it
+// (setSetting()), so that assistive tools present it as a spin box with a
+// value: the number, its bounds, and the number in words.
 //
 // Pressing an arrow emits one step at once; holding it down repeats the
 // step, first after a short delay and then quickly, until the button is
@@ -39,6 +41,18 @@ public:
     // At an event pass, once the queued input has been taken: an arrow
     // still held steps the repeats its hold has given so far.
     void catchUp();
+
+    // The setting the steps move, for assistive tools: a number from
+    // `minimum` to `maximum` that one step changes by `smallestStep` at
+    // least, and the same number in words ("100", "7 decimal places").
+    // Tools are told of each change of the number.
+    void setRange(double minimum, double maximum, double smallestStep);
+    void setSetting(double value, const QString& text);
+    double value() const { return m_value; }
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
+    double smallestStep() const { return m_smallestStep; }
+    QString valueText() const { return m_valueText; }
 
     // The wait before a held arrow first repeats, and between its repeats.
     static constexpr int firstRepeatDelay = 400;  // ms
@@ -85,6 +99,12 @@ private:
     int m_repeats = 0;
     bool m_inputTakenInPasses = false;
     QTimer m_repeatTimer;
+
+    double m_value = 0;
+    double m_minimum = 0;
+    double m_maximum = 0;
+    double m_smallestStep = 0;
+    QString m_valueText;
 };
 
 }  // namespace tessivarne
