@@ -18,6 +18,9 @@ packages=(
     # a window of another program over ours, to see what it repaints
     # (tests/atspi/check_latency.py)
     python3-xlib
+    # the screen reader itself, beside a window manager that gives the
+    # program's windows the focus (tests/atspi/check_speech.py)
+    orca openbox
 )
 
 missing=()
