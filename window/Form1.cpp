@@ -245,8 +245,12 @@ void Form1::createMenus()
     mnuInitialize->setEnabled(false);
     mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    // The desktop's key for quitting, from any of the program's windows.
-    mnuExit->setShortcut(QKeySequence::Quit);
+    // The desktop's key for quitting, from any of the program's windows;
+    // Ctrl+Q where the desktop has none.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        quit = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    mnuExit->setShortcuts(quit);
     mnuExit->setShortcutContext(Qt::ApplicationShortcut);
 
     mnuView = menuBar()->addMenu(tr("&View"));

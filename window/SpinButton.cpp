@@ -212,11 +212,16 @@ SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const
 
 QRect SpinButton::arrowRect(Arrow arrow) const
 {
-    const int upHeight = height() / 2;
+    return arrowRect(arrow, rect());
+}
+
+QRect SpinButton::arrowRect(Arrow arrow, const QRect& area)
+{
+    const int upHeight = area.height() / 2;
     if (arrow == Arrow::Up)
-        return QRect(0, 0, width(), upHeight);
+        return QRect(area.left(), area.top(), area.width(), upHeight);
     if (arrow == Arrow::Down)
-        return QRect(0, upHeight, width(), height() - upHeight);
+        return QRect(area.left(), area.top() + upHeight, area.width(), area.height() - upHeight);
     return QRect();
 }
 
@@ -232,7 +237,9 @@ void SpinButton::setSetting(double value, const QString& text)
     const bool changed = value != m_value || text != m_valueText;
     m_value = value;
     m_valueText = text;
-    if (changed && QAccessible::isActive()) {
+    // Before the spin button is shown nobody listens: whoever looks later
+    // reads the setting as it is then.
+    if (changed && QAccessible::isActive() && isVisible()) {
         QAccessibleValueChangeEvent event(this, value);
         QAccessible::updateAccessibility(&event);
     }
@@ -380,27 +387,24 @@ void SpinButton::focusOutEvent(QFocusEvent* event)
 void SpinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintArrow(painter, Arrow::Up);
-    paintArrow(painter, Arrow::Down);
-
-    // The frame lies over the arrows' edges, so nothing moves when the
-    // focus comes or goes.
+    // While the spin button has the focus, a frame runs round its edge and
+    // the arrows are drawn smaller inside it, their dark outline between
+    // the frame and their light face; the frame is yellow, which stands out
+    // from that outline and from the black form round it. Where the arrows
+    // take the mouse stays as it is.
+    QRect area = rect();
     if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        const QRect r = rect();
         const int w = focusFrameWidth;
-        // The face is light grey.
-        const QColor focusColor = focusOnLight;
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), w), focusColor);
-        painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), focusColor);
-        painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), focusColor);
-        painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), focusColor);
+        painter.fillRect(area, focusOnDark);
+        area.adjust(w, w, -w, -w);
     }
+    paintArrow(painter, Arrow::Up, area);
+    paintArrow(painter, Arrow::Down, area);
 }
 
-void SpinButton::paintArrow(QPainter& painter, Arrow arrow) const
+void SpinButton::paintArrow(QPainter& painter, Arrow arrow, const QRect& area) const
 {
-    const QRect r = arrowRect(arrow);
+    const QRect r = arrowRect(arrow, area);
     const bool pressed = m_held == arrow && m_overHeld;
 
     // A small raised button, sunk while held.

@@ -79,13 +79,17 @@ private:
     enum class Arrow { None, Up, Down };
 
     Arrow arrowAt(const QPoint& pos) const;
+    // Where an arrow takes the mouse: its half of the button. The second
+    // form gives its half of any area.
     QRect arrowRect(Arrow arrow) const;
+    static QRect arrowRect(Arrow arrow, const QRect& area);
     void step(Arrow arrow);
     void startHold(quint64 eventTime);
     void repeatUpTo(qint64 heldMilliseconds);
     void scheduleRepeat();
     void stopRepeating();
-    void paintArrow(QPainter& painter, Arrow arrow) const;
+    // Draws an arrow in its half of `area`.
+    void paintArrow(QPainter& painter, Arrow arrow, const QRect& area) const;
 
     // The arrow the mouse button went down on, while it is held.
     Arrow m_held = Arrow::None;
