@@ -22,6 +22,9 @@ public:
     // length in milliseconds tells how late a sleep of its kind wakes up.
     static Pause until(long long deadline, int usualMilliseconds);
 
+    // The moment the pause ends, on the monotonic clock.
+    long long deadline() const { return m_deadline; }
+
     // Blocks until the pause's end; returns at once if that has passed.
     void finish();
 

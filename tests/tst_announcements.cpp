@@ -1,8 +1,11 @@
 // What the displays tell assistive tools of their changes: each change at
 // once when the last telling is long enough ago, a few a second at most
 // while they change quickly, and their final texts once when a run or the
-// credits stop. The same for the plots of the chart, whose descriptions
-// tell their latest values.
+// credits stop. And what the other controls tell: each new setting of a
+// spin button, and the summary a pause or an end gives the button that
+// takes the focus, before it takes it, and nothing more during a run. The
+// same for the plots of the chart, whose descriptions tell their latest
+// values.
 //
 // Qt tells assistive tools anything only while its accessibility bridge is
 // on: the test runs on the desktop that tests/atspi/session.sh provides.
@@ -12,6 +15,7 @@
 #include "tests/support/WindowDriver.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/SpinButton.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 
@@ -30,20 +34,58 @@ struct Told {
 };
 
 QList<Told> told;
+
+// The other events, in order: a value, a description or the focus.
+struct Other {
+    QAccessible::Event type;
+    QObject* object;
+    double value;  // of a value change
+};
+QList<Other> others;
 // The plots' descriptions told: which plot, and what it said then.
 QList<QPair<QString, QString>> described;
 
 void noteTold(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::TextUpdated) {
-        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-        told << Told{event->object(), update->textRemoved(), update->textInserted()};
-    }
     if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface()
         && event->accessibleInterface()->role() == QAccessible::Chart) {
         QAccessibleInterface* plot = event->accessibleInterface();
         described << qMakePair(plot->text(QAccessible::Name), plot->text(QAccessible::Description));
+    } else if (event->type() == QAccessible::TextUpdated) {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        told << Told{event->object(), update->textRemoved(), update->textInserted()};
+    } else if (event->type() == QAccessible::ValueChanged) {
+        others << Other{event->type(), event->object(),
+                        static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble()};
+    } else if (event->type() == QAccessible::DescriptionChanged || event->type() == QAccessible::Focus) {
+        others << Other{event->type(), event->object(), 0};
     }
+}
+
+QList<double> valuesToldBy(QObject* object)
+{
+    QList<double> values;
+    for (const Other& o : others)
+        if (o.type == QAccessible::ValueChanged && o.object == object)
+            values << o.value;
+    return values;
+}
+
+// The events of the buttons and their order: "d" a new description, "f"
+// the focus, with the button's name ("CommandButton1 d"). The toolkit may
+// tell the same focus twice running: it counts once.
+QStringList buttonEvents()
+{
+    QStringList events;
+    for (const Other& o : others) {
+        if (o.type == QAccessible::ValueChanged || !o.object->objectName().startsWith(u"CommandButton"))
+            continue;
+        const QString event =
+            o.object->objectName() + QLatin1String(o.type == QAccessible::Focus ? " f" : " d");
+        if (events.isEmpty() || events.last() != event || o.type != QAccessible::Focus)
+            events << event;
+    }
+    return events;
 }
 
 QStringList toldBy(QObject* display)
@@ -70,6 +112,10 @@ private slots:
     void announceNowTellsAtOnce();
     void finalTextsAreToldOnce_data();
     void finalTextsAreToldOnce();
+    void spinSettingsAreToldAsValues_data();
+    void spinSettingsAreToldAsValues();
+    void summaryIsToldBeforeTheFocus_data();
+    void summaryIsToldBeforeTheFocus();
     void plotsTellTheirValuesAtTheChartsPace();
 
 private:
@@ -88,6 +134,7 @@ void TestAnnouncements::init()
 {
     QVERIFY(useLocale("de_DE"));
     told.clear();
+    others.clear();
     described.clear();
     m_previous = QAccessible::installUpdateHandler(noteTold);
 }
@@ -208,6 +255,93 @@ void TestAnnouncements::finalTextsAreToldOnce()
     }
     QTest::qWait(DisplayLabel::announceIntervalMs * 2);
     QCOMPARE(told.size(), byTheEnd);
+}
+
+void TestAnnouncements::spinSettingsAreToldAsValues_data()
+{
+    // The keys pressed on the spin button ("d" Down, "u" Up), and the
+    // values told: each change, and nothing where a bound stops the step.
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("the factor down") << "SpinButton1"
+                                     << "d" << QList<double>{100};
+    QTest::newRow("the factor past its lowest") << "SpinButton1"
+                                                << "dddd" << QList<double>{100, 10, 1};
+    QTest::newRow("the factor past its highest") << "SpinButton1"
+                                                 << "u" << QList<double>{};
+    QTest::newRow("the factor down and up") << "SpinButton1"
+                                            << "du" << QList<double>{100, 1000};
+    QTest::newRow("places down") << "SpinButton2"
+                                 << "dd" << QList<double>{11, 10};
+    QTest::newRow("places past the most") << "SpinButton5"
+                                          << "uu" << QList<double>{13};
+}
+
+void TestAnnouncements::spinSettingsAreToldAsValues()
+{
+    QFETCH(QString, spin);
+    QFETCH(QString, keys);
+    QFETCH(QList<double>, values);
+    WindowDriver w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* button = w.form.findChild<SpinButton*>(spin);
+    QVERIFY(button);
+
+    for (const QChar k : keys)
+        QTest::keyClick(button, k == u'u' ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(valuesToldBy(button), values);
+}
+
+void TestAnnouncements::summaryIsToldBeforeTheFocus_data()
+{
+    QTest::addColumn<QString>("ending");
+    // The buttons' events from the click that starts: the button that takes
+    // the focus gets its new description first, so that a screen reader
+    // speaks them together; nothing changes while the run goes on.
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("Stop") << "Stop"
+                          << QStringList{"CommandButton1 f", "CommandButton2 f", "CommandButton1 d",
+                                         "CommandButton1 f"};
+    QTest::newRow("the speed limit") << "the speed limit"
+                                     << QStringList{"CommandButton1 f", "CommandButton2 f",
+                                                    "CommandButton3 d", "CommandButton3 f"};
+    QTest::newRow("the credits") << "the credits" << QStringList{"CommandButton3 d", "CommandButton3 f"};
+    // Continuing gives the first button back its own description before
+    // the run goes on; a fresh start likewise the second one.
+    QTest::newRow("Stop and continue")
+        << "Stop and continue"
+        << QStringList{"CommandButton1 f", "CommandButton2 f", "CommandButton1 d", "CommandButton1 f",
+                       "CommandButton1 d", "CommandButton2 f", "CommandButton1 d", "CommandButton1 f"};
+    QTest::newRow("the speed limit and Initialize")
+        << "the speed limit and Initialize"
+        << QStringList{"CommandButton1 f", "CommandButton2 f", "CommandButton3 d", "CommandButton3 f",
+                       "CommandButton3 d"};
+}
+
+void TestAnnouncements::summaryIsToldBeforeTheFocus()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, events);
+    WindowDriver w;
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    others.clear();
+
+    if (ending.startsWith(u"Stop")) {
+        // Long enough for the displays to be refreshed many times.
+        w.runAndStop(300);
+        if (ending == "Stop and continue")
+            w.runAndStop(600);
+    } else if (ending.startsWith(u"the speed limit")) {
+        w.controller.store().setText(Field::Text1, "4000000");
+        w.click(w.form.CommandButton1);
+        if (ending == "the speed limit and Initialize")
+            w.click(w.form.CommandButton3);
+    } else {
+        w.form.mnuAbout->trigger();
+    }
+    QCOMPARE(buttonEvents().join(u", "), events.join(u", "));
 }
 
 void TestAnnouncements::plotsTellTheirValuesAtTheChartsPace()

@@ -167,7 +167,7 @@ void TestChart::viewMenuOpensOneChart()
     QCOMPARE(menus.at(1), w.form.mnuView->menuAction());
     QCOMPARE(w.form.mnuView->title(), QStringLiteral("&View"));
     QCOMPARE(w.form.mnuView->actions(), QList<QAction*>{w.form.mnuChart});
-    QCOMPARE(w.form.mnuChart->text(), QStringLiteral("Chart of the run"));
+    QCOMPARE(w.form.mnuChart->text(), QStringLiteral("&Chart of the run"));
 
     QVERIFY(!w.chart());
     QVERIFY(w.open());

@@ -231,7 +231,7 @@ void TestChartWindow::focusedControlWearsARing()
         const QPoint device((p * ratio).toPoint());
         const QColor focused = with.pixelColor(device);
         const QColor plain = without.pixelColor(device);
-        worst += focused != FocusRing::colour;
+        worst += focused != focusOnDark;
         weakest = std::min(weakest, contrast(focused, plain));
     }
     QVERIFY2(

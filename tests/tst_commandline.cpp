@@ -66,8 +66,8 @@ private slots:
     void helpAndVersion();
     void noDisplay_data();
     void noDisplay();
-    void badArguments_data();
-    void badArguments();
+    void ignoredArguments_data();
+    void ignoredArguments();
     void helpToAFullDisk();
 
 private:
@@ -147,31 +147,41 @@ void TestCommandLine::noDisplay()
     QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
 }
 
-void TestCommandLine::badArguments_data()
+void TestCommandLine::ignoredArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("ignored");
 
-    QTest::newRow("unknown long option") << QStringList{"--frobnicate"} << "unknown option '--frobnicate'";
-    QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'";
+    QTest::newRow("unknown long option")
+        << QStringList{"--frobnicate"} << "the unknown option '--frobnicate'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "the unknown option '-x'";
     QTest::newRow("a toolkit option, then an unknown one")
-        << QStringList{"-reverse", "--frobnicate"} << "unknown option '--frobnicate'";
-    QTest::newRow("an argument") << QStringList{"run.tsv"} << "unexpected argument 'run.tsv'";
+        << QStringList{"-reverse", "--frobnicate"} << "the unknown option '--frobnicate'";
+    QTest::newRow("a file name") << QStringList{"somefile.txt"} << "the argument 'somefile.txt'";
+    QTest::newRow("both, as typed") << QStringList{"somefile.txt", "-style", "fusion", "-x"}
+                                    << "the argument 'somefile.txt', the unknown option '-x'";
 }
 
-void TestCommandLine::badArguments()
+void TestCommandLine::ignoredArguments()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    // Offscreen: the toolkit starts, takes its own options, and the rest is
-    // refused before the window is made.
+    QFETCH(QString, ignored);
+    // Offscreen: the toolkit starts and takes its own options; the rest is
+    // told in one line, and the window opens all the same.
     QProcessEnvironment env = withoutDisplay(m_runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    const ProgramRun r = run(windowProgram, arguments, env);
-    QVERIFY2(!r.crashed && r.exitCode == 2, qPrintable(describe(r)));
-    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
-    QCOMPARE(r.err, "tessivarne: " + message + " (see --help)\n");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(windowProgram, arguments);
+    QVERIFY(process.waitForStarted());
+    // Still going two seconds later: the window is open, not refused.
+    QVERIFY2(!process.waitForFinished(2000), "the window program ended instead of opening its window");
+    process.terminate();
+    process.waitForFinished(5000);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+             "tessivarne: ignoring " + ignored + " (see --help)\n");
+    QVERIFY(process.readAllStandardOutput().isEmpty());
 }
 
 void TestCommandLine::helpToAFullDisk()

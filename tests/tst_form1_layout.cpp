@@ -178,16 +178,16 @@ void TestForm1Layout::menus_data()
 
     QTest::newRow("Initialize") << "mnuFile"
                                 << "mnuInitialize"
-                                << "Initialize" << false;
+                                << "&Initialize" << false;
     QTest::newRow("Exit") << "mnuFile"
                           << "mnuExit"
-                          << "Exit" << true;
+                          << "E&xit" << true;
     QTest::newRow("Chart") << "mnuView"
                            << "mnuChart"
-                           << "Chart of the run" << true;
+                           << "&Chart of the run" << true;
     QTest::newRow("About") << "mnuHelp"
                            << "mnuAbout"
-                           << "About" << true;
+                           << "&About" << true;
 }
 
 void TestForm1Layout::menus()
@@ -416,7 +416,9 @@ void TestForm1Layout::colours_data()
     // Captions and units are left aligned: their bottom right corner is
     // background. Inputs and displays are centred: their left edge is.
     const QPoint labelCorner(-1, -1);
-    const QPoint leftInside(3, -2);
+    // Inside the field's edge, and inside the wider frame of the focus,
+    // which the first input has.
+    const QPoint leftInside(3, -3);
     for (const char* name :
          {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5", "Label8",
           "Label12", "Label10", "Label13", "Label6", "Label15", "Label14", "Label23", "Label16", "Label25"})

@@ -1,16 +1,20 @@
 // The window from the keyboard: Return, Enter and Space click the focused
 // button, and each state gives the focus to the button that comes next in
-// it, never to a spin button.
+// it, never to a spin button; Tab visits each control once; every menu item
+// has a mnemonic of its own; Ctrl+Q ends the program from any window.
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
 #include "window/Controller.h"
 #include "window/Form1.h"
 #include "window/SpinButton.h"
+#include "window/chart/ChartWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -61,6 +65,13 @@ private slots:
     void focusFollowsTheState_data();
     void focusFollowsTheState();
     void heldReturnClicksOnce();
+    void tabVisitsEachControlOnce_data();
+    void tabVisitsEachControlOnce();
+    void menuItemsHaveMnemonicsOfTheirOwn();
+    void mnemonicsReachTheCommands_data();
+    void mnemonicsReachTheCommands();
+    void quitKeyEndsTheProgram_data();
+    void quitKeyEndsTheProgram();
 };
 
 void TestKeyboard::keysClickTheFocusedButton_data()
@@ -200,6 +211,147 @@ void TestKeyboard::heldReturnClicksOnce()
     w.type(Qt::Key_Return);
     QVERIFY(ticksAtRepeat >= 1);
     QCOMPARE(w.clock(), ticksAtRepeat + 3);
+}
+
+void TestKeyboard::tabVisitsEachControlOnce_data()
+{
+    // Where Tab goes from the focus the state gives, round to it again:
+    // each control that is on once, and the time factor at its spin button
+    // alone, not at the field that shows it.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("visits");
+    QTest::newRow("Idle") << "Idle" << QStringList{"Text2",       "Text8",       "CommandButton1",
+                                                   "SpinButton2", "SpinButton3", "SpinButton4",
+                                                   "SpinButton5", "SpinButton1", "Text1"};
+    QTest::newRow("Paused") << "Paused"
+                            << QStringList{"CommandButton3", "SpinButton2",   "SpinButton3", "SpinButton4",
+                                           "SpinButton5",    "SpinButton1",   "Text1",       "Text2",
+                                           "Text8",          "CommandButton1"};
+}
+
+void TestKeyboard::tabVisitsEachControlOnce()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, visits);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    if (state == "Paused")
+        w.runAndStop(1);
+
+    QStringList visited;
+    for (qsizetype i = 0; i < visits.size(); ++i) {
+        w.type(Qt::Key_Tab);
+        visited << w.focused();
+    }
+    QCOMPARE(visited, visits);
+}
+
+void TestKeyboard::menuItemsHaveMnemonicsOfTheirOwn()
+{
+    // Alt and a letter open a menu, the letter alone then picks an item: each
+    // must be there, and none taken twice in the same bar or menu.
+    Form1 form;
+    QList<QList<QAction*>> groups{form.menuBar()->actions()};
+    for (QAction* title : form.menuBar()->actions())
+        groups << title->menu()->actions();
+    for (const QList<QAction*>& group : groups) {
+        QStringList keys;
+        for (QAction* action : group) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(action->text() + QLatin1String(" has no mnemonic")));
+            const QString letter = key.toString();
+            QVERIFY2(!keys.contains(letter), qPrintable(action->text() + QLatin1String(" shares ") + letter));
+            keys << letter;
+        }
+    }
+}
+
+void TestKeyboard::mnemonicsReachTheCommands_data()
+{
+    // Alt and the menu's letter, then the item's letter, as typed.
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<int>("itemKey");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Alt+F, I") << int(Qt::Key_F) << int(Qt::Key_I) << "Initialize";
+    QTest::newRow("Alt+F, X") << int(Qt::Key_F) << int(Qt::Key_X) << "Exit";
+    QTest::newRow("Alt+V, C") << int(Qt::Key_V) << int(Qt::Key_C) << "the chart";
+    QTest::newRow("Alt+H, A") << int(Qt::Key_H) << int(Qt::Key_A) << "About";
+}
+
+void TestKeyboard::mnemonicsReachTheCommands()
+{
+    QFETCH(int, menuKey);
+    QFETCH(int, itemKey);
+    QFETCH(QString, command);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    if (command == "Initialize")
+        w.runAndStop(2);  // Initialize is on once a run is paused
+    bool creditsRan = false;
+    if (command == "About") {
+        // The credits' first step shows they started; Exit then ends them.
+        w.controller.onEvents = [&] {
+            creditsRan = true;
+            w.controller.endProgram();
+        };
+    }
+
+    QTest::keyClick(w.form.windowHandle(), Qt::Key(menuKey), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
+
+    if (command == "Initialize") {
+        QCOMPARE(w.controller.store().text(Field::Label20), "0");
+        QVERIFY(!w.form.Text1->isReadOnly());
+    } else if (command == "Exit") {
+        QVERIFY(w.controller.ending());
+    } else if (command == "the chart") {
+        QVERIFY(w.controller.chart().window());
+        QTRY_VERIFY(w.controller.chart().window()->isVisible());
+    } else {
+        QVERIFY(creditsRan);
+    }
+}
+
+void TestKeyboard::quitKeyEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the window") << "the window";
+    QTest::newRow("during a run") << "during a run";
+    QTest::newRow("the chart's window") << "the chart's window";
+}
+
+void TestKeyboard::quitKeyEndsTheProgram()
+{
+    QFETCH(QString, where);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    // Shown in the menu: the desktop's own key, or Ctrl+Q.
+    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::Quit);
+    QCOMPARE(w.form.mnuExit->shortcut(),
+             desktops.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : desktops.first());
+    QVERIFY(w.form.mnuExit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    const auto quit = [](QWindow* window) { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); };
+
+    if (where == "the window") {
+        quit(w.form.windowHandle());
+    } else if (where == "during a run") {
+        w.waitForTicks(2, [&] {
+            quit(w.form.windowHandle());
+            // Should the key not end it, the run stops a little later.
+            w.waitForTicks(4, [&] { w.click(w.form.CommandButton2); });
+        });
+        w.click(w.form.CommandButton1);
+        QCOMPARE(w.clock(), 2.0);
+    } else {
+        w.form.mnuChart->trigger();
+        ChartWindow* chart = w.controller.chart().window();
+        QVERIFY(chart);
+        chart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        quit(chart->windowHandle());
+    }
+    QVERIFY(w.controller.ending());
 }
 
 QTEST_MAIN(TestKeyboard)

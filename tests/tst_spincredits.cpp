@@ -44,6 +44,7 @@ private slots:
     void accelerationSpinnerRedrawsBothDisplays();
     void redrawAfterTheEndShowsTheLastVelocityBelowTheLimit();
     void noRedrawWhileTheRunFlagIsZero();
+    void redrawAfterAnEndInTheFirstTickKeepsWhatNoTickWrote();
     void timeFactorBounds();
     void initializeLeavesMasksAndFactor();
 
@@ -137,6 +138,29 @@ void TestSpinCredits::noRedrawWhileTheRunFlagIsZero()
     QCOMPARE(s.text(Field::Label17), shown17);
     QCOMPARE(s.text(Field::Label21), shown21);
     QCOMPARE(text(s, Field::Text4).size(), 13);
+}
+
+void TestSpinCredits::redrawAfterAnEndInTheFirstTickKeepsWhatNoTickWrote()
+{
+    // 2e9 N on 4 kg: the first acceleration is past the speed limit.
+    FieldStore s;
+    s.setText(Field::Text1, "2000000000");
+    FakeHost host;
+    QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
+    const FieldStore ended = s;
+    for (Spinner spinner :
+         {Spinner::SpinButton2, Spinner::SpinButton3, Spinner::SpinButton4, Spinner::SpinButton5})
+        SpinDown(s, spinner);
+
+    // The acceleration of the tick that ended the run, with its new places.
+    QCOMPARE(text(s, Field::Label17),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Text9), std::string(11, '0'))));
+    // The others as they were: the mirrored inputs, the velocity and the
+    // time on board of no tick at all.
+    for (Field display : {Field::Label18, Field::Label19, Field::Label24, Field::Label21})
+        QCOMPARE(s.text(display), ended.text(display));
+    QCOMPARE(text(s, Field::Label19), "4");
+    QCOMPARE(text(s, Field::Label24), "0,8");
 }
 
 void TestSpinCredits::timeFactorBounds()

@@ -3,9 +3,11 @@
 // server.
 
 #include "tests/support/CloseBox.h"
+#include "tests/support/WindowDriver.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/SpinButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,46 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
 using namespace tessivarne;
+
+namespace {
+
+// Holds the mouse button down on a point of the screen for the given time,
+// after a delay, as a user does, through the X server's test extension: the
+// server stamps the press and the release with its own times. Runs beside
+// the window's thread, which may be waiting out a tick meanwhile.
+class HeldClick {
+public:
+    HeldClick(QPoint global, int milliseconds, int delay = 0)
+        : m_thread([this, global, milliseconds, delay] {
+              const QByteArray command =
+                  QStringLiteral("xdotool mousemove %1 %2 sleep %3 mousedown 1 sleep %4 mouseup 1")
+                      .arg(global.x())
+                      .arg(global.y())
+                      .arg(delay / 1000.0, 0, 'f', 3)
+                      .arg(milliseconds / 1000.0, 0, 'f', 3)
+                      .toLatin1();
+              m_status = std::system(command.constData());
+              m_done = true;
+          })
+    { }
+    ~HeldClick() { m_thread.join(); }
+
+    bool done() const { return m_done; }
+    int status() const { return m_status; }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_status{-1};
+    std::thread m_thread;
+};
+
+}  // namespace
 
 class TestWindowX11 : public QObject {
     Q_OBJECT
@@ -25,6 +66,8 @@ private slots:
     void initTestCase();
     void clientAreaAndPicture();
     void closeBoxWithTheMessageOpenEndsTheProgram();
+    void heldSpinClickStepsByItsHold_data();
+    void heldSpinClickStepsByItsHold();
 };
 
 void TestWindowX11::initTestCase()
@@ -85,6 +128,87 @@ void TestWindowX11::closeBoxWithTheMessageOpenEndsTheProgram()
     QVERIFY(controller.ending());
     QVERIFY(!form.isVisible());
     QVERIFY(!box->isVisible());
+}
+
+void TestWindowX11::heldSpinClickStepsByItsHold_data()
+{
+    QTest::addColumn<int>("factor");  // 0: no run
+    QTest::addColumn<int>("hold");    // ms
+    // How long before the run's next event pass the press comes: the pass
+    // takes the press, and a later one the release. 0: right after a pass.
+    QTest::addColumn<int>("beforePass");  // ms
+    const auto steps = [](int hold) {
+        if (hold < SpinButton::firstRepeatDelay)
+            return 1;
+        return 2 + (hold - SpinButton::firstRepeatDelay) / SpinButton::repeatInterval;
+    };
+    QTest::addColumn<int>("steps");
+    // The holds lie halfway between two repeats, clear of the timing of the
+    // tools that hold the button.
+    const std::pair<int, std::vector<int>> holds[] = {
+        {1, {100, 250, 730, 1510}},
+        {10, {250, 1510}},
+        {0, {250, 1510}},
+    };
+    for (const auto& [factor, factorHolds] : holds) {
+        for (const int hold : factorHolds) {
+            QTest::addRow("%s, held %d ms",
+                          factor ? qPrintable(QStringLiteral("k = %1").arg(factor)) : "idle", hold)
+                << factor << hold << 0 << steps(hold);
+        }
+    }
+    for (const int hold : {250, 730})
+        QTest::addRow("k = 1, held %d ms across a pass", hold) << 1 << hold << 150 << steps(hold);
+}
+
+void TestWindowX11::heldSpinClickStepsByItsHold()
+{
+    QFETCH(int, factor);
+    QFETCH(int, hold);
+    QFETCH(int, beforePass);
+    QFETCH(int, steps);
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        QSKIP("needs xdotool (tools/setup.sh installs it)");
+
+    WindowDriver w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTest::qWait(100);
+    SpinButton* spin = w.form.SpinButton2;
+    QSignalSpy downs(spin, &SpinButton::spinDown);
+    const QRect down(0, spin->height() / 2, spin->width(), spin->height() - spin->height() / 2);
+    const QPoint at = spin->mapToGlobal(down.center());
+
+    if (factor == 0) {
+        const HeldClick click(at, hold);
+        QVERIFY(QTest::qWaitFor([&] { return click.done(); }, hold + 5000));
+        QTest::qWait(200);
+        QCOMPARE(click.status(), 0);
+        QCOMPARE(downs.count(), steps);
+        return;
+    }
+
+    for (int k = 1000; k > factor; k /= 10)
+        w.form.SpinButton1->stepDown();
+    // Right after the first tick the hold begins, while the run waits out
+    // its ticks; Stop comes at the first pass that has taken the release.
+    std::unique_ptr<HeldClick> click;
+    bool released = false;
+    w.controller.onEvents = [&] {
+        if (!click && w.clock() >= 1) {
+            const int delay = beforePass ? 1000 / factor - beforePass : 0;
+            click = std::make_unique<HeldClick>(at, hold, delay);
+        } else if (click && released) {
+            w.controller.onEvents = {};
+            w.click(w.form.CommandButton2);
+        } else if (click && click->done()) {
+            released = true;  // its events are taken in this pass
+        }
+    };
+    w.click(w.form.CommandButton1);
+    QVERIFY(click);
+    QCOMPARE(click->status(), 0);
+    QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
+    QCOMPARE(downs.count(), steps);
 }
 
 QTEST_MAIN(TestWindowX11)

@@ -15,6 +15,12 @@ packages=(
     # the window read through the desktop's accessibility bus (tests/atspi/),
     # and its benchmark with accessibility on (bench/window-bench.sh --a11y)
     at-spi2-core dbus dbus-daemon python3-pyatspi gir1.2-atspi-2.0 procps
+    # a window of another program over ours, to see what it repaints
+    # (tests/atspi/check_latency.py)
+    python3-xlib
+    # the screen reader itself, beside a window manager that gives the
+    # program's windows the focus (tests/atspi/check_speech.py)
+    orca openbox
 )
 
 missing=()

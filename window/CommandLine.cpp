@@ -21,12 +21,12 @@ const char description[] =
 const char epilogue[] =
     "\n"
     "The window also takes the Qt toolkit's own options, such as -platform NAME and\n"
-    "-style NAME. For a run without a window, use tessivarne-run.\n"
+    "-style NAME; anything else on the command line is ignored, with a line on\n"
+    "stderr. For a run without a window, use tessivarne-run.\n"
     "\n"
     "Exit status:\n"
     "  0  the window was closed\n"
-    "  1  no window could be opened: there is no usable display\n"
-    "  2  an unknown option or an argument\n";
+    "  1  no window could be opened: there is no usable display\n";
 
 struct Parser {
     QCommandLineParser parser;
@@ -63,12 +63,6 @@ int print(const QString& text)
     return finishOutput(programName) ? 0 : 1;
 }
 
-int refuse(const QString& what)
-{
-    std::fprintf(stderr, "%s: %s (see --help)\n", programName, qPrintable(what));
-    return exitBadOption;
-}
-
 }  // namespace
 
 std::optional<int> answerBeforeWindow(int argc, char* argv[])
@@ -88,25 +82,28 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[])
     return std::nullopt;
 }
 
-std::optional<int> refuseLeftOver(const QStringList& arguments)
+void warnLeftOver(const QStringList& arguments)
 {
     Parser p;
-    if (!p.parser.parse(arguments)) {
-        const QStringList unknown = p.parser.unknownOptionNames();
-        if (unknown.isEmpty())
-            return refuse(p.parser.errorText());
-        // The option as it was typed, with its dashes.
-        for (const QString& argument : arguments.mid(1)) {
-            const QString name =
-                argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section('=', 0, 0);
-            if (argument.startsWith(QLatin1Char('-')) && name == unknown.first())
-                return refuse(QStringLiteral("unknown option '%1'").arg(argument));
+    QStringList ignored;
+    if (!p.parser.parse(arguments) && p.parser.unknownOptionNames().isEmpty())
+        ignored << p.parser.errorText();
+    // Each as it was typed, in the order typed: an option with its dashes.
+    const QStringList unknown = p.parser.unknownOptionNames();
+    QStringList positional = p.parser.positionalArguments();
+    for (const QString& argument : arguments.mid(1)) {
+        if (!positional.isEmpty() && argument == positional.first()) {
+            ignored << QStringLiteral("the argument '%1'").arg(argument);
+            positional.removeFirst();
+            continue;
         }
-        return refuse(QStringLiteral("unknown option '%1'").arg(unknown.first()));
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section('=', 0, 0);
+        if (argument.startsWith(QLatin1Char('-')) && unknown.contains(name))
+            ignored << QStringLiteral("the unknown option '%1'").arg(argument);
     }
-    if (!p.parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(p.parser.positionalArguments().first()));
-    return std::nullopt;
+    if (!ignored.isEmpty())
+        std::fprintf(stderr, "%s: ignoring %s (see --help)\n", programName, qPrintable(ignored.join(", ")));
 }
 
 }  // namespace tessivarne

@@ -14,13 +14,12 @@ namespace tessivarne {
 // to end here; nullopt to go on and open the window.
 std::optional<int> answerBeforeWindow(int argc, char* argv[]);
 
-// Refuses what is left once QApplication has taken the toolkit's options:
-// an unknown option or an argument. The exit status, with one line on
-// stderr; nullopt when nothing is left.
-std::optional<int> refuseLeftOver(const QStringList& arguments);
+// Says in one line on stderr what is left once QApplication has taken the
+// toolkit's options (an unknown option, a file name): the window program
+// takes no command line of its own, so it ignores them and opens its window.
+void warnLeftOver(const QStringList& arguments);
 
 // What each exit status of the window program means.
-inline constexpr int exitNoWindow = 1;   // no usable display: the window cannot open
-inline constexpr int exitBadOption = 2;  // an unknown option or an argument
+inline constexpr int exitNoWindow = 1;  // no usable display: the window cannot open
 
 }  // namespace tessivarne

@@ -4,6 +4,7 @@
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 #include "window/QtText.h"
+#include "window/RunSummary.h"
 #include "window/ScreenFrame.h"
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
@@ -54,6 +55,22 @@ constexpr bool showsEveryDisplay()
 }
 static_assert(showsEveryDisplay());
 
+// A spin button's setting in words: the time factor as its field shows it,
+// or the places.
+QString settingText(const FieldStore& store, Spinner spinner, const SpinSetting& setting)
+{
+    if (spinner == Spinner::SpinButton1)
+        return qtext(store.text(spinnerField(spinner)));
+    const int places = int(setting.value);
+    if (places == 1)
+        return Controller::tr("1 decimal place");
+    return Controller::tr("%1 decimal places").arg(places);
+}
+
+// The end of a pause that is waited out precisely rather than on the event
+// loop, whose timers may wake that late.
+constexpr long long preciseStretchNanoseconds = 2'000'000;
+
 }  // namespace
 
 Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(form), m_chart(m_store, &form)
@@ -62,6 +79,8 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
         m_edits[index(f.field)] = m_form.*f.edit;
     for (const DisplayWidget& f : displayWidgets)
         m_displays[index(f.field)] = m_form.*f.display;
+    m_accelerateDescription = m_form.CommandButton1->accessibleDescription();
+    m_initializeDescription = m_form.CommandButton3->accessibleDescription();
 
     bindInput(m_form.Text1, Field::Text1);
     bindInput(m_form.Text2, Field::Text2);
@@ -83,6 +102,10 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
 
     m_form.installEventFilter(this);
 
+    // Only wakes the event loop in a pause (waitServingAllButInput).
+    m_wakeUp.setSingleShot(true);
+    m_wakeUp.setTimerType(Qt::PreciseTimer);
+
     // The window opens with the store's initial texts; from here on it shows
     // what the store changes.
     refresh();
@@ -101,6 +124,10 @@ void Controller::bindInput(QLineEdit* edit, Field field)
 
 void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
 {
+    m_spins.push_back(spin);
+    m_spinners.push_back(spinner);
+    const SpinSetting setting = spinSetting(m_store, spinner);
+    spin->setRange(setting.minimum, setting.maximum, setting.smallestStep);
     connect(spin, &SpinButton::spinUp, this, [this, spinner] {
         SpinUp(m_store, spinner);
         refresh();
@@ -111,9 +138,16 @@ void Controller::bindSpinner(SpinButton* spin, Spinner spinner)
     });
 }
 
+void Controller::showSpinSetting(SpinButton* spin, Spinner spinner)
+{
+    const SpinSetting setting = spinSetting(m_store, spinner);
+    spin->setSetting(setting.value, settingText(m_store, spinner, setting));
+}
+
 void Controller::refresh()
 {
     std::uint32_t changed = m_store.takeChanged();
+    const std::uint32_t written = changed;
     while (changed) {
         const int i = __builtin_ctz(changed);
         changed &= changed - 1;
@@ -125,6 +159,13 @@ void Controller::refresh()
             display->setText(qtext(m_store.text(static_cast<Field>(i))));
         }
     }
+    for (std::size_t i = 0; i < m_spins.size(); ++i) {
+        if (written & (1u << index(spinnerField(m_spinners[i]))))
+            showSpinSetting(m_spins[i], m_spinners[i]);
+    }
+    // A paused or ended run's displays change with their places.
+    if (written && m_state != ControlState::Running)
+        summarize();
     m_sinceRefresh.restart();
 }
 
@@ -134,6 +175,10 @@ bool Controller::processPendingEvents()
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The input queued since the last pass has been taken: an arrow still
+    // held has been held all along.
+    for (SpinButton* spin : m_spins)
+        spin->catchUp();
     return !m_ending;
 }
 
@@ -143,11 +188,10 @@ void Controller::pause(int milliseconds)
     // last one: the tick's work is inside its period, and the clocks gain k
     // seconds per real second. The credits' steps pause the asked time.
     //
-    // The pause is the window's idle time, and the displays catch up at its
-    // start: refreshed if waiting for the next tick would leave the screen a
-    // frame behind, and painted at once rather than at the next event pass.
-    // The pause still ends when it would have, so the painting (which waits
-    // for the X server besides) takes nothing from the rate.
+    // The displays catch up at the start of the pause: refreshed if waiting
+    // for the next tick would leave the screen a frame behind, and painted
+    // at once. The pause still ends when it would have, so the painting
+    // (which waits for the X server besides) takes nothing from the rate.
     Pause pause =
         m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
     const bool painting = m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds;
@@ -156,6 +200,25 @@ void Controller::pause(int milliseconds)
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
     }
     m_chart.pauseBegun(milliseconds, painting);
+    waitServingAllButInput(pause);
+}
+
+void Controller::waitServingAllButInput(Pause& pause)
+{
+    // The window stays alive while it waits: the event loop serves what is
+    // not the user's input (painting and exposure, timers, the chart, the
+    // accessibility bus), and the user's clicks, keys and close requests
+    // wait in their queue for the next event pass, where the commands keep
+    // their order. The event loop's timers may wake a millisecond late, so
+    // the last stretch of the pause is waited out precisely instead.
+    for (;;) {
+        const long long served = pause.deadline() - monotonicNanoseconds() - preciseStretchNanoseconds;
+        if (served < 1'000'000 || m_ending)
+            break;
+        m_wakeUp.start(static_cast<int>(served / 1'000'000));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    m_wakeUp.stop();
     pause.finish();
 }
 
@@ -202,7 +265,29 @@ void Controller::stateShown(ControlState state)
     m_pacing = state == ControlState::Running;
     if (m_pacing)
         m_tickDeadline.restart();
+    // A run and the credits take the user's input only at their event passes.
+    const bool inPasses = state == ControlState::Running || state == ControlState::CreditsRunning;
+    for (SpinButton* spin : m_spins)
+        spin->setInputTakenInPasses(inPasses);
 
+    m_state = state;
+    if (state == ControlState::Running)
+        m_endReason.reset();
+
+    // The message about an input spoke of inputs that a run now accepts, or
+    // that the credits write over.
+    if (state == ControlState::Running || state == ControlState::CreditsRunning)
+        dismissProblem();
+
+    if (state != ControlState::Running && state != ControlState::CreditsRunning) {
+        refresh();
+        for (Field f : displayFields)
+            m_displays[index(f)]->announceNow();
+    }
+
+    // The summary is the button's before it takes the focus, so that a
+    // screen reader hears it with the button.
+    summarize();
     QWidget* next = nullptr;
     switch (state) {
     case ControlState::Idle:
@@ -215,6 +300,8 @@ void Controller::stateShown(ControlState state)
         next = m_form.CommandButton1;
         break;
     case ControlState::Ended:
+        // Why the run ended is known once it has returned (showEnd()).
+        break;
     case ControlState::CreditsShown:
         next = m_form.CommandButton3;
         break;
@@ -223,17 +310,6 @@ void Controller::stateShown(ControlState state)
     }
     if (next)
         next->setFocus(Qt::OtherFocusReason);
-
-    // The message about an input spoke of inputs that a run now accepts, or
-    // that the credits write over.
-    if (state == ControlState::Running || state == ControlState::CreditsRunning)
-        dismissProblem();
-
-    if (state != ControlState::Running && state != ControlState::CreditsRunning) {
-        refresh();
-        for (Field f : displayFields)
-            m_displays[index(f)]->announceNow();
-    }
 
     m_chart.stateShown(state);
 }
@@ -247,8 +323,37 @@ void Controller::accelerate()
     if (result.outcome == RunOutcome::Quit)
         return;
     refresh();
+    if (result.outcome == RunOutcome::Ended)
+        showEnd(result.reason);
     if (result.outcome == RunOutcome::Refused)
         showProblem(result.problem);
+}
+
+void Controller::showEnd(EndReason reason)
+{
+    m_endReason = reason;
+    summarize();
+    m_form.CommandButton3->setFocus(Qt::OtherFocusReason);
+}
+
+void Controller::summarize()
+{
+    // While a state lasts, the button that took the focus in it tells
+    // what the window shows; the other states leave the buttons as the
+    // form describes them.
+    QString accelerate = m_accelerateDescription;
+    QString initialize = m_initializeDescription;
+    if (m_state == ControlState::Paused)
+        accelerate = RunSummary::paused(m_form) + u' ' + accelerate;
+    else if (m_state == ControlState::Ended && m_endReason)
+        initialize = RunSummary::ended(m_form, *m_endReason) + u' ' + initialize;
+    else if (m_state == ControlState::CreditsShown)
+        initialize = RunSummary::credits(m_form) + u' ' + initialize;
+    // Each change is an event to assistive tools: only real ones.
+    if (m_form.CommandButton1->accessibleDescription() != accelerate)
+        m_form.CommandButton1->setAccessibleDescription(accelerate);
+    if (m_form.CommandButton3->accessibleDescription() != initialize)
+        m_form.CommandButton3->setAccessibleDescription(initialize);
 }
 
 void Controller::showProblem(const InputProblem& problem)

@@ -10,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QLineEdit;
 class QMessageBox;
@@ -21,6 +24,7 @@ namespace tessivarne {
 
 class DisplayLabel;
 class Form1;
+class Pause;
 class SpinButton;
 
 // Binds the window's controls to the commands. It owns the field store, the
@@ -43,7 +47,9 @@ public:
     // the last tick's deadline (the first one that long after the run
     // showed Running), so the tick's own work is inside its step rather
     // than added to it. The credits' steps pause the asked time. The
-    // displays and the chart catch up at the start of a pause.
+    // displays and the chart catch up at the start of a pause; during it
+    // the window serves everything but the user's input, which waits for
+    // the next event pass.
     void pause(int milliseconds) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
@@ -51,7 +57,8 @@ public:
     // keyboard focus to the button that comes next in the state, dismisses
     // the message about an input once a run or the credits start, and tells
     // assistive tools the displays' final texts once a run or the credits
-    // stopped changing them.
+    // stopped changing them. A pause, an end and the credits' end are told
+    // on the button that takes the focus, with the figures (summarize()).
     void stateShown(ControlState state) override;
 
     // The deadlines that pace a run's ticks.
@@ -74,6 +81,10 @@ protected:
 private:
     void bindInput(QLineEdit* edit, Field field);
     void bindSpinner(SpinButton* spin, Spinner spinner);
+    void showSpinSetting(SpinButton* spin, Spinner spinner);
+    void showEnd(EndReason reason);
+    void summarize();
+    void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
     void dismissProblem();
 
@@ -83,6 +94,15 @@ private:
     // hidden or shown by the other kind.
     std::array<QLineEdit*, fieldCount> m_edits{};
     std::array<DisplayLabel*, fieldCount> m_displays{};
+    std::vector<SpinButton*> m_spins;
+    std::vector<Spinner> m_spinners;  // what each of m_spins moves
+    // The state shown last, and why the run ended once it has returned.
+    ControlState m_state = ControlState::Idle;
+    std::optional<EndReason> m_endReason;
+    // What the two buttons that take the focus after a run do, as the form
+    // describes them; a summary goes before it while its state lasts.
+    QString m_accelerateDescription;
+    QString m_initializeDescription;
     // True while the run or the credits are in progress. Their event passes
     // ignore Accelerate, Initialize and About, whichever way they come: the
     // disabled controls keep the user's clicks away, and this keeps away any
@@ -97,6 +117,7 @@ private:
     qint64 m_cycle = 0;  // ns between the last two event passes of a run
     TickDeadline m_tickDeadline;
     bool m_pacing = false;  // a run shows Running: its pauses keep the deadlines
+    QTimer m_wakeUp;
 };
 
 }  // namespace tessivarne

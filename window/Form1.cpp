@@ -4,12 +4,14 @@
 #include "window/Artwork.h"
 #include "window/CommandButton.h"
 #include "window/DisplayLabel.h"
+#include "window/FocusFrame.h"
 #include "window/Fonts.h"
 #include "window/QtText.h"
 #include "window/SpinButton.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -62,23 +64,29 @@ QFont valueFont(int widthPercent)
     return font;
 }
 
-const char inputStyle[] =
-    "QLineEdit {"
-    " color: #FFFFFF; background-color: #800080;"
-    " border: 1px solid; border-color: #3C003C #C040C0 #C040C0 #3C003C;"
-    " padding: 0px;"
-    " selection-color: #800080; selection-background-color: #FFFFFF;"
-    "}"
-    "QLineEdit:focus { border-color: #FFFF00; }";
+// Every control that takes the keyboard shows it with a frame of
+// focusFrameWidth (window/FocusFrame.h). The fields' edge is 1 px with 1 px
+// of padding inside it, so the wider frame of the focus takes the padding's
+// place and the text stays where it is.
+QString fieldStyle(const char* colours, const QColor& focus)
+{
+    return QStringLiteral(
+               "QLineEdit { border: 1px solid; padding: 1px; %1 }"
+               "QLineEdit:focus { border: %2px solid %3; padding: 0px; }")
+        .arg(QLatin1String(colours))
+        .arg(focusFrameWidth)
+        .arg(focus.name());
+}
 
-const char factorStyle[] =
-    "QLineEdit {"
-    " color: #000000; background-color: #00FFFF;"
-    " border: 1px solid; border-color: #006060 #80FFFF #80FFFF #006060;"
-    " padding: 0px;"
-    " selection-color: #00FFFF; selection-background-color: #000000;"
-    "}"
-    "QLineEdit:focus { border-color: #FFFF00; }";
+const char inputColours[] =
+    "color: #FFFFFF; background-color: #800080;"
+    " border-color: #3C003C #C040C0 #C040C0 #3C003C;"
+    " selection-color: #800080; selection-background-color: #FFFFFF;";
+
+const char factorColours[] =
+    "color: #000000; background-color: #00FFFF;"
+    " border-color: #006060 #80FFFF #80FFFF #006060;"
+    " selection-color: #00FFFF; selection-background-color: #000000;";
 
 const char frameStyle[] =
     "QGroupBox {"
@@ -92,35 +100,57 @@ const char frameStyle[] =
     " color: %1;"
     "}";
 
-// Raised buttons that sink while pressed. Disabled ones keep their colour,
-// but go flat and their text fades. Everything that takes the keyboard
-// shows focus with the same yellow edge.
-const char accelerateButtonStyle[] =
-    "QPushButton {"
-    " background-color: #FF8080;"
-    " border: 2px outset #FF9C9C; border-radius: 0px; padding: 0px 2px; outline: none;"
-    "}"
-    "QPushButton:pressed { border-style: inset; background-color: #F07070; }"
-    "QPushButton:focus { border: 2px solid #FFFF00; }"
-    "QPushButton:disabled { color: #A05050; border: 1px solid #C06060; }";
+// The colours of a command button: its text (none: the default), face and
+// raised edge; its face while pressed; its text and edge while disabled; and
+// its focus frame, which stands out from the face.
+struct ButtonColours {
+    const char* text;
+    const char* face;
+    const char* edge;
+    const char* pressedFace;
+    const char* disabledText;
+    const char* disabledEdge;
+    QColor focus;
+};
 
-const char initializeButtonStyle[] =
-    "QPushButton {"
-    " color: #FFFFFF; background-color: #000000;"
-    " border: 2px outset #707070; border-radius: 0px; padding: 0px 2px; outline: none;"
-    "}"
-    "QPushButton:pressed { border-style: inset; background-color: #202020; }"
-    "QPushButton:focus { border: 2px solid #FFFF00; }"
-    "QPushButton:disabled { color: #5C5C5C; border: 1px solid #383838; }";
+const ButtonColours accelerateColours = {.text = nullptr,
+                                         .face = "#FF8080",
+                                         .edge = "#FF9C9C",
+                                         .pressedFace = "#F07070",
+                                         .disabledText = "#A05050",
+                                         .disabledEdge = "#C06060",
+                                         .focus = focusOnLight};
+const ButtonColours initializeColours = {.text = "#FFFFFF",
+                                         .face = "#000000",
+                                         .edge = "#707070",
+                                         .pressedFace = "#202020",
+                                         .disabledText = "#5C5C5C",
+                                         .disabledEdge = "#383838",
+                                         .focus = focusOnDark};
+const ButtonColours stopColours = {.text = "#FFFFFF",
+                                   .face = "#0000C0",
+                                   .edge = "#3030E0",
+                                   .pressedFace = "#0000A0",
+                                   .disabledText = "#6868E0",
+                                   .disabledEdge = "#3030D8",
+                                   .focus = focusOnDark};
 
-const char stopButtonStyle[] =
-    "QPushButton {"
-    " color: #FFFFFF; background-color: #0000C0;"
-    " border: 2px outset #3030E0; border-radius: 0px; padding: 0px 2px; outline: none;"
-    "}"
-    "QPushButton:pressed { border-style: inset; background-color: #0000A0; }"
-    "QPushButton:focus { border: 2px solid #FFFF00; }"
-    "QPushButton:disabled { color: #6868E0; border: 1px solid #3030D8; }";
+// Raised buttons that sink while pressed. Disabled ones keep their face,
+// but go flat and their text fades. The focus frame takes the raised edge's
+// place.
+QString buttonStyle(const ButtonColours& c)
+{
+    const QString text = c.text ? QStringLiteral(" color: %1;").arg(QLatin1String(c.text)) : QString();
+    return QStringLiteral(
+               "QPushButton {%1 background-color: %2;"
+               " border: 2px outset %3; border-radius: 0px; padding: 0px 2px; outline: none; }"
+               "QPushButton:pressed { border-style: inset; background-color: %4; }"
+               "QPushButton:focus { border: %5px solid %6; }"
+               "QPushButton:disabled { color: %7; border: 1px solid %8; }")
+        .arg(text, QLatin1String(c.face), QLatin1String(c.edge), QLatin1String(c.pressedFace))
+        .arg(focusFrameWidth)
+        .arg(c.focus.name(), QLatin1String(c.disabledText), QLatin1String(c.disabledEdge));
+}
 
 // The field texts the window opens with, as the field store starts.
 QString initialText(Field field)
@@ -210,20 +240,27 @@ void Form1::createMenus()
 {
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuInitialize = mnuFile->addAction(tr("Initialize"));
+    mnuInitialize = mnuFile->addAction(tr("&Initialize"));
     mnuInitialize->setObjectName(QStringLiteral("mnuInitialize"));
     mnuInitialize->setEnabled(false);
-    mnuExit = mnuFile->addAction(tr("Exit"));
+    mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    // The desktop's key for quitting, from any of the program's windows;
+    // Ctrl+Q where the desktop has none.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        quit = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    mnuExit->setShortcuts(quit);
+    mnuExit->setShortcutContext(Qt::ApplicationShortcut);
 
     mnuView = menuBar()->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuChart = mnuView->addAction(tr("Chart of the run"));
+    mnuChart = mnuView->addAction(tr("&Chart of the run"));
     mnuChart->setObjectName(QStringLiteral("mnuChart"));
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(tr("About"));
+    mnuAbout = mnuHelp->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -286,9 +323,12 @@ void Form1::createSpeedFrame(QWidget* client)
     SpinButton1 = createSpin(Frame2, "SpinButton1", twipsRect(2640, 195, 195, 345), QString());
 
     Text6 = createInput(Frame2, "Text6", initialText(Field::Text6), twipsRect(2850, 200, 615, 330));
-    Text6->setStyleSheet(QLatin1String(factorStyle));
+    Text6->setStyleSheet(fieldStyle(factorColours, focusOnLight));
     Text6->setFont(valueFont(factorWidth));
     Text6->setReadOnly(true);
+    // The factor is read and set at its spin button, whose value it is:
+    // the field only shows it, and is no second stop of the Tab key.
+    Text6->setFocusPolicy(Qt::NoFocus);
 
     Label9 = new QLabel(tr("X"), Frame2);
     Label9->setObjectName(QStringLiteral("Label9"));
@@ -302,11 +342,11 @@ void Form1::createSpeedFrame(QWidget* client)
 void Form1::createButtons(QWidget* client)
 {
     CommandButton1 = createButton(client, "CommandButton1", tr("Axlarate to Warp#1 Zarnik !"),
-                                  QLatin1String(accelerateButtonStyle), twipsRect(240, 5760, 2655, 375));
-    CommandButton3 = createButton(client, "CommandButton3", tr("Initaliz"),
-                                  QLatin1String(initializeButtonStyle), twipsRect(3120, 5760, 855, 375));
+                                  buttonStyle(accelerateColours), twipsRect(240, 5760, 2655, 375));
+    CommandButton3 = createButton(client, "CommandButton3", tr("Initaliz"), buttonStyle(initializeColours),
+                                  twipsRect(3120, 5760, 855, 375));
     CommandButton3->setEnabled(false);
-    CommandButton2 = createButton(client, "CommandButton2", tr("Stop !"), QLatin1String(stopButtonStyle),
+    CommandButton2 = createButton(client, "CommandButton2", tr("Stop !"), buttonStyle(stopColours),
                                   twipsRect(4200, 5760, 735, 375));
     CommandButton2->setEnabled(false);
 }
@@ -368,7 +408,7 @@ void Form1::setUpTabOrder()
     // The inputs, then the commands, then the smaller controls.
     const QList<QWidget*> order = {Text1,          Text2,          Text8,       CommandButton1,
                                    CommandButton3, CommandButton2, SpinButton2, SpinButton3,
-                                   SpinButton4,    SpinButton5,    SpinButton1, Text6};
+                                   SpinButton4,    SpinButton5,    SpinButton1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -399,7 +439,7 @@ QLineEdit* Form1::createInput(QWidget* parent, const char* name, const QString& 
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setStyleSheet(QLatin1String(inputStyle));
+    edit->setStyleSheet(fieldStyle(inputColours, focusOnDark));
     edit->setFont(valueFont(valueWidth));
     return edit;
 }

@@ -1,6 +1,7 @@
 #include "window/SpinButton.h"
 
 #include "window/AccessibleFactory.h"
+#include "window/FocusFrame.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,8 +14,20 @@ namespace tessivarne {
 
 namespace {
 
-const int firstRepeatDelay = 400;  // ms before a held arrow starts repeating
-const int repeatInterval = 60;     // ms between repeats after that
+// The repeats a hold of this long gives: the first at the delay, then one
+// each interval.
+int repeatsOf(qint64 heldMilliseconds)
+{
+    if (heldMilliseconds < SpinButton::firstRepeatDelay)
+        return 0;
+    return 1
+        + static_cast<int>((heldMilliseconds - SpinButton::firstRepeatDelay) / SpinButton::repeatInterval);
+}
+
+// A catch-up at an event pass counts the hold a little short: a release
+// made a moment ago may not have reached the queue yet. The release itself
+// then gives the exact count.
+constexpr qint64 catchUpMargin = 5;  // ms
 
 const QColor faceColor(0xD4, 0xD0, 0xC8);
 const QColor pressedFaceColor(0xB8, 0xB4, 0xAC);
@@ -23,12 +36,33 @@ const QColor darkEdgeColor(0x80, 0x80, 0x80);
 const QColor outlineColor(0x40, 0x40, 0x40);
 const QColor arrowColor(0x00, 0x00, 0x00);
 const QColor disabledArrowColor(0xA0, 0xA0, 0xA0);
-const QColor focusColor(0xFF, 0xFF, 0x00);
 
-// For assistive tools: a spin box that offers "increase" and "decrease".
-class SpinButtonAccessible : public QAccessibleWidget {
+// For assistive tools: a spin box that offers "increase" and "decrease",
+// whose value is the setting its steps move, and whose text is that value in
+// words, which screen readers speak for a spin box in place of the number.
+// The text is read-only and is not drawn: it has no selection, no caret and
+// no place on the screen.
+class SpinButtonAccessible : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface {
 public:
     explicit SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) { }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return button()->valueText();
+        return QAccessibleWidget::text(t);
+    }
 
     QStringList actionNames() const override
     {
@@ -41,11 +75,10 @@ public:
 
     void doAction(const QString& actionName) override
     {
-        auto* button = static_cast<SpinButton*>(widget());
         if (actionName == QAccessibleActionInterface::increaseAction())
-            button->stepUp();
+            button()->stepUp();
         else if (actionName == QAccessibleActionInterface::decreaseAction())
-            button->stepDown();
+            button()->stepDown();
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -58,6 +91,72 @@ public:
             return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
+
+    // The value.
+    QVariant currentValue() const override { return button()->value(); }
+    QVariant minimumValue() const override { return button()->minimum(); }
+    QVariant maximumValue() const override { return button()->maximum(); }
+    QVariant minimumStepSize() const override { return button()->smallestStep(); }
+
+    // A tool sets a value as the user would: step by step, each step the
+    // window's own, until the setting is there or a step no longer moves it
+    // (a bound, or a spin button that is off).
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        if (!ok)
+            return;
+        SpinButton* spin = button();
+        for (int steps = 0; steps < maxStepsToAValue && spin->value() != wanted; ++steps) {
+            const double before = spin->value();
+            if (wanted > before)
+                spin->stepUp();
+            else
+                spin->stepDown();
+            const double after = spin->value();
+            // Past the value wanted (the factor moves tenfold) or stuck.
+            if (after == before || (after > wanted) != (before > wanted))
+                break;
+        }
+    }
+
+    // The text: the value in words.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = button()->valueText();
+        if (endOffset < 0 || endOffset > shown.size())
+            endOffset = int(shown.size());
+        startOffset = qBound(0, startOffset, endOffset);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(button()->valueText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    // More steps than any setting is away from any other.
+    static constexpr int maxStepsToAValue = 32;
+
+    SpinButton* button() const { return static_cast<SpinButton*>(widget()); }
 };
 
 }  // namespace
@@ -67,7 +166,8 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
     installAccessibleFactory<SpinButton, SpinButtonAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_repeatTimer.setSingleShot(false);
+    m_repeatTimer.setSingleShot(true);
+    m_repeatTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_repeatTimer, &QTimer::timeout, this, &SpinButton::repeatStep);
 }
 
@@ -112,12 +212,52 @@ SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const
 
 QRect SpinButton::arrowRect(Arrow arrow) const
 {
-    const int upHeight = height() / 2;
+    return arrowRect(arrow, rect());
+}
+
+QRect SpinButton::arrowRect(Arrow arrow, const QRect& area)
+{
+    const int upHeight = area.height() / 2;
     if (arrow == Arrow::Up)
-        return QRect(0, 0, width(), upHeight);
+        return QRect(area.left(), area.top(), area.width(), upHeight);
     if (arrow == Arrow::Down)
-        return QRect(0, upHeight, width(), height() - upHeight);
+        return QRect(area.left(), area.top() + upHeight, area.width(), area.height() - upHeight);
     return QRect();
+}
+
+void SpinButton::setRange(double minimum, double maximum, double smallestStep)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_smallestStep = smallestStep;
+}
+
+void SpinButton::setSetting(double value, const QString& text)
+{
+    const bool changed = value != m_value || text != m_valueText;
+    m_value = value;
+    m_valueText = text;
+    // Before the spin button is shown nobody listens: whoever looks later
+    // reads the setting as it is then.
+    if (changed && QAccessible::isActive() && isVisible()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SpinButton::setInputTakenInPasses(bool inPasses)
+{
+    m_inputTakenInPasses = inPasses;
+    if (inPasses)
+        m_repeatTimer.stop();
+    else
+        scheduleRepeat();
+}
+
+void SpinButton::catchUp()
+{
+    if (m_held != Arrow::None && m_overHeld)
+        repeatUpTo(m_sinceHoldTaken.elapsed() - catchUpMargin);
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event)
@@ -130,9 +270,8 @@ void SpinButton::mousePressEvent(QMouseEvent* event)
     if (arrow == Arrow::None)
         return;
     m_held = arrow;
-    m_overHeld = true;
+    startHold(event->timestamp());
     update();
-    m_repeatTimer.start(firstRepeatDelay);
     // The step goes last: a handler may disable us.
     step(arrow);
 }
@@ -144,12 +283,15 @@ void SpinButton::mouseMoveEvent(QMouseEvent* event)
     const bool over = arrowAt(event->position().toPoint()) == m_held;
     if (over == m_overHeld)
         return;
-    m_overHeld = over;
-    // Leaving the arrow stops the repeat; coming back starts it again.
-    if (over)
-        m_repeatTimer.start(firstRepeatDelay);
-    else
+    // Leaving the arrow ends the hold with the repeats it gave; coming back
+    // starts a new one, which first waits the delay again.
+    if (over) {
+        startHold(event->timestamp());
+    } else {
+        repeatUpTo(qint64(event->timestamp() - m_holdStart));
+        m_overHeld = false;
         m_repeatTimer.stop();
+    }
     update();
 }
 
@@ -159,17 +301,46 @@ void SpinButton::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    if (m_overHeld)
+        repeatUpTo(qint64(event->timestamp() - m_holdStart));
     stopRepeating();
+}
+
+void SpinButton::startHold(quint64 eventTime)
+{
+    m_overHeld = true;
+    m_holdStart = eventTime;
+    m_sinceHoldTaken.start();
+    m_repeats = 0;
+    scheduleRepeat();
+}
+
+void SpinButton::repeatUpTo(qint64 heldMilliseconds)
+{
+    const int due = repeatsOf(heldMilliseconds);
+    // A step's handler may disable us, which ends the hold.
+    while (m_repeats < due && m_held != Arrow::None) {
+        ++m_repeats;
+        step(m_held);
+    }
+}
+
+// While the window takes input as it comes, a timer brings each repeat when
+// it is due.
+void SpinButton::scheduleRepeat()
+{
+    if (m_inputTakenInPasses || m_held == Arrow::None || !m_overHeld)
+        return;
+    const qint64 due = firstRepeatDelay + qint64(m_repeats) * repeatInterval;
+    m_repeatTimer.start(static_cast<int>(qMax<qint64>(0, due - m_sinceHoldTaken.elapsed())));
 }
 
 void SpinButton::repeatStep()
 {
-    if (m_held == Arrow::None || !m_overHeld) {
-        m_repeatTimer.stop();
+    if (m_inputTakenInPasses || m_held == Arrow::None || !m_overHeld)
         return;
-    }
-    m_repeatTimer.setInterval(repeatInterval);
-    step(m_held);
+    repeatUpTo(m_sinceHoldTaken.elapsed());
+    scheduleRepeat();
 }
 
 void SpinButton::stopRepeating()
@@ -216,19 +387,24 @@ void SpinButton::focusOutEvent(QFocusEvent* event)
 void SpinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintArrow(painter, Arrow::Up);
-    paintArrow(painter, Arrow::Down);
-
+    // While the spin button has the focus, a frame runs round its edge and
+    // the arrows are drawn smaller inside it, their dark outline between
+    // the frame and their light face; the frame is yellow, which stands out
+    // from that outline and from the black form round it. Where the arrows
+    // take the mouse stays as it is.
+    QRect area = rect();
     if (hasFocus()) {
-        painter.setPen(focusColor);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int w = focusFrameWidth;
+        painter.fillRect(area, focusOnDark);
+        area.adjust(w, w, -w, -w);
     }
+    paintArrow(painter, Arrow::Up, area);
+    paintArrow(painter, Arrow::Down, area);
 }
 
-void SpinButton::paintArrow(QPainter& painter, Arrow arrow) const
+void SpinButton::paintArrow(QPainter& painter, Arrow arrow, const QRect& area) const
 {
-    const QRect r = arrowRect(arrow);
+    const QRect r = arrowRect(arrow, area);
     const bool pressed = m_held == arrow && m_overHeld;
 
     // A small raised button, sunk while held.

@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
         const tessivarne::PlatformWatch watch;  // no display: one line, and exit status 1
         app = std::make_unique<QApplication>(argc, argv);
     }
-    if (const auto status = tessivarne::refuseLeftOver(QApplication::arguments()))
-        return *status;
+    tessivarne::warnLeftOver(QApplication::arguments());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     QApplication::setDesktopFileName(QStringLiteral("tessivarne"));
 

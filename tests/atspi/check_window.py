@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program's window as a screen reader reads it, through the desktop's
 accessibility bus: names, descriptions, captions and texts of the inputs,
-displays and buttons at start; then a run started and stopped through the
+displays and buttons at start, and the spin buttons' values, with a step
+of the time factor told as a new value; then a run started and stopped through the
 buttons' actions, what the displays told of it while it ran, where the focus
 went, and the displays' texts once it paused, against the headless runner's
 figures for the same tick.
@@ -50,6 +51,14 @@ BUTTONS = [
     (STOP, "Pause the run", False),
 ]
 PLACES = 12  # the decimal places every display starts with
+# The spin buttons: name, value, least, most, the value in words.
+SPINS = [
+    ("Time fast-forward factor", 1000, 1, 1000, "1000"),
+    ("Decimal places of acceleration and velocity", PLACES, 0, 13, f"{PLACES} decimal places"),
+    ("Decimal places of inertial mass", PLACES, 0, 13, f"{PLACES} decimal places"),
+    ("Decimal places of length", PLACES, 0, 13, f"{PLACES} decimal places"),
+    ("Decimal places of accelerated system time", PLACES, 0, 13, f"{PLACES} decimal places"),
+]
 
 # How often a display may tell of a change while a run goes on: a few times a
 # second, with room for the first change and the one held back at the end.
@@ -127,6 +136,39 @@ def check_start(objects, sep):
                f"{caption!r} is {'enabled' if enabled else 'disabled'} at start")
 
 
+def check_spins(objects, values_told):
+    """The spin buttons' values, and a step of the time factor down and up
+    again through its actions, each told as a new value."""
+    for name, value, least, most, words in SPINS:
+        node = objects.get(("spin button", name))
+        if not expect(node is not None, f"spin button {name!r} is on the bus"):
+            continue
+        setting = safe(node.queryValue)
+        if not expect(setting is not None, f"{name!r} has a value"):
+            continue
+        expect((setting.currentValue, setting.minimumValue, setting.maximumValue) == (value, least, most),
+               f"{name!r} is {setting.currentValue} from {setting.minimumValue} to {setting.maximumValue}")
+        expect(text_of(node) == words, f"{name!r} reads {text_of(node)!r}")
+    # The field beside the factor shows it, and is no second stop of Tab.
+    factor_field = objects.get(("text", "Time fast-forward factor"))
+    if factor_field is not None:
+        expect("focusable" not in states(factor_field), "the factor's field does not take the focus")
+
+    factor = objects.get(("spin button", SPINS[0][0]))
+    if factor is None:
+        return
+    action = factor.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    values_told.clear()
+    for step, wanted in (("decrease", 100), ("increase", 1000)):
+        if not expect(step in names, f"the factor's spin button offers {step}: {names}"):
+            return
+        action.doAction(names.index(step))
+        expect(bool(wait_until(lambda: factor.queryValue().currentValue == wanted, 5)),
+               f"{step} sets the factor to {wanted}")
+        expect(bool(wait_until(lambda: wanted in values_told, 5)), f"the new factor {wanted} is told: {values_told}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -150,8 +192,14 @@ def main():
         if event.detail1 == 1:
             focused.append(safe(lambda: event.source.name))
 
+    values_told = []
+
+    def on_value_changed(event):
+        values_told.append(safe(lambda: event.source.queryValue().currentValue))
+
     pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_value_changed, "object:property-change:accessible-value")
 
     env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
     program = subprocess.Popen([args.program], env=env)
@@ -174,6 +222,7 @@ def main():
             if display[name] is not None:
                 expect(text_of(display[name]) == text, f"{name!r} shows {text_of(display[name])!r} at start")
         check_start(objects, sep)
+        check_spins(objects, values_told)
         if failures or None in (accelerate, stop, initialize):
             return 1
 

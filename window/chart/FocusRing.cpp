@@ -7,9 +7,6 @@
 
 namespace tessivarne {
 
-// The yellow of the main window's focus edges.
-const QColor FocusRing::colour(0xFF, 0xFF, 0x00);
-
 FocusRing::FocusRing(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("FocusRing"));
@@ -91,7 +88,7 @@ void FocusRing::place()
 void FocusRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), colour);
+    painter.fillRect(rect(), focusOnDark);
 }
 
 }  // namespace tessivarne

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QColor>
+#include "window/FocusFrame.h"
+
 #include <QPointer>
 #include <QWidget>
 
 namespace tessivarne {
 
 // A ring around the control of a window that has the keyboard focus, drawn
-// over the window: a band of `width` pixels, a pixel apart from the
-// control, in a colour that stands out from the window's dark ground and
-// from the controls. The same for every control, whatever its style draws
-// of its own focus; for a tab bar, around its current tab.
+// over the window: a band of the focus frame's width (window/FocusFrame.h),
+// a pixel apart from the control, in its colour for a dark ground, which
+// stands out from the window's black and from its dark controls. The same for every control, whatever its
+// style draws of its own focus; for a tab bar, around its current tab.
 //
 // It is a child of the window that lays itself over the others, and only
 // the ring itself is part of it: it takes no clicks, and a control beneath
@@ -19,9 +20,8 @@ class FocusRing : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int width = 2;  // logical pixels
+    static constexpr int width = focusFrameWidth;  // logical pixels
     static constexpr int gap = 1;
-    static const QColor colour;
 
     explicit FocusRing(QWidget* window);
 

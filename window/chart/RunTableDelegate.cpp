@@ -1,6 +1,6 @@
 #include "window/chart/RunTableDelegate.h"
 
-#include "window/chart/FocusRing.h"
+#include "window/FocusFrame.h"
 
 #include <QPainter>
 
@@ -11,7 +11,7 @@ namespace {
 // More than a screenful of cells; past it the cache starts afresh.
 constexpr qsizetype mostTexts = 4096;
 constexpr int textMargin = 6;
-constexpr int currentFrame = 2;
+constexpr int currentFrame = focusFrameWidth;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void RunTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (option.state & QStyle::State_HasFocus) {
         const QRect frame = cell.adjusted(0, 0, -1, -1);
         painter->save();
-        painter->setPen(QPen(FocusRing::colour, currentFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setPen(QPen(focusOnDark, currentFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter->drawRect(
             frame.adjusted(currentFrame / 2, currentFrame / 2, -currentFrame / 2 + 1, -currentFrame / 2 + 1));
         painter->restore();

@@ -11,29 +11,25 @@ namespace tessivarne {
 
 namespace {
 
-// The mask that a spin button of the places moves.
-Field maskOf(Spinner spinner)
+// Whether a tick has written the value: the acceleration is written by
+// every tick, the one that ends the run included; the other values only by a
+// tick that completes, which the stationary clock counts. A run that ended
+// in its first tick has written the acceleration alone.
+bool writtenByATick(const FieldStore& store, Field value)
 {
-    switch (spinner) {
-    case Spinner::SpinButton2:
-        return Field::Text4;
-    case Spinner::SpinButton3:
-        return Field::Text5;
-    case Spinner::SpinButton4:
-        return Field::Text14;
-    default:
-        return Field::Text7;
-    }
+    return value == Field::Text9 || storedNumber(store, Field::Label20) > 0;
 }
 
 // A paused or ended run shows the displays of the mask again with its new
-// places; during a run the tick in progress already uses them.
+// places; during a run the tick in progress already uses them. A display
+// whose value no tick has written keeps what it shows (the mass and length
+// displays still mirror the inputs).
 void redrawIfStopped(FieldStore& store, Field mask)
 {
     if (storedNumber(store, Field::Text3) != 1)
         return;
     for (const MaskedDisplay& d : maskedDisplays) {
-        if (d.mask != mask)
+        if (d.mask != mask || !writtenByATick(store, d.value))
             continue;
         if (const auto shown = FormatDisplay(store.text(d.value), store.text(mask)))
             store.setText(d.display, *shown);
@@ -45,13 +41,39 @@ void stepTimeFactor(FieldStore& store, bool up)
     const double k = storedNumber(store, Field::Text6);
     if (std::isnan(k))
         return;  // nothing sound to step from (see storedNumber)
-    if (up && k != 1000)
+    if (up && k != maxTimeFactor)
         store.setText(Field::Text6, WriteNumber(k * 10));
-    else if (!up && k != 1)
+    else if (!up && k != minTimeFactor)
         store.setText(Field::Text6, WriteNumber(k / 10));
 }
 
 }  // namespace
+
+Field spinnerField(Spinner spinner)
+{
+    switch (spinner) {
+    case Spinner::SpinButton1:
+        return Field::Text6;
+    case Spinner::SpinButton2:
+        return Field::Text4;
+    case Spinner::SpinButton3:
+        return Field::Text5;
+    case Spinner::SpinButton4:
+        return Field::Text14;
+    case Spinner::SpinButton5:
+        break;
+    }
+    return Field::Text7;
+}
+
+SpinSetting spinSetting(const FieldStore& store, Spinner spinner)
+{
+    const Field field = spinnerField(spinner);
+    if (spinner == Spinner::SpinButton1)
+        return {storedNumber(store, field), minTimeFactor, maxTimeFactor,
+                10.0 * minTimeFactor - minTimeFactor};
+    return {double(store.text(field).size()), 0, maxMaskPlaces, 1};
+}
 
 void Stop(FieldStore& store, ControlHost& host)
 {
@@ -89,7 +111,7 @@ void SpinUp(FieldStore& store, Spinner spinner)
         stepTimeFactor(store, true);
         return;
     }
-    const Field mask = maskOf(spinner);
+    const Field mask = spinnerField(spinner);
     if (store.text(mask).size() >= std::size_t{maxMaskPlaces})
         return;
     store.setText(mask, store.text(mask) + '0');
@@ -102,7 +124,7 @@ void SpinDown(FieldStore& store, Spinner spinner)
         stepTimeFactor(store, false);
         return;
     }
-    const Field mask = maskOf(spinner);
+    const Field mask = spinnerField(spinner);
     const std::string& places = store.text(mask);
     if (places.empty())
         return;

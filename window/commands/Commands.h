@@ -25,4 +25,23 @@ enum class Spinner { SpinButton1, SpinButton2, SpinButton3, SpinButton4, SpinBut
 void SpinUp(FieldStore& store, Spinner spinner);
 void SpinDown(FieldStore& store, Spinner spinner);
 
+// The time factor's lowest and highest settings; each step multiplies or
+// divides it by 10.
+inline constexpr int minTimeFactor = 1;
+inline constexpr int maxTimeFactor = 1000;
+
+// The field a spin button moves: the time factor Text6, or a mask.
+Field spinnerField(Spinner spinner);
+
+// What a spin button sets, as a number: the time factor itself, or a mask's
+// number of places; and the least and the most it can be, and the smallest
+// change one step makes (1 place; 1 to 10 for the factor).
+struct SpinSetting {
+    double value = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double smallestStep = 0;
+};
+SpinSetting spinSetting(const FieldStore& store, Spinner spinner);
+
 }  // namespace tessivarne

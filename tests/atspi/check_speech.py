@@ -1,0 +1,346 @@
+#!/usr/bin/python3
+"""What the screen reader Orca says of the program, every action a real key
+press: a window manager (openbox) and Orca are started on the private
+desktop of session.sh, Orca with settings of its own in a fresh folder and a
+debug log, whose SPEECH OUTPUT lines are what a user would hear.
+
+    session.sh --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
+
+The keys, and what must be heard after them:
+- Down on the time factor's spin button: the new factor, 100; Down on a
+  spin button of decimal places: "11 decimal places";
+- a run started at k = 1000 and stopped: the velocity as the display shows
+  it, with its unit, and nothing of the figures while the run went on;
+- a run that reaches the speed of light (200000000 N on 4 kg, in its tenth
+  tick): that the speed of light is reached, with the velocity shown;
+- View > Chart of the run: the chart's window as a frame;
+- Ctrl+Q ends the program.
+
+Orca writes its log in blocks, so the speech is read once Orca has ended;
+each key's part of it is told by the log's time stamps. What the program
+does meanwhile is followed on the bus, as check_window.py does.
+
+Exit status 0 when everything holds, 1 when something does not (each check
+is listed as ok or FAIL, and every key with what Orca said after it), 2 when
+Orca or the program could not be started.
+"""
+import argparse
+import datetime
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+from atspi_client import find_application, pump, safe, states, text_of, wait_until, walk  # noqa: E402
+
+ACCELERATE = "Axlarate to Warp#1 Zarnik !"
+INITIALIZE = "Initaliz"
+STOP = "Stop !"
+FACTOR_SPIN = "Time fast-forward factor"
+PLACES_SPIN = "Decimal places of acceleration and velocity"
+FORCE = "Force"
+VELOCITY = "Velocity"
+CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
+
+# The chart's window is told to be a frame by work on the chart window that
+# is not on this branch yet: until it is, that check is reported and not
+# counted. Set this to False once it is.
+CHART_FRAME_EXPECTED_TO_FAIL = True
+
+# Orca's debug log: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'words'" followed by
+# the voice, a dict, on the same line.
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{.*\}\s*$")
+
+failures = []
+expected_failures = []
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def expect(holds, what):
+    log(("ok   " if holds else "FAIL ") + what)
+    if not holds:
+        failures.append(what)
+    return holds
+
+
+def expect_to_fail(holds, what, why):
+    """A check that is known not to hold yet: reported, and not counted."""
+    if holds:
+        log(f"ok   {what} (expected to fail until {why}: it holds now, make it a plain check)")
+    else:
+        log(f"XFAIL {what} (expected until {why})")
+        expected_failures.append(what)
+
+
+def now():
+    """The time of day as Orca stamps its log lines, in seconds."""
+    t = datetime.datetime.now()
+    return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
+
+
+def speech_lines(path):
+    """(time of day in seconds, words) for each line Orca spoke."""
+    spoken = []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            m = SPEECH.match(line)
+            if m:
+                h, mi, s, words = m.groups()
+                spoken.append((int(h) * 3600 + int(mi) * 60 + float(s), words))
+    return spoken
+
+
+def key(*names):
+    """Real key presses, to the window that has the keyboard focus."""
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, timeout=20)
+
+
+class Desktop:
+    """The window manager, Orca and the program, each stopped at the end."""
+
+    def __init__(self):
+        self.work = tempfile.mkdtemp(prefix="tessivarne-orca.")
+        self.orca_log = os.path.join(self.work, "orca-debug.log")
+        self.processes = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop(self, process, seconds=10):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=seconds)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def close(self):
+        for process in reversed(self.processes):
+            self.stop(process, 5)
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+class Focus:
+    """The name and role of each object that took the focus, as the bus
+    tells them."""
+
+    def __init__(self):
+        self.history = []
+        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+
+    def _on_focus(self, event):
+        if event.detail1 == 1:
+            self.history.append((safe(lambda: event.source.getRoleName()), safe(lambda: event.source.name)))
+
+    def last(self):
+        return self.history[-1] if self.history else (None, None)
+
+    def reaches(self, role, name, seconds=10):
+        return bool(wait_until(lambda: self.last() == (role, name), seconds))
+
+
+def tab_to(focus, role, name, settle, most=16):
+    """Tab until the object has the focus, and let Orca speak of it."""
+    for _ in range(most):
+        if focus.last() == (role, name):
+            break
+        key("Tab")
+        focus.reaches(role, name, 1.0)
+    pump(settle)
+    return expect(focus.last() == (role, name), f"Tab reaches the {role} {name!r}")
+
+
+def on_the_bus(name):
+    """Whether an application of that name has registered, windows or not."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    return any(safe(lambda: desktop.getChildAtIndex(i).name) == name for i in range(desktop.childCount))
+
+
+def find(app, role, name):
+    for node in walk(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--locale", default="de_DE")
+    # How long Orca is given to speak after each key.
+    parser.add_argument("--settle", type=float, default=1.5)
+    args = parser.parse_args()
+    for needed in ("openbox", "orca", "xdotool"):
+        if shutil.which(needed) is None:
+            log(f"FAIL {needed} is missing (tools/setup.sh installs it)")
+            return 2
+
+    desktop = Desktop()
+    marks = []  # (time of day, what was done), in order
+
+    def mark(what):
+        marks.append((now(), what))
+        log(f"--   {what}")
+
+    try:
+        # A window manager gives the program's windows the keyboard focus, as
+        # on a desktop; Orca speaks what has it.
+        desktop.start(["openbox", "--sm-disable"])
+        prefs = os.path.join(desktop.work, "orca-settings")
+        os.mkdir(prefs)
+        orca = desktop.start(["orca", "--replace", "-u", prefs, "--debug-file", desktop.orca_log])
+        if not wait_until(lambda: on_the_bus("orca"), 30):
+            log("FAIL Orca did not show up on the accessibility bus")
+            return 2
+        pump(1.0)  # its listeners are registered once its first script is up
+        focus = Focus()
+
+        env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
+        mark("the program opens")
+        program = desktop.start([args.program], env=env)
+        app = wait_until(lambda: find_application("Tessivarne"), 20)
+        if app is None:
+            log("FAIL the program did not show up on the accessibility bus")
+            return 2
+        if not expect(focus.reaches("text", FORCE, 15), "the force field has the focus when the window opens"):
+            return 1
+        pump(args.settle)
+        velocity = find(app, "label", VELOCITY)
+
+        # A step of the time factor, and one of the places, each undone.
+        tab_to(focus, "spin button", FACTOR_SPIN, args.settle)
+        mark("Down on the time factor")
+        key("Down")
+        pump(args.settle)
+        mark("Up on the time factor")
+        key("Up")
+        pump(args.settle)
+        tab_to(focus, "spin button", PLACES_SPIN, args.settle)
+        mark("Down on the places of acceleration and velocity")
+        key("Down")
+        pump(args.settle)
+        mark("Up on the places of acceleration and velocity")
+        key("Up")
+        pump(args.settle)
+
+        # A run at k = 1000, stopped from the keyboard.
+        tab_to(focus, "push button", ACCELERATE, args.settle)
+        mark("Return on Accelerate: the run")
+        key("Return")
+        expect(focus.reaches("push button", STOP), "the run gives Stop the focus")
+        pump(1.5)
+        mark("Return on Stop: the pause")
+        key("Return")
+        expect(focus.reaches("push button", ACCELERATE), "the pause gives Accelerate the focus")
+        pump(args.settle)
+        paused_velocity = text_of(velocity)
+
+        # A fresh start, and a run that reaches the speed of light.
+        tab_to(focus, "push button", INITIALIZE, args.settle)
+        mark("Return on Initaliz")
+        key("Return")
+        focus.reaches("text", FORCE)
+        pump(0.5)
+        key("ctrl+a", *"200000000")
+        tab_to(focus, "push button", ACCELERATE, args.settle)
+        mark("Return on Accelerate: the run to the speed of light")
+        key("Return")
+        expect(focus.reaches("push button", INITIALIZE), "the end gives Initaliz the focus")
+        pump(args.settle)
+        ended_velocity = text_of(velocity)
+
+        # The chart, from the menu.
+        mark("View > Chart of the run")
+        key("alt+v")
+        pump(0.5)
+        key("c")
+        pump(2 * args.settle)
+
+        mark("Ctrl+Q")
+        key("ctrl+q")
+        try:
+            expect(program.wait(timeout=10) == 0, "Ctrl+Q ends the program")
+        except subprocess.TimeoutExpired:
+            expect(False, "Ctrl+Q ends the program")
+        mark("the end")
+
+        # Orca writes its log out as it ends.
+        desktop.stop(orca, 15)
+    finally:
+        spoken = speech_lines(desktop.orca_log) if os.path.exists(desktop.orca_log) else []
+        desktop.close()
+
+    def said_after(what, late=False):
+        """What Orca said from that mark to the next one; late: to the one
+        after, for words that may come late on a busy machine."""
+        for i, (at, name) in enumerate(marks):
+            if name == what:
+                j = i + 2 if late else i + 1
+                end = marks[j][0] if j < len(marks) else float("inf")
+                return [words for t, words in spoken if at <= t < end]
+        return []
+
+    log("== What Orca said")
+    for at, name in marks:
+        log(f"-- {name}")
+        for words in said_after(name):
+            log(f"   {words}")
+
+    def heard(what, pattern, description):
+        words = " ".join(said_after(what, late=True))
+        return expect(re.search(pattern, words) is not None, f"{what}: {description}")
+
+    expect(bool(spoken), "Orca spoke at all")
+    heard("the program opens", r"Force", "the force field is spoken")
+    heard("Down on the time factor", r"(?<![\d,.])100(?![\d,.])", "the new factor, 100, is spoken")
+    heard("Down on the places of acceleration and velocity", r"\b11 decimal places\b",
+          "the new setting, 11 decimal places, is spoken")
+
+    run = said_after("Return on Accelerate: the run")
+    log(f"     the run: {run}")
+    expect(not [w for w in run if re.search(r"second|\d[,.]\d", w)],
+           "nothing of the figures is spoken while the run goes on")
+    expect(len(run) <= 6, f"a few lines while the run goes on: {len(run)}")
+
+    if paused_velocity:
+        heard("Return on Stop: the pause",
+              re.escape(ACCELERATE) + r".*" + re.escape(paused_velocity) + r" kilometres per second",
+              f"Accelerate is spoken with the velocity shown, {paused_velocity} kilometres per second")
+    else:
+        expect(False, "the velocity display has a text once paused")
+    if ended_velocity:
+        heard("Return on Accelerate: the run to the speed of light",
+              re.escape(INITIALIZE) + r".*speed of light.*" + re.escape(ended_velocity)
+              + r" kilometres per second",
+              f"the end is spoken with the speed of light and the velocity shown, {ended_velocity}")
+    else:
+        expect(False, "the velocity display has a text once ended")
+
+    chart = " ".join(said_after("View > Chart of the run", late=True))
+    chart_is_frame = re.search(re.escape(CHART_TITLE) + r" frame", chart) is not None
+    if CHART_FRAME_EXPECTED_TO_FAIL:
+        expect_to_fail(chart_is_frame, "the chart's window is spoken as a frame",
+                       "the chart window's part of this work is merged")
+    else:
+        expect(chart_is_frame, "the chart's window is spoken as a frame")
+
+    log("PASS" if not failures else f"FAIL: {len(failures)} checks",
+        f"({len(expected_failures)} expected to fail)" if expected_failures else "")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    sys.exit(main())
