@@ -4,6 +4,7 @@
 
 #include "tests/support/RunProgram.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -69,6 +70,7 @@ private slots:
     void badArguments_data();
     void badArguments();
     void helpToAFullDisk();
+    void startsWithoutAnyFont();
 
 private:
     QTemporaryDir m_runtime;
@@ -184,6 +186,46 @@ void TestCommandLine::helpToAFullDisk()
     const ProgramRun r = runProgram(process, windowProgram, {"--help"}, 60000);
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QCOMPARE(r.err, QStringLiteral("tessivarne: cannot write the output: No space left on device\n"));
+}
+
+void TestCommandLine::startsWithoutAnyFont()
+{
+    // fontconfig finds no font at all: the window opens all the same, and
+    // says on stderr, one line for each face, what it misses.
+    QProcessEnvironment env = withoutDisplay(m_runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(TESSIVARNE_TEST_FONTS "/no-fonts.conf"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(windowProgram, {});
+    QVERIFY(process.waitForStarted());
+    QByteArray err;
+    const QDeadlineTimer deadline(60000);
+    while (err.count('\n') < 2 && process.state() == QProcess::Running && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    // The window is made once the faces are told of; it is still open a
+    // while later.
+    process.waitForFinished(1500);
+    const bool open = process.state() == QProcess::Running;
+    err += process.readAllStandardError();
+    const QString status = QStringLiteral("exit %1%2, stderr: %3")
+                               .arg(process.exitCode())
+                               .arg(process.exitStatus() == QProcess::CrashExit ? " (crashed)" : "")
+                               .arg(QString::fromUtf8(err));
+    if (open) {
+        process.terminate();
+        process.waitForFinished();
+    }
+    QVERIFY2(open, qPrintable(status));
+    const QStringList lines = QString::fromUtf8(err).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("tessivarne: the font DSEG14 Classic (package fonts-dseg) is missing; "),
+             qPrintable(status));
+    QVERIFY2(lines[1].startsWith("tessivarne: the font DejaVu Sans (package fonts-dejavu-core) is missing; "),
+             qPrintable(status));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
