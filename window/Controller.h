@@ -83,6 +83,9 @@ private:
     // hidden or shown by the other kind.
     std::array<QLineEdit*, fieldCount> m_edits{};
     std::array<DisplayLabel*, fieldCount> m_displays{};
+    // True while an input shows the store's text: a change that is not the
+    // user's.
+    bool m_showingStore = false;
     // True while the run or the credits are in progress. Their event passes
     // ignore Accelerate, Initialize and About, whichever way they come: the
     // disabled controls keep the user's clicks away, and this keeps away any
