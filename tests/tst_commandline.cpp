@@ -67,6 +67,8 @@ private slots:
     void helpAndVersion();
     void noDisplay_data();
     void noDisplay();
+    void unknownPlatform_data();
+    void unknownPlatform();
     void badArguments_data();
     void badArguments();
     void helpToAFullDisk();
@@ -130,6 +132,42 @@ void TestCommandLine::noDisplay_data()
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-99"};
     QTest::newRow("wayland, then xcb, neither there")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=" + unusedDisplay()};
+    // One of the plugins asked for is Qt's, and finds no display.
+    QTest::newRow("an unknown plugin, then xcb without a display")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonesuch;xcb"};
+}
+
+void TestCommandLine::unknownPlatform_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");  // NAME=value, added to an environment without a display
+
+    QTest::newRow("-platform nonesuch") << QStringList{"-platform", "nonesuch"} << QStringList{};
+    QTest::newRow("-platform nonesuch, with a display set")
+        << QStringList{"-platform", "nonesuch"} << QStringList{"DISPLAY=" + unusedDisplay()};
+    QTest::newRow("QT_QPA_PLATFORM=nonesuch") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonesuch"};
+}
+
+void TestCommandLine::unknownPlatform()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QProcessEnvironment env = withoutDisplay(m_runtime);
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+    // The plugin asked for is not Qt's: said so in words, with the ones Qt
+    // has, rather than as a missing display.
+    const ProgramRun r = run(windowProgram, arguments, env);
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
+    QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
+    QVERIFY2(
+        r.err.startsWith("tessivarne: cannot open the window: unknown platform plugin \"nonesuch\" (Qt has "),
+        qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("offscreen") && r.err.contains("xcb"), qPrintable(describe(r)));
+    QVERIFY2(!r.err.contains("no usable display"), qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
 }
 
 void TestCommandLine::noDisplay()

@@ -25,7 +25,8 @@ const char epilogue[] =
     "\n"
     "Exit status:\n"
     "  0  the window was closed\n"
-    "  1  no window could be opened: there is no usable display\n"
+    "  1  no window could be opened: there is no usable display, or the platform\n"
+    "     plugin asked for is unknown\n"
     "  2  an unknown option or an argument\n";
 
 struct Parser {

@@ -20,7 +20,7 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[]);
 std::optional<int> refuseLeftOver(const QStringList& arguments);
 
 // What each exit status of the window program means.
-inline constexpr int exitNoWindow = 1;   // no usable display: the window cannot open
+inline constexpr int exitNoWindow = 1;   // no usable display, or no such platform plugin: no window
 inline constexpr int exitBadOption = 2;  // an unknown option or an argument
 
 }  // namespace tessivarne
