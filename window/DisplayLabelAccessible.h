@@ -15,6 +15,9 @@ class DisplayLabelAccessible : public QAccessibleWidget, public QAccessibleTextI
 public:
     explicit DisplayLabelAccessible(DisplayLabel* label);
 
+    // Where the label is, in the screen's device pixels, as the
+    // accessibility bus counts them; so are the characters' places below.
+    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

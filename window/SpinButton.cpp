@@ -1,6 +1,7 @@
 #include "window/SpinButton.h"
 
 #include "window/AccessibleFactory.h"
+#include "window/DevicePixels.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,6 +30,9 @@ const QColor focusColor(0xFF, 0xFF, 0x00);
 class SpinButtonAccessible : public QAccessibleWidget {
 public:
     explicit SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) { }
+
+    // In the screen's device pixels, as the accessibility bus counts them.
+    QRect rect() const override { return toDevicePixels(QAccessibleWidget::rect(), widget()); }
 
     QStringList actionNames() const override
     {
