@@ -23,7 +23,8 @@ void BM_DisplayText(benchmark::State& state)
 {
     Form1 form;
     form.show();
-    const QString texts[] = {QString(state.range(0), QLatin1Char('7')), QString(state.range(0), QLatin1Char('8'))};
+    const QString texts[] = {QString(state.range(0), QLatin1Char('7')),
+                             QString(state.range(0), QLatin1Char('8'))};
     int i = 0;
     for (auto _ : state) {
         form.Label19->setText(texts[i]);
