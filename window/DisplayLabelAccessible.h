@@ -8,9 +8,11 @@ class DisplayLabel;
 
 // What assistive tools see of a read-out: static text whose name says what
 // is shown (set with setAccessibleName), whose description gives the unit,
-// which is labelled by its caption, and whose text is exactly the text
-// drawn. The text goes through the text interface: the desktop's
-// accessibility bus passes on the text of static text, not its value.
+// which is labelled by its caption, and whose text is exactly the label's
+// text, all of it also where a long one is drawn cut short (its characters
+// past the ellipsis have no place). The text goes through the text
+// interface: the desktop's accessibility bus passes on the text of static
+// text, not its value.
 class DisplayLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DisplayLabelAccessible(DisplayLabel* label);

@@ -156,8 +156,13 @@ class Session:
 
     def save_picture(self):
         """Save picture... in the chart window, opened and cancelled."""
+        if self.node("push button", "Save picture…") is None:
+            self.press("menu item", "Chart of the run")
+            pump(0.3)
+            self.refresh_objects()
         if not self.press("push button", "Save picture…"):
-            return "save picture, with no chart open"
+            self.find("the chart window has no Save picture... button to press")
+            return None
         dialog = None
         for _ in range(100):
             pump(0.05)
