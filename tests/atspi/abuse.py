@@ -61,6 +61,31 @@ def log(*parts):
     print(*parts, flush=True)
 
 
+# What a search for a window's buttons need not look into: a file dialog's
+# list holds an object for every cell, and each is a call over the bus.
+SKIPPED_ROLES = {"table", "tree table", "list", "tree", "table cell", "list item", "canvas"}
+
+
+def windows(app):
+    """The program's windows: the bus's children of the application."""
+    return [w for w in (safe(lambda i=i: app.getChildAtIndex(i)) for i in range(safe(lambda: app.childCount, 0)))
+            if w is not None]
+
+
+def buttons(node):
+    """The push buttons below node, without looking into lists and tables."""
+    role = safe(lambda: node.getRoleName())
+    if role == "push button":
+        yield node
+        return
+    if role in SKIPPED_ROLES:
+        return
+    for i in range(safe(lambda: node.childCount, 0)):
+        child = safe(lambda i=i: node.getChildAtIndex(i))
+        if child is not None:
+            yield from buttons(child)
+
+
 class Session:
     """One start of the program, in one locale."""
 
@@ -166,16 +191,14 @@ class Session:
         dialog = None
         for _ in range(100):
             pump(0.05)
-            dialog = next((n for n in walk(self.app) if safe(lambda n=n: n.name) == "Save picture"
-                           and safe(lambda n=n: n.getRoleName()) in ("dialog", "file chooser")), None)
+            dialog = next((w for w in windows(self.app) if safe(lambda w=w: w.name) == "Save picture"), None)
             if dialog is not None:
                 break
         if dialog is None:
             self.find("Save picture... opened no dialog")
             return
         pump(self.rng.uniform(0.1, 1.5))
-        cancel = next((n for n in walk(dialog) if safe(lambda n=n: n.getRoleName()) == "push button"
-                       and safe(lambda n=n: n.name) == "Cancel"), None)
+        cancel = next((n for n in buttons(dialog) if safe(lambda n=n: n.name) == "Cancel"), None)
         if cancel is None:
             self.find("the Save picture dialog has no Cancel button")
             return
@@ -188,9 +211,12 @@ class Session:
         self.find("the Save picture dialog stayed open after Cancel")
 
     def dismiss_messages(self):
-        for n in walk(self.app):
-            if safe(lambda n=n: n.getRoleName()) == "push button" and safe(lambda n=n: n.name) == "OK":
-                if safe(lambda n=n: "showing" in states(n), False):
+        """OK on every message shown."""
+        for window in windows(self.app):
+            if safe(lambda w=window: w.getRoleName()) not in ("alert", "dialog"):
+                continue
+            for n in buttons(window):
+                if safe(lambda n=n: n.name) == "OK" and safe(lambda n=n: "showing" in states(n), False):
                     action = safe(n.queryAction)
                     if action is not None:
                         safe(lambda: action.doAction(0))
@@ -301,6 +327,8 @@ def main():
             if session.app is not None:
                 for step in range(1, args.actions + 1):
                     session.act()
+                    if step % 10 == 0:
+                        log(f"[{locale}] {step} actions")
                     if not session.check(step):
                         break
             said = session.finish()
