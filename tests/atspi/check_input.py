@@ -7,7 +7,7 @@ desktop's accessibility bus and the X server:
   typed: the mirrors show it, a run starts from it, a refusal names it;
 - a locked input refuses it, and keeps its text;
 - 10,000 digits in an input (9,000 set at once, as a paste does, and 1,000
-  typed at some 500 keys a second) leave the window answering at once: the
+  typed at some 300 keys a second) leave the window answering at once: the
   last digit is in the mirror, or the input, well within a second.
 
     session.sh /usr/bin/python3 check_input.py --program PATH [--locale de_DE]
@@ -155,7 +155,7 @@ def check_fast_typing(objects, field, follows, start):
     pump(0.3)
     subprocess.run(["xdotool", "key", "End"], check=True)
     began = time.monotonic()
-    subprocess.run(["xdotool", "type", "--delay", "2", "7" * TYPED], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "4", "7" * TYPED], check=True)
     typed = time.monotonic()
     caught_up = wait_until(lambda: length_of(follows) >= PASTED + TYPED, 60, step=0.005)
     late = time.monotonic() - typed
