@@ -148,6 +148,10 @@ void TestDisplayLabel::displayCutsShortATextTooLongToShrink_data()
     QTest::newRow("10000 digits, length") << "Label24" << digits10000 << false;
     QTest::newRow("10000 digits, narrowest") << "Label20" << digits10000 << false;
     QTest::newRow("200 digits") << "Label19" << QString(200, QLatin1Char('9')) << false;
+    // Narrow points that fit, then digits that do not: the text is measured
+    // to its end, past the first piece.
+    QTest::newRow("points, then digits")
+        << "Label19" << QString(64, QLatin1Char('.')) + QString(40, QLatin1Char('8')) << false;
     // Characters of two UTF-16 units, and letters with a combining mark: the
     // text is cut between two characters as the reader sees them.
     QTest::newRow("mathematical digits")

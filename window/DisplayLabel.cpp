@@ -165,11 +165,12 @@ QString DisplayLabel::textToDraw(qsizetype* drawnLength) const
     const QFontMetricsF metrics(font(), this);
     // Only the start of a long text is measured, a longer piece each time,
     // so the cost follows what can be drawn rather than the text's length.
-    qsizetype length = firstPieceLength;
-    while (length < m_text.size() && metrics.horizontalAdvance(m_text.left(length)) <= widest)
-        length *= 2;
-    if (length >= m_text.size())
-        return m_text;
+    qsizetype length = qMin(firstPieceLength, m_text.size());
+    while (metrics.horizontalAdvance(m_text.left(length)) <= widest) {
+        if (length == m_text.size())
+            return m_text;
+        length = qMin(2 * length, m_text.size());
+    }
 
     // The longest start of the piece that leaves room for the ellipsis,
     // ending between two characters as the reader sees them. The ellipsis
