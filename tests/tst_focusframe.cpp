@@ -111,12 +111,12 @@ void TestFocusFrame::focusShowsAFrame()
             if (!onTheEdge(with, x, y, focusFrameWidth))
                 continue;
             ++ring;
-            QVERIFY2(with.pixel(x, y) == frame, qPrintable(QStringLiteral("%1 at %2,%3 is %4, the frame %5")
-                                                               .arg(control)
-                                                               .arg(x)
-                                                               .arg(y)
-                                                               .arg(QColor(with.pixel(x, y)).name(),
-                                                                    QColor(frame).name())));
+            QVERIFY2(with.pixel(x, y) == frame,
+                     qPrintable(QStringLiteral("%1 at %2,%3 is %4, the frame %5")
+                                    .arg(control)
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(with.pixel(x, y)).name(), QColor(frame).name())));
             if (without.pixel(x, y) == frame)
                 ++alreadyThere;
         }
@@ -140,12 +140,13 @@ void TestFocusFrame::focusShowsAFrame()
             }
         }
     }
-    QVERIFY2(weak * 10 < inside, qPrintable(QStringLiteral("%1: frame %2 hardly stands out from %3 of the %4 "
-                                                           "pixels it borders, such as %5")
-                                                .arg(control, QColor(frame).name())
-                                                .arg(weak)
-                                                .arg(inside)
-                                                .arg(weakest.name())));
+    QVERIFY2(weak * 10 < inside,
+             qPrintable(QStringLiteral("%1: frame %2 hardly stands out from %3 of the %4 "
+                                       "pixels it borders, such as %5")
+                            .arg(control, QColor(frame).name())
+                            .arg(weak)
+                            .arg(inside)
+                            .arg(weakest.name())));
 }
 
 QTEST_MAIN(TestFocusFrame)

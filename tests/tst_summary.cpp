@@ -27,8 +27,9 @@ QString descriptionOf(QWidget* widget)
 // The figures as a user hears them, from what the displays show.
 QString figuresOf(const Form1& form)
 {
-    return QStringLiteral("Stationary time %1 seconds, velocity %2 kilometres per second, inertial mass %3 "
-                          "kilograms, length %4 metres, time on board %5 seconds.")
+    return QStringLiteral(
+               "Stationary time %1 seconds, velocity %2 kilometres per second, inertial mass %3 "
+               "kilograms, length %4 metres, time on board %5 seconds.")
         .arg(form.Label20->text(), form.Label18->text(), form.Label19->text(), form.Label24->text(),
              form.Label21->text());
 }
@@ -94,7 +95,8 @@ void TestSummary::summaryOnTheFocusedButton()
         otherDoes = accelerateDoes;
     } else {
         w.form.mnuAbout->trigger();
-        expected = "Tessivarne Brondimaxel v.1.2 Compiled by Korvandule November 2013 Vesmor. " + initializeDoes;
+        expected =
+            "Tessivarne Brondimaxel v.1.2 Compiled by Korvandule November 2013 Vesmor. " + initializeDoes;
         focused = w.form.CommandButton3;
         other = w.form.CommandButton1;
         otherDoes = accelerateDoes;
@@ -177,9 +179,10 @@ void TestSummary::endReasonsAreTold_data()
     QTest::newRow("a mass too large")
         << int(EndReason::MassTooLarge)
         << "The run ended before the speed of light: the inertial mass grew too large to compute.";
-    QTest::newRow("not computable") << int(EndReason::NotComputable)
-                                    << "The run ended before the speed of light: its values could no longer be "
-                                       "computed.";
+    QTest::newRow("not computable")
+        << int(EndReason::NotComputable)
+        << "The run ended before the speed of light: its values could no longer be "
+           "computed.";
 }
 
 void TestSummary::endReasonsAreTold()
