@@ -5,7 +5,8 @@
 # description, the manual pages; then builds the Debian package and checks
 # its control fields, that it holds exactly what the install puts in place,
 # that lintian finds neither an error nor a warning in it, and that building
-# it again gives the same bytes.
+# it again gives the same bytes: from the same build, and from a second clone
+# of the sources in another folder, built afresh with the same settings.
 #
 #   install_check.sh BUILD_DIR VERSION SOURCE_DIR
 set -euo pipefail
@@ -122,6 +123,62 @@ deb=$built
 sleep 1
 build_deb again
 again=$built
+
+# The same sources cloned into another folder, with what is not committed
+# yet copied over, so that every file is new and lies elsewhere; built with
+# the build's own settings, without its tests and benchmarks, and packaged.
+# Sets cloned to that package, or to nothing.
+build_clone_deb() {
+    cloned=""
+    local clone=$scratch/clone/tessivarne
+    if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+        echo "install_check: $source is no git checkout; the package is not built from a second clone" >&2
+        return
+    fi
+    mkdir -p "$scratch/clone"
+    git clone --quiet --no-hardlinks "$source" "$clone" >"$scratch/clone.log" 2>&1 \
+        || { cat "$scratch/clone.log" >&2; problem "git clone of $source fails"; return; }
+    git -C "$source" diff HEAD --binary >"$scratch/uncommitted.diff"
+    if [ -s "$scratch/uncommitted.diff" ]; then
+        git -C "$clone" apply --binary "$scratch/uncommitted.diff" \
+            || { problem "the changes not yet committed do not apply to the clone"; return; }
+    fi
+    (cd "$source" && git ls-files --others --exclude-standard -z | xargs -0 -r cp --parents -t "$clone")
+    local setting settings=()
+    for setting in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS TESSIVARNE_HARDEN TESSIVARNE_PORTABLE \
+        TESSIVARNE_PACKAGE_MAINTAINER; do
+        if grep -q "^$setting:" "$build/CMakeCache.txt"; then
+            settings+=("-D$setting=$(sed -n "s/^$setting:[A-Z]*=//p" "$build/CMakeCache.txt")")
+        fi
+    done
+    local generator jobs
+    generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")
+    jobs=$(nproc)
+    [ "$jobs" -le 6 ] || jobs=6
+    if ! cmake -S "$clone" -B "$clone/build" -G "$generator" "${settings[@]}" -DTESSIVARNE_BUILD_TESTS=OFF \
+        -DTESSIVARNE_BUILD_BENCH=OFF >"$scratch/clone-build.log" 2>&1 \
+        || ! cmake --build "$clone/build" -j "$jobs" >>"$scratch/clone-build.log" 2>&1; then
+        tail -n 40 "$scratch/clone-build.log" >&2
+        problem "the second clone does not build"
+        return
+    fi
+    mkdir "$scratch/clone-deb"
+    if ! env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$clone/build/CPackConfig.cmake" -B "$scratch/clone-deb" \
+        >"$scratch/clone-deb.log" 2>&1; then
+        cat "$scratch/clone-deb.log" >&2
+        problem "cpack -G DEB fails in the second clone"
+        return
+    fi
+    cloned=$(find "$scratch/clone-deb" -maxdepth 1 -name '*.deb' | head -n 1)
+}
+build_clone_deb
+
+# Which files of two packages differ, for a failure's message.
+differing_files() {
+    mkdir -p "$scratch/one" "$scratch/two"
+    dpkg-deb -R "$1" "$scratch/one" && dpkg-deb -R "$2" "$scratch/two"
+    diff -rq "$scratch/one" "$scratch/two" | sed "s|$scratch/||g" | head -n 10
+}
 if [ -z "$deb" ]; then
     problem "cpack made no .deb"
 else
@@ -162,7 +219,10 @@ else
     # Reproducible: the second package is the same bytes, and every file in
     # it is dated by the sources (the last commit, when there is one).
     if [ -n "$again" ] && ! cmp -s "$deb" "$again"; then
-        problem "two packages of the same build differ"
+        problem "two packages of the same build differ: $(differing_files "$deb" "$again")"
+    fi
+    if [ -n "$cloned" ] && ! cmp -s "$deb" "$cloned"; then
+        problem "the package built from a second clone in another folder differs: $(differing_files "$deb" "$cloned")"
     fi
     if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$epoch" ]; then
         stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')

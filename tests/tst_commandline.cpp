@@ -4,6 +4,7 @@
 
 #include "tests/support/RunProgram.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -68,7 +69,10 @@ private slots:
     void noDisplay();
     void ignoredArguments_data();
     void ignoredArguments();
+    void unknownPlatform_data();
+    void unknownPlatform();
     void helpToAFullDisk();
+    void startsWithoutAnyFont();
 
 private:
     QTemporaryDir m_runtime;
@@ -128,6 +132,42 @@ void TestCommandLine::noDisplay_data()
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-99"};
     QTest::newRow("wayland, then xcb, neither there")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=" + unusedDisplay()};
+    // One of the plugins asked for is Qt's, and finds no display.
+    QTest::newRow("an unknown plugin, then xcb without a display")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonesuch;xcb"};
+}
+
+void TestCommandLine::unknownPlatform_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");  // NAME=value, added to an environment without a display
+
+    QTest::newRow("-platform nonesuch") << QStringList{"-platform", "nonesuch"} << QStringList{};
+    QTest::newRow("-platform nonesuch, with a display set")
+        << QStringList{"-platform", "nonesuch"} << QStringList{"DISPLAY=" + unusedDisplay()};
+    QTest::newRow("QT_QPA_PLATFORM=nonesuch") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonesuch"};
+}
+
+void TestCommandLine::unknownPlatform()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QProcessEnvironment env = withoutDisplay(m_runtime);
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+    // The plugin asked for is not Qt's: said so in words, with the ones Qt
+    // has, rather than as a missing display.
+    const ProgramRun r = run(windowProgram, arguments, env);
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
+    QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
+    QVERIFY2(
+        r.err.startsWith("tessivarne: cannot open the window: unknown platform plugin \"nonesuch\" (Qt has "),
+        qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("offscreen") && r.err.contains("xcb"), qPrintable(describe(r)));
+    QVERIFY2(!r.err.contains("no usable display"), qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
 }
 
 void TestCommandLine::noDisplay()
@@ -194,6 +234,46 @@ void TestCommandLine::helpToAFullDisk()
     const ProgramRun r = runProgram(process, windowProgram, {"--help"}, 60000);
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QCOMPARE(r.err, QStringLiteral("tessivarne: cannot write the output: No space left on device\n"));
+}
+
+void TestCommandLine::startsWithoutAnyFont()
+{
+    // fontconfig finds no font at all: the window opens all the same, and
+    // says on stderr, one line for each face, what it misses.
+    QProcessEnvironment env = withoutDisplay(m_runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(TESSIVARNE_TEST_FONTS "/no-fonts.conf"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(windowProgram, {});
+    QVERIFY(process.waitForStarted());
+    QByteArray err;
+    const QDeadlineTimer deadline(60000);
+    while (err.count('\n') < 2 && process.state() == QProcess::Running && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    // The window is made once the faces are told of; it is still open a
+    // while later.
+    process.waitForFinished(1500);
+    const bool open = process.state() == QProcess::Running;
+    err += process.readAllStandardError();
+    const QString status = QStringLiteral("exit %1%2, stderr: %3")
+                               .arg(process.exitCode())
+                               .arg(process.exitStatus() == QProcess::CrashExit ? " (crashed)" : "")
+                               .arg(QString::fromUtf8(err));
+    if (open) {
+        process.terminate();
+        process.waitForFinished();
+    }
+    QVERIFY2(open, qPrintable(status));
+    const QStringList lines = QString::fromUtf8(err).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("tessivarne: the font DSEG14 Classic (package fonts-dseg) is missing; "),
+             qPrintable(status));
+    QVERIFY2(lines[1].startsWith("tessivarne: the font DejaVu Sans (package fonts-dejavu-core) is missing; "),
+             qPrintable(status));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

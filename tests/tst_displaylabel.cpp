@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 using namespace tessivarne;
 
@@ -56,6 +57,9 @@ private slots:
     void displayFitsLongText_data();
     void displayFitsLongText();
     void displayShortTextIsNotShrunk();
+    void displayCutsShortATextTooLongToShrink_data();
+    void displayCutsShortATextTooLongToShrink();
+    void displayDrawsMoreOfALongTextWhenWider();
     void displayRepaintsOnlyOnChange();
     void accessibleTextIsTheShownText_data();
     void accessibleTextIsTheShownText();
@@ -130,6 +134,95 @@ void TestDisplayLabel::displayShortTextIsNotShrunk()
     QVERIFY(label->fittedScale() < 1);
     label->setText(QStringLiteral("1.5"));
     QCOMPARE(label->fittedScale(), 1.0);
+}
+
+void TestDisplayLabel::displayCutsShortATextTooLongToShrink_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+
+    // What an input mirrors as it is typed: any number of characters.
+    const QString digits10000(10000, QLatin1Char('7'));
+    QTest::newRow("10000 digits") << "Label19" << digits10000 << false;
+    QTest::newRow("10000 digits, length") << "Label24" << digits10000 << false;
+    QTest::newRow("10000 digits, narrowest") << "Label20" << digits10000 << false;
+    QTest::newRow("200 digits") << "Label19" << QString(200, QLatin1Char('9')) << false;
+    // Narrow points that fit, then digits that do not: the text is measured
+    // to its end, past the first piece.
+    QTest::newRow("points, then digits")
+        << "Label19" << QString(64, QLatin1Char('.')) + QString(40, QLatin1Char('8')) << false;
+    // Characters of two UTF-16 units, and letters with a combining mark: the
+    // text is cut between two characters as the reader sees them.
+    QTest::newRow("mathematical digits")
+        << "Label19" << QString::fromUtf8("\U0001D7D7").repeated(500) << false;
+    QTest::newRow("combining marks") << "Label24" << QString::fromUtf8("e\u0301").repeated(500) << false;
+    QTest::newRow("Arabic-Indic digits")
+        << "Label19" << QString::fromUtf8("\u0664\u066B\u0665").repeated(300) << false;
+    // Long, but not too long to be drawn whole at the smallest scale.
+    QTest::newRow("30 digits") << "Label19" << QString(30, QLatin1Char('1')) << true;
+    QTest::newRow("a long figure") << "Label20"
+                                   << "-1.7976931348623157E+308" << true;
+}
+
+void TestDisplayLabel::displayCutsShortATextTooLongToShrink()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    auto* label = m_form->findChild<DisplayLabel*>(display);
+    QVERIFY(label);
+    const TextShown showing(label, text);
+
+    // Drawn no smaller than the smallest scale, and inside the label.
+    QVERIFY2(label->fittedScale() >= DisplayLabel::minimumScale - 1e-9,
+             qPrintable(QString::number(label->fittedScale())));
+    QVERIFY2(label->fittedTextWidth() <= label->availableTextWidth() + 0.01,
+             qPrintable(QString::number(label->fittedTextWidth())));
+    const QImage image = label->grab().toImage().scaled(label->size());
+    const QColor background(0x00, 0x40, 0x00);
+    for (int y = 0; y < image.height(); ++y) {
+        QCOMPARE(image.pixelColor(0, y).name(), background.name());
+        QCOMPARE(image.pixelColor(image.width() - 1, y).name(), background.name());
+    }
+
+    const qsizetype drawn = label->drawnLength();
+    if (whole) {
+        QCOMPARE(drawn, text.size());
+    } else {
+        // The start of the text, cut between two characters, and an
+        // ellipsis after it that is no character of the text.
+        QVERIFY2(drawn > 10 && drawn < 200, qPrintable(QString::number(drawn)));
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        graphemes.setPosition(drawn);
+        QVERIFY2(graphemes.isAtBoundary(), qPrintable(QString::number(drawn)));
+        const QRectF last = label->characterRect(int(graphemes.toPreviousBoundary()));
+        QVERIFY(!last.isEmpty());
+        QVERIFY(QRectF(label->rect()).contains(last));
+        QVERIFY(label->characterRect(int(drawn)).isEmpty());
+        const QPointF onEllipsis(last.right() + last.width(), last.center().y());
+        QCOMPARE(label->offsetAt(onEllipsis), -1);
+    }
+
+    // Assistive tools read the whole text all the same.
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(label)->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->characterCount(), text.size());
+    QCOMPARE(read->text(0, -1), text);
+}
+
+void TestDisplayLabel::displayDrawsMoreOfALongTextWhenWider()
+{
+    auto* label = control<DisplayLabel>("Label19");
+    const TextShown showing(label, QString(1000, QLatin1Char('5')));
+    const qsizetype narrow = label->drawnLength();
+    const QSize size = label->size();
+    label->resize(size.width() * 2, size.height());
+    const qsizetype wide = label->drawnLength();
+    label->resize(size);
+    QVERIFY2(wide > narrow * 3 / 2 && wide < 1000,
+             qPrintable(QStringLiteral("%1, %2").arg(narrow).arg(wide)));
+    QCOMPARE(label->drawnLength(), narrow);
 }
 
 void TestDisplayLabel::displayRepaintsOnlyOnChange()

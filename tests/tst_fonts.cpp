@@ -2,9 +2,10 @@
 // fonts installed and with some of them missing: each text's face draws all
 // of its characters, and its ink stays inside its box.
 //
-// CTest runs this test three times, with the installed fonts and with the
-// fontconfig configurations of tests/fonts/; TESSIVARNE_TEST_FONT_SET names
-// the one in use, so the test can check the configuration took effect.
+// CTest runs this test with the installed fonts and again with each
+// fontconfig configuration of tests/fonts/, the last of them without any
+// font at all; TESSIVARNE_TEST_FONT_SET names the one in use, so the test
+// can check the configuration took effect.
 
 #include "window/DisplayLabel.h"
 #include "window/Fonts.h"
@@ -77,6 +78,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void fontSetTookEffect();
+    void missingFacesAreTold();
     void captions_data();
     void captions();
 
@@ -103,6 +105,12 @@ void TestFonts::fontSetTookEffect()
     QCOMPARE(digitalFaceAvailable(), installed);
     if (fontSet() == "no-digital-face") {
         QVERIFY2(!installed, "the configuration did not hide the digital face");
+    } else if (fontSet() == "no-fonts") {
+        // Qt still lists its generic names, but no face stands behind them.
+        for (const QString& family : QFontDatabase::families()) {
+            QFont font(family);
+            QVERIFY2(QRawFont::fromFont(font).fontTable("cmap").isEmpty(), qPrintable(family));
+        }
     } else if (fontSet() == "sans-lacks-characters") {
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
         // The system's own sans-serif face is the one without '#'.
@@ -113,6 +121,35 @@ void TestFonts::fontSetTookEffect()
         QCOMPARE(fontSet(), QStringLiteral("installed"));
         if (!installed)
             QSKIP("DSEG14 Classic is not installed");
+    }
+}
+
+void TestFonts::missingFacesAreTold()
+{
+    // Each face the window is drawn for and did not find, with what stands
+    // in for it, or that nothing does.
+    const QStringList notes = missingFaceNotes();
+    const QString digitalMissing =
+        QStringLiteral("the font DSEG14 Classic (package fonts-dseg) is missing; ");
+    const QString sansMissing =
+        QStringLiteral("the font DejaVu Sans (package fonts-dejavu-core) is missing; ");
+    const QString noStandIn = QStringLiteral("no installed font has every character");
+    if (fontSet() == "no-fonts") {
+        QCOMPARE(notes.size(), 2);
+        QVERIFY2(notes[0].startsWith(digitalMissing + noStandIn), qPrintable(notes[0]));
+        QVERIFY2(notes[1].startsWith(sansMissing + noStandIn), qPrintable(notes[1]));
+    } else if (fontSet() == "no-digital-face") {
+        QCOMPARE(
+            notes,
+            QStringList{digitalMissing + "the captions, inputs and displays use DejaVu Sans Mono instead"});
+    } else if (fontSet() == "sans-lacks-characters") {
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes[0].startsWith(sansMissing + "the units and buttons use "), qPrintable(notes[0]));
+        // The stand-in is named as Qt knows it, and draws every character.
+        const QString standIn = notes[0].section(QStringLiteral(" use "), 1).chopped(int(strlen(" instead")));
+        QCOMPARE(QFontInfo(unitFont(13)).family(), standIn);
+    } else if (digitalFaceAvailable()) {
+        QCOMPARE(notes, QStringList());
     }
 }
 
@@ -128,6 +165,8 @@ void TestFonts::captions_data()
 
 void TestFonts::captions()
 {
+    if (fontSet() == "no-fonts")
+        QSKIP("no face is installed: every text is drawn as boxes");
     QFETCH(QString, text);
     QFETCH(QFont, font);
     QFETCH(qreal, width);

@@ -26,7 +26,8 @@ const char epilogue[] =
     "\n"
     "Exit status:\n"
     "  0  the window was closed\n"
-    "  1  no window could be opened: there is no usable display\n";
+    "  1  no window could be opened: there is no usable display, or the platform\n"
+    "     plugin asked for is unknown\n";
 
 struct Parser {
     QCommandLineParser parser;

@@ -20,6 +20,6 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[]);
 void warnLeftOver(const QStringList& arguments);
 
 // What each exit status of the window program means.
-inline constexpr int exitNoWindow = 1;  // no usable display: the window cannot open
+inline constexpr int exitNoWindow = 1;  // no usable display, or no such platform plugin: no window
 
 }  // namespace tessivarne

@@ -85,6 +85,7 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
     bindInput(m_form.Text1, Field::Text1);
     bindInput(m_form.Text2, Field::Text2);
     bindInput(m_form.Text8, Field::Text8);
+    bindInput(m_form.Text6, Field::Text6);  // always locked: it only refuses
 
     connect(m_form.CommandButton1, &QPushButton::clicked, this, &Controller::accelerate);
     connect(m_form.CommandButton2, &QPushButton::clicked, this, &Controller::stop);
@@ -115,8 +116,19 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
 
 void Controller::bindInput(QLineEdit* edit, Field field)
 {
-    // Only the user's edits: the program's own writes come from the store.
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+    // Every change but the program's own writes from the store is the
+    // user's: typing, an input method, and assistive tools, which set the
+    // text through the accessibility interface (speech input, on-screen
+    // keyboards) without the signal that typing gives. A locked input takes
+    // none of them: its text goes back to the store's at once.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, field](const QString& text) {
+        if (m_showingStore)
+            return;
+        if (edit->isReadOnly()) {
+            const QScopedValueRollback<bool> showing(m_showingStore, true);
+            edit->setText(qtext(m_store.text(field)));
+            return;
+        }
         m_store.setText(field, text.toStdString());
         refresh();
     });
@@ -153,8 +165,10 @@ void Controller::refresh()
         changed &= changed - 1;
         if (QLineEdit* edit = m_edits[i]) {
             const QString text = qtext(m_store.text(static_cast<Field>(i)));
-            if (edit->text() != text)
+            if (edit->text() != text) {
+                const QScopedValueRollback<bool> showing(m_showingStore, true);
                 edit->setText(text);
+            }
         } else if (DisplayLabel* display = m_displays[i]) {
             display->setText(qtext(m_store.text(static_cast<Field>(i))));
         }

@@ -103,6 +103,9 @@ private:
     // describes them; a summary goes before it while its state lasts.
     QString m_accelerateDescription;
     QString m_initializeDescription;
+    // True while an input shows the store's text: a change that is not the
+    // user's.
+    bool m_showingStore = false;
     // True while the run or the credits are in progress. Their event passes
     // ignore Accelerate, Initialize and About, whichever way they come: the
     // disabled controls keep the user's clicks away, and this keeps away any

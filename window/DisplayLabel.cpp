@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTimerEvent>
 
 namespace tessivarne {
@@ -15,6 +16,11 @@ namespace {
 
 // Room left free at each end of the text, in logical pixels.
 const qreal sideMargin = 2;
+
+// How many characters of a long text are measured first; each further try
+// measures twice as many, until the piece is too wide to be drawn whole or
+// it is the whole text.
+const qsizetype firstPieceLength = 64;
 
 }  // namespace
 
@@ -101,6 +107,11 @@ qreal DisplayLabel::fittedScale() const
     return m_scale;
 }
 
+qsizetype DisplayLabel::drawnLength() const
+{
+    return m_drawnLength;
+}
+
 qreal DisplayLabel::fittedTextWidth() const
 {
     return m_naturalWidth * m_scale;
@@ -113,8 +124,10 @@ qreal DisplayLabel::availableTextWidth() const
 
 QSize DisplayLabel::sizeHint() const
 {
+    // The size of what is drawn: a text cut short would not fit at any size
+    // a window could give it.
     const QFontMetrics fm(font());
-    return QSize(qMax(fm.horizontalAdvance(m_text), fm.averageCharWidth()) + 2 * int(sideMargin),
+    return QSize(qMax(fm.horizontalAdvance(m_layout.text()), fm.averageCharWidth()) + 2 * int(sideMargin),
                  fm.height() + 2);
 }
 
@@ -124,10 +137,10 @@ QSize DisplayLabel::minimumSizeHint() const
     return QSize(fm.averageCharWidth() + 2 * int(sideMargin), fm.height());
 }
 
-void DisplayLabel::layOutText()
+void DisplayLabel::layOutText(const QString& drawn)
 {
     m_layout.clearLayout();
-    m_layout.setText(m_text);
+    m_layout.setText(drawn);
     m_layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -143,18 +156,57 @@ void DisplayLabel::layOutText()
     m_layout.endLayout();
 }
 
-void DisplayLabel::fitText()
+QString DisplayLabel::textToDraw(qsizetype* drawnLength) const
 {
-    layOutText();
-    const qreal advance = m_text.isEmpty() ? 0 : m_layout.lineAt(0).horizontalAdvance();
-    // The ink of a few glyphs reaches past their advance; count whichever
-    // is wider.
-    m_naturalWidth = qMax(advance, QFontMetricsF(font(), this).boundingRect(m_text).right());
-    fitScale();
+    *drawnLength = m_text.size();
+    // A text wider than this is not drawn whole: it would shrink below the
+    // smallest scale.
+    const qreal widest = availableTextWidth() / minimumScale;
+    const QFontMetricsF metrics(font(), this);
+    // Only the start of a long text is measured, a longer piece each time,
+    // so the cost follows what can be drawn rather than the text's length.
+    qsizetype length = qMin(firstPieceLength, m_text.size());
+    while (metrics.horizontalAdvance(m_text.left(length)) <= widest) {
+        if (length == m_text.size())
+            return m_text;
+        length = qMin(2 * length, m_text.size());
+    }
+
+    // The longest start of the piece that leaves room for the ellipsis,
+    // ending between two characters as the reader sees them. The ellipsis
+    // is the character of its own, from whichever face has it: the digital
+    // face has none, and its three points would read as a decimal point.
+    const QString ellipsis(QChar(0x2026));
+    const qreal room = widest - metrics.horizontalAdvance(ellipsis);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text.left(length));
+    qsizetype fits = 0;  // a start known to fit
+    qsizetype tooWide = length;
+    while (tooWide - fits > 1) {
+        graphemes.setPosition(fits + (tooWide - fits) / 2);
+        qsizetype middle = graphemes.isAtBoundary() ? graphemes.position() : graphemes.toPreviousBoundary();
+        if (middle <= fits) {
+            graphemes.setPosition(fits);
+            middle = graphemes.toNextBoundary();
+            if (middle < 0 || middle >= tooWide)
+                break;
+        }
+        if (metrics.horizontalAdvance(m_text.left(middle)) <= room)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    *drawnLength = fits;
+    return m_text.left(fits) + ellipsis;
 }
 
-void DisplayLabel::fitScale()
+void DisplayLabel::fitText()
 {
+    const QString drawn = textToDraw(&m_drawnLength);
+    layOutText(drawn);
+    const qreal advance = drawn.isEmpty() ? 0 : m_layout.lineAt(0).horizontalAdvance();
+    // The ink of a few glyphs reaches past their advance; count whichever
+    // is wider.
+    m_naturalWidth = qMax(advance, QFontMetricsF(font(), this).boundingRect(drawn).right());
     const qreal available = availableTextWidth();
     m_scale = m_naturalWidth > available ? available / m_naturalWidth : 1;
 }
@@ -167,7 +219,7 @@ QPointF DisplayLabel::lineCentre() const
 
 QRectF DisplayLabel::characterRect(int offset) const
 {
-    if (offset < 0 || offset >= m_text.size() || m_layout.lineCount() == 0)
+    if (offset < 0 || offset >= m_drawnLength || m_layout.lineCount() == 0)
         return QRectF();
     // A point of the line maps to the label as painting maps it: about the
     // label's centre, scaled by the fitted scale.
@@ -189,7 +241,8 @@ int DisplayLabel::offsetAt(const QPointF& point) const
     if (inLine.x() < 0 || inLine.x() >= line.horizontalAdvance() || inLine.y() < 0
         || inLine.y() >= line.ascent() + line.descent())
         return -1;
-    return qBound(0, line.xToCursor(inLine.x(), QTextLine::CursorOnCharacter), int(m_text.size()) - 1);
+    const int offset = line.xToCursor(inLine.x(), QTextLine::CursorOnCharacter);
+    return offset < m_drawnLength ? qMax(0, offset) : -1;
 }
 
 void DisplayLabel::paintEvent(QPaintEvent*)
@@ -216,8 +269,8 @@ void DisplayLabel::paintEvent(QPaintEvent*)
 void DisplayLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The text is laid out on a line of its own, whatever the width.
-    fitScale();
+    // How much of a long text is drawn depends on the width.
+    fitText();
 }
 
 void DisplayLabel::changeEvent(QEvent* event)

@@ -13,8 +13,12 @@ namespace tessivarne {
 // (QPalette::WindowText on QPalette::Window) and font.
 //
 // The text is never clipped: when it is wider than the label, it is drawn
-// smaller until it fits. The fitted size is worked out once per text, so
-// repainting the same text is cheap.
+// smaller until it fits, down to a quarter of the font's size. A text too
+// long for even that (an input of thousands of digits, mirrored) shows as
+// much of its start as fits at that size, and an ellipsis. The fitted size
+// is worked out once per text, and costs no more for a text of 10,000
+// characters than for one that just fits, so repainting the same text is
+// cheap and typing into a mirrored input stays quick.
 //
 // Assistive tools read the text as the label's text (see
 // DisplayLabelAccessible.h) and are told of its changes, at most a few times
@@ -41,17 +45,25 @@ public:
     // another one; a change still held back is then dropped.
     void announceNow();
 
+    // The smallest scale a text is drawn at; a text that would need less
+    // is cut short with an ellipsis.
+    static constexpr qreal minimumScale = 0.4;
+
     // How much the font is scaled down for the current text: 1 when the
     // text fits at the widget's font, less than 1 when it had to shrink.
     qreal fittedScale() const;
+    // How many characters of the text are drawn, from its start: all of
+    // them, unless it is too long to be drawn whole.
+    qsizetype drawnLength() const;
     // The width of the current text as it is drawn, in logical pixels.
     qreal fittedTextWidth() const;
     // The width the text may take: the label less a small margin each side.
     qreal availableTextWidth() const;
     // Where the character at `offset` of the text is drawn, in the label's
-    // coordinates; empty outside the text.
+    // coordinates; empty outside the text and for a character not drawn.
     QRectF characterRect(int offset) const;
-    // The offset of the character drawn at `point`, or -1.
+    // The offset of the character drawn at `point`, or -1 (also on the
+    // ellipsis of a text cut short).
     int offsetAt(const QPointF& point) const;
 
     QSize sizeHint() const override;
@@ -64,11 +76,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Lays out the text and works out its scale; fitScale() only the scale,
-    // for the width the label has now.
+    // Works out what part of the text is drawn, lays it out and works out
+    // its scale, for the width the label has now.
     void fitText();
-    void fitScale();
-    void layOutText();
+    // The text to draw: the whole text, or its start and an ellipsis; and
+    // how many of the text's characters that is.
+    QString textToDraw(qsizetype* drawnLength) const;
+    void layOutText(const QString& drawn);
     // The centre of the laid-out line, in the line's own coordinates: the
     // point drawn at the label's centre. The line is centred by its advance,
     // and by its ascent and descent, as QPainter::drawText centres one line.
@@ -76,11 +90,12 @@ private:
     void textChanged();
 
     QString m_text;
-    // The current text, laid out once when it is set: the layout gives the
-    // fitted size and is what a repaint draws, so a read-out that changes
-    // many times a second shapes each text once instead of at every
-    // measurement and paint.
+    // What is drawn of the current text, laid out once when it is set: the
+    // layout gives the fitted size and is what a repaint draws, so a
+    // read-out that changes many times a second shapes each text once
+    // instead of at every measurement and paint.
     QTextLayout m_layout;
+    qsizetype m_drawnLength = 0;
     qreal m_naturalWidth = 0;
     qreal m_scale = 1;
 

@@ -1,6 +1,7 @@
 #include "window/DisplayLabelAccessible.h"
 
 #include "window/AccessibleFactory.h"
+#include "window/DevicePixels.h"
 #include "window/DisplayLabel.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ DisplayLabelAccessible::DisplayLabelAccessible(DisplayLabel* label)
 DisplayLabel* DisplayLabelAccessible::label() const
 {
     return static_cast<DisplayLabel*>(widget());
+}
+
+QRect DisplayLabelAccessible::rect() const
+{
+    return toDevicePixels(QAccessibleWidget::rect(), label());
 }
 
 QString DisplayLabelAccessible::text(QAccessible::Text t) const
@@ -109,12 +115,12 @@ QRect DisplayLabelAccessible::characterRect(int offset) const
     const QRectF inLabel = label()->characterRect(offset);
     if (inLabel.isEmpty())
         return QRect();
-    return inLabel.toAlignedRect().translated(label()->mapToGlobal(QPoint(0, 0)));
+    return toDevicePixels(inLabel.toAlignedRect().translated(label()->mapToGlobal(QPoint(0, 0))), label());
 }
 
 int DisplayLabelAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return label()->offsetAt(label()->mapFromGlobal(QPointF(point)));
+    return label()->offsetAt(label()->mapFromGlobal(QPointF(fromDevicePixels(point, label()))));
 }
 
 void DisplayLabelAccessible::scrollToSubstring(int, int) { }

@@ -8,13 +8,18 @@ class DisplayLabel;
 
 // What assistive tools see of a read-out: static text whose name says what
 // is shown (set with setAccessibleName), whose description gives the unit,
-// which is labelled by its caption, and whose text is exactly the text
-// drawn. The text goes through the text interface: the desktop's
-// accessibility bus passes on the text of static text, not its value.
+// which is labelled by its caption, and whose text is exactly the label's
+// text, all of it also where a long one is drawn cut short (its characters
+// past the ellipsis have no place). The text goes through the text
+// interface: the desktop's accessibility bus passes on the text of static
+// text, not its value.
 class DisplayLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DisplayLabelAccessible(DisplayLabel* label);
 
+    // Where the label is, in the screen's device pixels, as the
+    // accessibility bus counts them; so are the characters' places below.
+    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

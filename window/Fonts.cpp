@@ -10,6 +10,7 @@ namespace tessivarne {
 namespace {
 
 const char digitalFamilyName[] = "DSEG14 Classic";
+const char unitFamilyName[] = "DejaVu Sans";
 
 // Cell widths in em: DSEG's digits and letters, and the monospaced fallback's.
 const qreal digitalCellWidth = 0.815;
@@ -19,17 +20,32 @@ const qreal fallbackCellWidth = 0.602;
 // "Inertial Mass:" inside their boxes.
 const qreal fallbackPunctuationAllowance = 0.85;
 
+// True when the face comes from a font file. Where fontconfig finds no font
+// at all, Qt still gives a face: one that draws every character as a box,
+// claims to have them all, and has no family name (QRawFont::familyName()
+// then crashes). It has none of a font file's tables.
+bool isInstalledFace(const QRawFont& face)
+{
+    return face.isValid() && !face.fontTable("cmap").isEmpty();
+}
+
 // True when the face draws every printable ASCII character itself, so no
 // caption or button text shows a box or borrows another face's glyph.
 bool drawsEveryCharacter(const QRawFont& face)
 {
-    if (!face.isValid())
+    if (!isInstalledFace(face))
         return false;
     for (char32_t c = 0x20; c <= 0x7E; ++c) {
         if (!face.supportsCharacter(c))
             return false;
     }
     return true;
+}
+
+// True when the face is the family asked for, not a stand-in.
+bool isFamily(const QRawFont& face, const QString& family)
+{
+    return isInstalledFace(face) && face.familyName().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 QRawFont faceFor(const QString& family, QFont::StyleHint hint)
@@ -49,7 +65,7 @@ QString familyWithEveryCharacter(const QStringList& wanted, const QString& gener
 {
     for (const QString& family : wanted) {
         const QRawFont face = faceFor(family, hint);
-        if (face.familyName().compare(family, Qt::CaseInsensitive) == 0 && drawsEveryCharacter(face))
+        if (isFamily(face, family) && drawsEveryCharacter(face))
             return family;
     }
     // The system's choice may be any face, so it is checked too.
@@ -62,7 +78,7 @@ QString familyWithEveryCharacter(const QStringList& wanted, const QString& gener
         if (QFontDatabase::isPrivateFamily(family))
             continue;
         const QRawFont face = faceFor(family, hint);
-        if (face.familyName().compare(family, Qt::CaseInsensitive) != 0 || !drawsEveryCharacter(face))
+        if (!isFamily(face, family) || !drawsEveryCharacter(face))
             continue;
         if (hint != QFont::Monospace || QFontDatabase::isFixedPitch(family))
             return family;
@@ -84,7 +100,7 @@ const QString& digitalFallbackFamily()
 const QString& unitFamily()
 {
     static const QString family =
-        familyWithEveryCharacter({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+        familyWithEveryCharacter({QLatin1String(unitFamilyName), QStringLiteral("Liberation Sans")},
                                  QStringLiteral("sans-serif"), QFont::SansSerif);
     return family;
 }
@@ -100,6 +116,26 @@ bool digitalFaceAvailable()
 {
     static const bool available = QFontDatabase::families().contains(QLatin1String(digitalFamilyName));
     return available;
+}
+
+QStringList missingFaceNotes()
+{
+    const auto note = [](const char* family, const char* package, const char* use, const QString& standIn) {
+        const QString missing = QStringLiteral("the font %1 (package %2) is missing")
+                                    .arg(QLatin1String(family), QLatin1String(package));
+        if (standIn.isEmpty())
+            return missing
+                + QStringLiteral("; no installed font has every character, so %1 may show boxes")
+                      .arg(QLatin1String(use));
+        return missing + QStringLiteral("; %1 use %2 instead").arg(QLatin1String(use), standIn);
+    };
+    QStringList notes;
+    if (!digitalFaceAvailable())
+        notes << note(digitalFamilyName, "fonts-dseg", "the captions, inputs and displays",
+                      digitalFallbackFamily());
+    if (unitFamily().compare(QLatin1String(unitFamilyName), Qt::CaseInsensitive) != 0)
+        notes << note(unitFamilyName, "fonts-dejavu-core", "the units and buttons", unitFamily());
+    return notes;
 }
 
 QFont digitalFont(qreal pixelSize, bool bold, int widthPercent)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace tessivarne {
 
@@ -25,6 +26,10 @@ QFont unitFont(qreal pixelSize, bool bold = true);
 
 // True when DSEG14 Classic is installed.
 bool digitalFaceAvailable();
+
+// One line for each of the two faces that is missing, naming it, its
+// Debian package and what is drawn in its place; empty when both are there.
+QStringList missingFaceNotes();
 
 // The font, condensed as little as needed for the ink of text to stay inside
 // a box width logical pixels wide, drawn from the box's left edge or centred

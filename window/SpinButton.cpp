@@ -1,6 +1,7 @@
 #include "window/SpinButton.h"
 
 #include "window/AccessibleFactory.h"
+#include "window/DevicePixels.h"
 #include "window/FocusFrame.h"
 
 #include <QAccessible>
@@ -63,6 +64,9 @@ public:
             return button()->valueText();
         return QAccessibleWidget::text(t);
     }
+
+    // In the screen's device pixels, as the accessibility bus counts them.
+    QRect rect() const override { return toDevicePixels(QAccessibleWidget::rect(), widget()); }
 
     QStringList actionNames() const override
     {

@@ -1,11 +1,13 @@
 #include "platform/UserLocale.h"
 #include "window/CommandLine.h"
 #include "window/Controller.h"
+#include "window/Fonts.h"
 #include "window/Form1.h"
 #include "window/PlatformWatch.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -25,6 +27,11 @@ int main(int argc, char* argv[])
 
     // Numbers are read and written in the user's locale.
     tessivarne::NumberLocale::setCurrent(tessivarne::userNumberLocale());
+
+    // A missing face is no reason not to start: the window draws with what
+    // there is, and says what it misses.
+    for (const QString& note : tessivarne::missingFaceNotes())
+        std::fprintf(stderr, "tessivarne: %s\n", qPrintable(note));
 
     tessivarne::Form1 form;
     tessivarne::Controller controller(form);

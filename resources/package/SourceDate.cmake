@@ -1,8 +1,12 @@
 # The time a build stamps into what it makes (manual pages, the package's
-# files), in seconds since 1970, so that two builds of the same sources give
-# the same bytes: SOURCE_DATE_EPOCH when it is set; otherwise the time of the
-# source tree's last commit; otherwise the date of the newest changelog entry.
-# Empty when none of these is known.
+# files, the pictures' times), in seconds since 1970, so that two builds of
+# the same sources give the same bytes: SOURCE_DATE_EPOCH when it is set;
+# otherwise the time of the source tree's last commit, or of the last commit
+# that changed the files named after `result` (paths from the tree's top);
+# otherwise the date of the newest changelog entry. Empty when none of these
+# is known.
+#
+#   tessivarne_source_date_epoch(SOURCE_DIR RESULT [FILE...])
 function(tessivarne_source_date_epoch source_dir result)
     if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
         set(${result} "$ENV{SOURCE_DATE_EPOCH}" PARENT_SCOPE)
@@ -11,7 +15,7 @@ function(tessivarne_source_date_epoch source_dir result)
     set(epoch "")
     find_program(TESSIVARNE_GIT git)
     if(TESSIVARNE_GIT)
-        execute_process(COMMAND ${TESSIVARNE_GIT} -C ${source_dir} log -1 --format=%ct
+        execute_process(COMMAND ${TESSIVARNE_GIT} -C ${source_dir} log -1 --format=%ct -- ${ARGN}
                         OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
     if(NOT epoch MATCHES "^[0-9]+$")

@@ -4,6 +4,7 @@ screen reader reads it: the helpers that check_window.py and listen.py share.
 Runs on Debian's own interpreter (/usr/bin/python3), which has pyatspi, inside
 the desktop that session.sh provides.
 """
+import subprocess
 import time
 
 import gi
@@ -92,3 +93,12 @@ def press(node):
         if wanted in names:
             return action.doAction(names.index(wanted))
     raise RuntimeError(f"{node.name!r} has no action that presses it: {names}")
+
+
+def focus_window(pid):
+    """Gives the program's window the keyboard focus, as a window manager
+    would: without one, no window is active and nothing has the focus."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    for window in found:
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)

@@ -22,7 +22,7 @@ from decimal import Decimal
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402
 from atspi_client import (  # noqa: E402
-    find_application, press, pump, relations, safe, states, text_of, wait_until, walk)
+    find_application, focus_window, press, pump, relations, safe, states, text_of, wait_until, walk)
 
 # The displays: accessible name, description, caption, runner column.
 DISPLAYS = [
@@ -100,15 +100,6 @@ def runner_row(runner, locale, ticks):
 
 def as_decimal(text, sep):
     return Decimal(text.replace(sep, "."))
-
-
-def focus_window(pid):
-    """Gives the program's window the keyboard focus, as a window manager
-    would: without one, no window is active and nothing has the focus."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
-    for window in found:
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
 
 
 def check_start(objects, sep):

@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+"""The window on a screen scaled by 2 (QT_SCALE_FACTOR=2), as assistive tools
+find its controls through the accessibility bus: the places (Component
+extents, in the screen's device pixels) of the displays and the spin buttons
+are where the X server shows them, so that a click there hits, and each
+display's characters lie inside it. Qt's own controls (inputs, buttons,
+captions) are placed by Qt's bridge, which gives their places in logical
+pixels; they are listed, not checked.
+
+    session.sh /usr/bin/python3 check_scaled.py --program PATH
+
+Exit status 0 when everything holds, 1 when something does not (each check is
+listed as ok or FAIL), 2 when the program never showed up on the bus.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+from atspi_client import (  # noqa: E402
+    find_application, focus_window, press, pump, safe, states, text_of, wait_until, walk)
+
+ACCELERATE = "Axlarate to Warp#1 Zarnik !"
+STOP = "Stop !"
+DISPLAY_BACKGROUND = "004000"
+# The spin buttons of the decimal places, and the displays each governs.
+SPINS = [
+    ("Decimal places of acceleration and velocity", ["Acceleration", "Velocity"]),
+    ("Decimal places of inertial mass", ["Inertial mass"]),
+    ("Decimal places of length", ["Length seen from the stationary system"]),
+    ("Decimal places of accelerated system time", ["Accelerated system time"]),
+]
+DISPLAYS = ["Acceleration", "Velocity", "Inertial mass", "Length seen from the stationary system",
+            "Stationary system time", "Accelerated system time"]
+QT_OWN = [("text", "Force"), ("push button", ACCELERATE), ("label", "Force:")]
+
+failures = []
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def expect(holds, what):
+    log(("ok   " if holds else "FAIL ") + what)
+    if not holds:
+        failures.append(what)
+    return holds
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def window_geometry(pid):
+    """The program's main window as the X server has it: x, y, width, height."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    best = None
+    for window in found:
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                             capture_output=True, text=True, timeout=10).stdout
+        g = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        box = (int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
+        if best is None or box[2] * box[3] > best[2] * best[3]:
+            best = box
+    return best
+
+
+class Screen:
+    """A picture of the whole screen, to read pixels from."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "screen.png")
+        subprocess.run(["import", "-window", "root", self.path], check=True, timeout=30)
+
+    def pixel(self, x, y):
+        out = subprocess.run(["convert", self.path, "-format", f"%[hex:p{{{x},{y}}}]", "info:"],
+                             capture_output=True, text=True, timeout=30).stdout.strip()
+        return out[:6].upper()
+
+
+def inside(inner, outer, slack=1):
+    x, y, w, h = inner
+    ox, oy, ow, oh = outer
+    return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
+
+
+def places(text, sep="."):
+    return len(text.split(sep, 1)[1]) if text and sep in text else 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    args = parser.parse_args()
+
+    env = dict(os.environ, QT_SCALE_FACTOR="2", LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8")
+    program = subprocess.Popen([args.program], env=env)
+    try:
+        app = wait_until(lambda: find_application("Tessivarne"), 20)
+        if app is None:
+            log("FAIL the program did not show up on the accessibility bus")
+            return 2
+        focus_window(program.pid)
+        objects = {}
+        for node in walk(app):
+            objects.setdefault((node.getRoleName(), node.name), node)
+        window = window_geometry(program.pid)
+        log("the window on the X server:", window)
+        pump(0.5)
+
+        with tempfile.TemporaryDirectory() as folder:
+            screen = Screen(folder)
+            # Each display: inside the window, twice its logical size, and
+            # its own background at both ends of where the bus says it is.
+            for name in DISPLAYS:
+                node = objects.get(("label", name))
+                if not expect(node is not None, f"display {name!r} is on the bus"):
+                    continue
+                box = extents(node)
+                x, y, w, h = box
+                expect(inside(box, window), f"{name!r} at {box} lies inside the window {window}")
+                mid = y + h // 2
+                ends = (screen.pixel(x + 3, mid), screen.pixel(x + w - 4, mid))
+                expect(ends == (DISPLAY_BACKGROUND, DISPLAY_BACKGROUND),
+                       f"{name!r}: the screen shows the display's background at both ends of {box}: {ends}")
+                first = node.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+                expect(inside(first, box), f"{name!r}: its first character at {tuple(first)} lies inside it")
+            for role, name in QT_OWN:
+                node = objects.get((role, name))
+                if node is not None:
+                    log(f"info Qt's bridge places {role} {name!r} at {extents(node)} (logical pixels)")
+
+        # A short run, so that the displays show their decimal places; then
+        # a click on each spin button's upper arrow, where the bus says it
+        # is, adds a place.
+        accelerate = objects[("push button", ACCELERATE)]
+        stop = objects[("push button", STOP)]
+        clock = objects[("label", "Stationary system time")]
+        press(accelerate)
+        wait_until(lambda: "sensitive" in states(stop), 10)
+        wait_until(lambda: text_of(clock) not in ("0", None), 10)
+        press(stop)
+        expect(bool(wait_until(lambda: "sensitive" in states(accelerate), 10)), "the run pauses")
+        for spin_name, governed in SPINS:
+            spin = objects.get(("spin button", spin_name))
+            if not expect(spin is not None, f"spin button {spin_name!r} is on the bus"):
+                continue
+            box = extents(spin)
+            expect(inside(box, window), f"{spin_name!r} at {box} lies inside the window {window}")
+            before = {name: places(text_of(objects[("label", name)])) for name in governed}
+            x, y, w, h = box
+            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 4), "click", "1"],
+                           check=True, timeout=10)
+            for name in governed:
+                display = objects[("label", name)]
+                now = wait_until(lambda: places(text_of(display)) == before[name] + 1, 3)
+                expect(bool(now), f"a click on the upper arrow of {spin_name!r} where the bus places it "
+                                  f"adds a place to {name!r}: {safe(lambda: text_of(display))!r}")
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            try:
+                program.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
+
+    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
