@@ -3,14 +3,15 @@
 // besides its pause, how often the displays are repainted, and what the
 // process uses of a core and of memory.
 //
-//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] [--chart]
+//   bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] [--chart | --table]
 //
 // Without --soak: a run at each factor (default k = 1000, 100, then 10),
 // S seconds each (default 20), then one at k = 1 for the idle seconds
 // (default 5; 0 leaves it out). With --soak: one run at k = 1000 for S
 // seconds (default 600), printing the resident memory at its start, every
 // minute and at its end. With --chart, View > Chart of the run is open
-// beside the window throughout, and its paints are counted too.
+// beside the window throughout, and its paints are counted too; with
+// --table, the same window shows its Table page, whose paints are counted.
 //
 // For each run it prints the delivered rate, the stationary clock's gain per
 // real second, and its share of k; how many ticks stalled (came in more than
@@ -34,6 +35,7 @@
 #include "window/Form1.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/RunTableView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -311,13 +313,19 @@ struct Bench {
     }
 
     PaintCounter chartPaints;
+    PaintCounter tablePaints;
 
-    bool show(bool withChart)
+    bool show(bool withChart, bool withTable)
     {
         form.show();
         if (withChart) {
             form.mnuChart->trigger();
-            controller.chart().window()->canvas()->installEventFilter(&chartPaints);
+            ChartWindow* chart = controller.chart().window();
+            chart->canvas()->installEventFilter(&chartPaints);
+            if (withTable) {
+                chart->showPage(ChartWindow::tablePage);
+                chart->table()->viewport()->installEventFilter(&tablePaints);
+            }
         }
         QElapsedTimer waited;
         waited.start();
@@ -350,6 +358,7 @@ struct Bench {
         const Nanoseconds duration = Nanoseconds(seconds * 1e9);
         paints.all = paints.clock = 0;
         chartPaints.all = 0;
+        tablePaints.all = 0;
         const CpuTimes cpu0 = cpuTimes();
         const Nanoseconds wall0 = now();
         controller.startMeasuring(duration);
@@ -429,9 +438,14 @@ struct Bench {
             "  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "
             "the six displays %.1f paints/s\n",
             double(f.refreshes) / wall, double(paints.clock) / wall, double(paints.all) / wall);
-        if (controller.chart().window())
-            std::printf("  chart: %.1f paints/s, %lld drawn in full so far\n", double(chartPaints.all) / wall,
-                        controller.chart().window()->canvas()->fullDraws());
+        if (ChartWindow* chart = controller.chart().window()) {
+            if (chart->showsPage(ChartWindow::tablePage))
+                std::printf("  table: %.1f paints/s, %d rows\n", double(tablePaints.all) / wall,
+                            chart->table()->model()->rowCount());
+            else
+                std::printf("  chart: %.1f paints/s, %lld drawn in full so far\n",
+                            double(chartPaints.all) / wall, chart->canvas()->fullDraws());
+        }
         std::printf("  memory: peak resident (VmHWM) %.1f MB, resident now (VmRSS) %.1f MB\n",
                     statusMegabytes("VmHWM"), statusMegabytes("VmRSS"));
         std::fflush(stdout);
@@ -465,7 +479,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: bench_window [--seconds S] [--factors K,K...] [--idle-seconds S] [--soak [S]] "
-                 "[--chart]\n");
+                 "[--chart | --table]\n");
 }
 
 // What to measure, from the command line.
@@ -475,6 +489,7 @@ struct Options {
     double idleSeconds = 5;
     double soakSeconds = 0;
     bool withChart = false;
+    bool withTable = false;  // the chart window shows its table
 };
 
 // Reads the options into o; false (after printing the usage) if they are
@@ -502,6 +517,8 @@ bool parseOptions(int argc, char* argv[], Options& o, int& status)
             o.soakSeconds = hasNumber() ? std::atof(argv[++i]) : 600;
         } else if (!std::strcmp(argv[i], "--chart")) {
             o.withChart = true;
+        } else if (!std::strcmp(argv[i], "--table")) {
+            o.withChart = o.withTable = true;
         } else {
             usage();
             status = std::strcmp(argv[i], "--help") ? 2 : 0;
@@ -523,7 +540,7 @@ int main(int argc, char* argv[])
     NumberLocale::setCurrent(userNumberLocale());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     Bench bench;
-    if (!bench.show(options.withChart)) {
+    if (!bench.show(options.withChart, options.withTable)) {
         std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");
         return 1;
     }

@@ -3,7 +3,9 @@
 // while they change quickly, and their final texts once when a run or the
 // credits stop. And what the other controls tell: each new setting of a
 // spin button, and the summary a pause or an end gives the button that
-// takes the focus, before it takes it, and nothing more during a run.
+// takes the focus, before it takes it, and nothing more during a run. The
+// same for the plots of the chart, whose descriptions tell their latest
+// values.
 //
 // Qt tells assistive tools anything only while its accessibility bridge is
 // on: the test runs on the desktop that tests/atspi/session.sh provides.
@@ -14,6 +16,8 @@
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 #include "window/SpinButton.h"
+#include "window/chart/ChartCanvas.h"
+#include "window/chart/ChartWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,10 +42,16 @@ struct Other {
     double value;  // of a value change
 };
 QList<Other> others;
+// The plots' descriptions told: which plot, and what it said then.
+QList<QPair<QString, QString>> described;
 
 void noteTold(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::TextUpdated) {
+    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface()
+        && event->accessibleInterface()->role() == QAccessible::Chart) {
+        QAccessibleInterface* plot = event->accessibleInterface();
+        described << qMakePair(plot->text(QAccessible::Name), plot->text(QAccessible::Description));
+    } else if (event->type() == QAccessible::TextUpdated) {
         auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         told << Told{event->object(), update->textRemoved(), update->textInserted()};
     } else if (event->type() == QAccessible::ValueChanged) {
@@ -106,6 +116,7 @@ private slots:
     void spinSettingsAreToldAsValues();
     void summaryIsToldBeforeTheFocus_data();
     void summaryIsToldBeforeTheFocus();
+    void plotsTellTheirValuesAtTheChartsPace();
 
 private:
     QAccessible::UpdateHandler m_previous = nullptr;
@@ -124,6 +135,7 @@ void TestAnnouncements::init()
     QVERIFY(useLocale("de_DE"));
     told.clear();
     others.clear();
+    described.clear();
     m_previous = QAccessible::installUpdateHandler(noteTold);
 }
 
@@ -330,6 +342,39 @@ void TestAnnouncements::summaryIsToldBeforeTheFocus()
         w.form.mnuAbout->trigger();
     }
     QCOMPARE(buttonEvents().join(u", "), events.join(u", "));
+}
+
+void TestAnnouncements::plotsTellTheirValuesAtTheChartsPace()
+{
+    // A run at k = 1000 with the chart shown: the plots are drawn up to 60
+    // times a second, their descriptions told at most twice, and once more
+    // when the run stops, with the values at the tick where it stopped.
+    WindowDriver w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.form.mnuChart->trigger();
+    ChartWindow* chart = w.controller.chart().window();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    described.clear();
+    QElapsedTimer clock;
+    clock.start();
+    w.runAndStop(2000);
+    const qint64 took = clock.elapsed();
+
+    const QStringList plots{"Velocity", "Inertial mass", "Length seen from the stationary system",
+                            "Time on board"};
+    for (const QString& plot : plots) {
+        QStringList said;
+        for (const auto& d : described) {
+            if (d.first == plot)
+                said << d.second;
+        }
+        QVERIFY2(!said.isEmpty(), qPrintable(plot));
+        QVERIFY2(
+            said.size() <= 2 + took / ChartCanvas::tellIntervalMs,
+            qPrintable(QStringLiteral("%1 told %2 times in %3 ms").arg(plot).arg(said.size()).arg(took)));
+        QVERIFY2(said.last().startsWith(QStringLiteral("At 2000 s of stationary time: ")),
+                 qPrintable(said.last()));
+    }
 }
 
 QTEST_MAIN(TestAnnouncements)

@@ -24,6 +24,7 @@ using namespace tessivarne;
 namespace {
 
 const QColor runColour(0x00, 0xE0, 0x00);
+const QColor gridColour(0x2C, 0x2C, 0x2C);
 
 struct ChartDriver : WindowDriver {
     ChartWindow* chart() { return controller.chart().window(); }
@@ -154,6 +155,7 @@ private slots:
     void paintsOfARunDrawNoShortPieces();
     void followedRunLooksAsDrawnAtOnce_data();
     void followedRunLooksAsDrawnAtOnce();
+    void gridLinesAreEven();
 };
 
 void TestChart::viewMenuOpensOneChart()
@@ -505,6 +507,46 @@ void TestChart::followedRunLooksAsDrawnAtOnce()
     atOnce.resize(followed.size());
     QCOMPARE(differingPixels(followed.picture(), atOnce.picture()), 0);
     QCOMPARE(atOnce.fullDraws(), 1);
+}
+
+void TestChart::gridLinesAreEven()
+{
+    // Every grid line of a plot is as wide as the others, in whole device
+    // pixels, also where a logical pixel is 1.25 or 1.5 of them.
+    ChartDriver w;
+    QVERIFY(w.open());
+    const QImage picture = w.chart()->canvas()->picture();
+    const qreal ratio = picture.devicePixelRatio();
+    const int width = std::max(1, int(ratio));
+    // The length plot of a chart without a run: nothing but the grid inside
+    // its axes.
+    const Plot& plot = w.plot(ChartCanvas::lengthPlot);
+    const QRect area =
+        QRectF(QPointF(plot.area().topLeft()) * ratio, QSizeF(plot.area().size()) * ratio).toRect();
+    // Runs of the grid's colour down a column between two upright lines, and
+    // along a row between two level ones.
+    const auto runs = [&](QPoint from, QPoint step, int count) {
+        QList<int> lengths;
+        int length = 0;
+        for (int i = 0; i < count; ++i) {
+            if (picture.pixelColor(from + i * step) == gridColour) {
+                ++length;
+            } else if (length) {
+                lengths << length;
+                length = 0;
+            }
+        }
+        return lengths;
+    };
+    const int x = qRound(plot.toPixels(QPointF(plot.axes().xTicks.at(1).position / 2, 0)).x() * ratio);
+    const int y = qRound(plot.toPixels(QPointF(0, plot.axes().yTicks.at(1).position / 2)).y() * ratio);
+    const QList<int> across = runs(QPoint(x, area.top() + 2), QPoint(0, 1), area.height() - 4);
+    const QList<int> along = runs(QPoint(area.left() + 2, y), QPoint(1, 0), area.width() - 4);
+    // The lines inside the area: all but those on its edges.
+    QCOMPARE(across.size(), int(plot.axes().yTicks.size()) - 1);
+    QCOMPARE(along.size(), int(plot.axes().xTicks.size()) - 2);
+    QCOMPARE(across, QList<int>(across.size(), width));
+    QCOMPARE(along, QList<int>(along.size(), width));
 }
 
 QTEST_MAIN(TestChart)

@@ -50,10 +50,12 @@ struct RecordingHost : FakeHost {
     RunPoint shown() const
     {
         const bool rest = number(store, Field::Label20) == 0;
-        return {number(store, Field::Label20), number(store, Field::Text10),
+        return {number(store, Field::Label20),
+                number(store, Field::Text10),
                 rest ? number(store, Field::Text2) : number(store, Field::Text11),
                 rest ? number(store, Field::Text8) : number(store, Field::Text12),
-                number(store, Field::Text13)};
+                number(store, Field::Text13),
+                {}};
     }
 
     FieldStore& store;

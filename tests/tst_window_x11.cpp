@@ -2,6 +2,7 @@
 // picture of it, and its close box. Started by run_x11.sh, which provides the
 // server.
 
+#include "tests/support/CloseBox.h"
 #include "tests/support/WindowDriver.h"
 #include "window/Controller.h"
 #include "window/DisplayLabel.h"
@@ -15,52 +16,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
-
-#include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <vector>
 
 using namespace tessivarne;
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie =
-        xcb_intern_atom(connection, false, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
-// Asks the window to close as a window manager does when the user clicks the
-// close box: with a WM_DELETE_WINDOW message. Qt drops the close that
-// follows when a modal window blocks this one.
-bool clickCloseBox(QWidget& window)
-{
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    return true;
-}
 
 // Holds the mouse button down on a point of the screen for the given time,
 // after a delay, as a user does, through the X server's test extension: the

@@ -7,6 +7,7 @@
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
+#include "simulation/RunTable.h"
 
 #include <charconv>
 #include <cstdio>
@@ -92,7 +93,7 @@ public:
 
     void printHeader()
     {
-        m_line.assign("t\ta\tv_sum\tv\tm\tL\ttau");
+        m_line.assign(runTableHeader);
         if (m_displays) {
             for (Field f : displayFields) {
                 m_line.push_back('\t');
@@ -147,9 +148,9 @@ public:
         const long long completed = m_calls - 1;
         if (completed > 0 && m_printed != completed)
             printRow(m_lastA, m_lastSum, m_lastShownA);
-        m_line.assign("end");
-        appendColumns(m_store.text(Field::Text9), m_store.text(Field::Text15), m_store.text(Field::Label17));
-        writeLine();
+        RunRowTexts end = runRowTexts(m_store);
+        end.t = "end";
+        printLine(end, m_store.text(Field::Label17));
     }
 
 private:
@@ -157,20 +158,16 @@ private:
     // holds those of the tick that reached the limit.
     void printRow(std::string_view a, std::string_view sum, std::string_view shownA)
     {
-        m_line.assign(m_store.text(Field::Label20));
-        appendColumns(a, sum, shownA);
-        writeLine();
+        RunRowTexts row = runRowTexts(m_store);
+        row.a = a;
+        row.sum = sum;
+        printLine(row, shownA);
     }
 
-    void appendColumns(std::string_view a, std::string_view sum, std::string_view shownA)
+    void printLine(const RunRowTexts& row, std::string_view shownA)
     {
-        for (std::string_view column :
-             {a, sum, std::string_view(m_store.text(Field::Text10)),
-              std::string_view(m_store.text(Field::Text11)), std::string_view(m_store.text(Field::Text12)),
-              std::string_view(m_store.text(Field::Text13))}) {
-            m_line.push_back('\t');
-            m_line.append(column);
-        }
+        m_line.clear();
+        appendRunRow(m_line, row);
         if (m_displays) {
             for (Field f : displayFields) {
                 m_line.push_back('\t');
@@ -178,6 +175,7 @@ private:
             }
         }
         m_line.push_back('\n');
+        writeLine();
     }
 
     void writeLine() { writeOutput(m_line.data(), m_line.size()); }

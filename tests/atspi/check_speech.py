@@ -48,10 +48,10 @@ FORCE = "Force"
 VELOCITY = "Velocity"
 CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
 
-# The chart's window is told to be a frame by work on the chart window that
-# is not on this branch yet: until it is, that check is reported and not
-# counted. Set this to False once it is.
-CHART_FRAME_EXPECTED_TO_FAIL = True
+# The chart's window is told to be a frame by work on the chart window; while
+# that was not on this branch, the check was reported and not counted. It is
+# now, and the check counts.
+CHART_FRAME_EXPECTED_TO_FAIL = False
 
 # Orca's debug log: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'words'" followed by
 # the voice, a dict, on the same line.

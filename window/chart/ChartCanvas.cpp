@@ -2,10 +2,13 @@
 
 #include "simulation/Accelerate.h"
 #include "simulation/NumberText.h"
+#include "window/AccessibleFactory.h"
 #include "window/QtText.h"
 #include "window/chart/AxisTicks.h"
+#include "window/chart/ChartCanvasAccessible.h"
 #include "window/chart/Velocities.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -50,6 +53,17 @@ double massRatio(const RunPoint& p, const RunInputs& in)
     return p.m / in.restMass;
 }
 
+// A value as a plot's description says it: six significant digits are
+// enough to hear, the table has all fifteen.
+QString spoken(double x)
+{
+    if (!std::isfinite(x))
+        return ChartCanvas::tr("unknown");
+    std::string text;
+    formatSignificant(x, 6, NumberLocale::current(), text);
+    return qtext(text);
+}
+
 }  // namespace
 
 ChartCanvas::ChartCanvas(const RunHistory& history, std::function<RunPoint()> latest, QWidget* parent)
@@ -57,7 +71,10 @@ ChartCanvas::ChartCanvas(const RunHistory& history, std::function<RunPoint()> la
 {
     setObjectName(QStringLiteral("ChartCanvas"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A Tab stop, so that a screen reader comes to the plots' descriptions.
+    setFocusPolicy(Qt::TabFocus);
     setMinimumSize(520, 380);
+    installAccessibleFactory<ChartCanvas, ChartCanvasAccessible>();
     m_font = font();
     m_font.setPixelSize(12);
     createPlots();
@@ -136,8 +153,56 @@ Plot::Axes ChartCanvas::axesOf(PlotIndex i, const RunInputs& in) const
 void ChartCanvas::follow(bool complete)
 {
     const QRegion changed = bringUpToDate(complete);
-    if (!changed.isEmpty())
+    if (!changed.isEmpty()) {
         update(changed);
+        tellSummaries(complete);
+    }
+}
+
+void ChartCanvas::tellSummaries(bool now)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (!now && m_sinceTold.isValid() && m_sinceTold.elapsed() < tellIntervalMs)
+        return;
+    m_sinceTold.start();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(this);
+    for (int i = 0; chart && i < chart->childCount(); ++i) {
+        QAccessibleEvent event(chart->child(i), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString ChartCanvas::summary(PlotIndex i) const
+{
+    if (!m_showsTick)
+        return tr("No run yet.");
+    const RunPoint& p = m_shownTick;
+    const RunInputs& in = m_history.inputs();
+    const QString at = tr("At %1 s of stationary time: ").arg(spoken(p.t));
+    switch (i) {
+    case velocityPlot: {
+        const double newtonReaches = newtonianLimitTime(in.force, in.restMass);
+        const QString newton = p.t < newtonReaches
+            ? tr("Newton's %1 km/s").arg(spoken(newtonianVelocity(in.force, in.restMass, p.t)))
+            : tr("Newton's reached the speed of light at %1 s").arg(spoken(newtonReaches));
+        return at
+            + tr("velocity %1 km/s; special relativity's %2 km/s; %3; the speed of light is %4 km/s.")
+                  .arg(spoken(p.v), spoken(relativisticVelocity(in.force, in.restMass, p.t)), newton,
+                       spoken(speedLimit));
+    }
+    case massPlot:
+        return at
+            + tr("the inertial mass is %1 times the rest mass, %2 kg.")
+                  .arg(spoken(massRatio(p, in)), spoken(p.m));
+    case lengthPlot:
+        return at
+            + tr("the length seen from the stationary system is %1 times the proper length, %2 m.")
+                  .arg(spoken(p.L / in.length), spoken(p.L));
+    case timePlot:
+        return at + tr("the time on board is %1 s.").arg(spoken(p.tau));
+    }
+    return {};
 }
 
 QRegion ChartCanvas::bringUpToDate(bool complete)
@@ -148,6 +213,11 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
     // window's texts are no tick of a run.
     const bool withLatest = !kept.empty() && (m_latestPoint = m_latest(), m_latestPoint.t > kept.back().t);
     const double tEnd = kept.empty() ? 0 : withLatest ? m_latestPoint.t : kept.back().t;
+    m_showsTick = !kept.empty();
+    if (m_showsTick) {
+        const RunPoint& last = withLatest ? m_latestPoint : kept.back();
+        m_shownTick = {last.t, last.v, last.m, last.L, last.tau, {}};
+    }
 
     const QSize pixels = size() * devicePixelRatioF();
     bool full = m_stale || m_image.size() != pixels || m_history.generation() != m_generation

@@ -3,6 +3,7 @@
 #include "window/chart/Plot.h"
 #include "window/chart/RunHistory.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -19,6 +20,11 @@ namespace tessivarne {
 // an axis has to change (the run has passed the end of the time axis, or the
 // mass the top of its axis), when the run starts afresh, and when the widget
 // is resized.
+//
+// To a screen reader each plot is a chart of its own, named by its title,
+// whose description tells in words the latest values it shows. A run that
+// goes on tells the new descriptions at most twice a second, and once more
+// when it stops.
 class ChartCanvas : public QWidget {
     Q_OBJECT
 
@@ -42,6 +48,13 @@ public:
     // The picture as it is now.
     QImage picture();
 
+    // Plot i's latest values as its description tells them, in the user's
+    // locale: the values at the last tick the picture shows.
+    QString summary(PlotIndex i) const;
+    // How long a run that goes on waits between two tellings of the plots'
+    // descriptions.
+    static constexpr int tellIntervalMs = 500;
+
     const Plot& plot(PlotIndex i) const { return m_plots.at(i); }
     // How often the whole picture has been drawn.
     long long fullDraws() const { return m_fullDraws; }
@@ -60,6 +73,9 @@ private:
     void drawAll(const RunInputs& inputs);
     Plot::Axes axesOf(PlotIndex i, const RunInputs& inputs) const;
     void createPlots();
+    // Tells a screen reader that the plots' descriptions changed: at once
+    // when `now`, otherwise once tellIntervalMs have passed since the last.
+    void tellSummaries(bool now);
 
     const RunHistory& m_history;
     std::function<RunPoint()> m_latest;
@@ -79,6 +95,9 @@ private:
 
     std::vector<const RunPoint*> m_points;  // reused from draw to draw
     RunPoint m_latestPoint;
+    bool m_showsTick = false;  // the picture shows a tick of a run: m_shownTick
+    RunPoint m_shownTick;      // the last tick drawn, without its row
+    QElapsedTimer m_sinceTold;
 };
 
 }  // namespace tessivarne

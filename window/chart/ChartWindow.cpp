@@ -1,52 +1,206 @@
 #include "window/chart/ChartWindow.h"
 
+#include "window/AccessibleFactory.h"
 #include "window/chart/ChartCanvas.h"
+#include "window/chart/FocusRing.h"
+#include "window/chart/RunTableModel.h"
+#include "window/chart/RunTableView.h"
+#include "window/chart/SaveFileDialog.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QMessageBox>
+#include <QDir>
+#include <QImageWriter>
+#include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTabWidget>
 
 namespace tessivarne {
 
-ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> latest, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+namespace {
+
+// A window of its own to a screen reader: a frame (a plain widget would be
+// a "filler").
+class ChartWindowAccessible : public QAccessibleWidget {
+public:
+    explicit ChartWindowAccessible(ChartWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
+};
+
+// The chart's dark ground around every control, and controls that stand
+// out from it.
+QPalette darkPalette(QPalette palette)
+{
+    const QColor ground(0x00, 0x00, 0x00);
+    const QColor control(0x2A, 0x2A, 0x2A);
+    const QColor text(0xE0, 0xE0, 0xE0);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, ground);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, QColor(0x0C, 0x0C, 0x0C));
+        palette.setColor(group, QPalette::AlternateBase, QColor(0x18, 0x18, 0x18));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Button, control);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Light, QColor(0x70, 0x70, 0x70));
+        palette.setColor(group, QPalette::Midlight, QColor(0x50, 0x50, 0x50));
+        palette.setColor(group, QPalette::Mid, QColor(0x40, 0x40, 0x40));
+        palette.setColor(group, QPalette::Dark, QColor(0x20, 0x20, 0x20));
+        palette.setColor(group, QPalette::Highlight, QColor(0x1E, 0x5A, 0x8C));
+        palette.setColor(group, QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+    }
+    return palette;
+}
+
+QString inWords(const QString& fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> latest)
+    : QWidget(nullptr, Qt::Window), m_history(history)
 {
     setObjectName(QStringLiteral("ChartWindow"));
+    installAccessibleFactory<ChartWindow, ChartWindowAccessible>();
     setWindowTitle(tr("Tessivarne Brondimaxel! - Chart"));
-    if (parent)
-        setWindowIcon(parent->windowIcon());
+    setPalette(darkPalette(palette()));
+    setAutoFillBackground(true);
 
-    m_canvas = new ChartCanvas(history, std::move(latest), this);
+    m_canvas = new ChartCanvas(history, std::move(latest));
     m_canvas->setAccessibleName(tr("Chart of the run"));
     m_canvas->setAccessibleDescription(
-        tr("Velocity, inertial mass, length and time on board against the stationary time"));
+        tr("Velocity, inertial mass, length and time on board against the stationary time, in four plots "
+           "that tell their latest values; every figure of the run is on the Table page (Ctrl+Tab)."));
 
-    m_saveButton = new QPushButton(tr("&Save picture…"), this);
+    m_tableModel = new RunTableModel(history, this);
+    m_table = new RunTableView(m_tableModel);
+
+    // Each page keeps a margin around its content, where the focus ring of
+    // the content or of the tab above it falls: the ring never covers the
+    // chart.
+    const auto sheetOf = [](QWidget* content, QWidget* below = nullptr) {
+        auto* sheet = new QWidget;
+        auto* layout = new QVBoxLayout(sheet);
+        const int margin = FocusRing::gap + FocusRing::width + 1;
+        layout->setContentsMargins(margin, margin, margin, margin);
+        layout->addWidget(content, 1);
+        if (below)
+            layout->addWidget(below);
+        return sheet;
+    };
+    m_tableSummary = new QLabel;
+    m_tableSummary->setObjectName(QStringLiteral("tableSummary"));
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->setDocumentMode(true);
+    m_pages->addTab(sheetOf(m_canvas), tr("&Chart"));
+    m_pages->addTab(sheetOf(m_table, m_tableSummary), tr("&Table"));
+    m_pages->tabBar()->setAccessibleName(tr("Pages"));
+    // The table catches up with the run as it comes into sight; the chart
+    // does so itself.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == tablePage)
+            followTable();
+    });
+
+    m_saveButton = new QPushButton(tr("Save &picture…"), this);
     m_saveButton->setObjectName(QStringLiteral("savePicture"));
     m_saveButton->setAutoDefault(false);
     connect(m_saveButton, &QPushButton::clicked, this, &ChartWindow::askToSavePicture);
+    m_saveTableButton = new QPushButton(tr("&Save table…"), this);
+    m_saveTableButton->setObjectName(QStringLiteral("saveTable"));
+    m_saveTableButton->setAutoDefault(false);
+    connect(m_saveTableButton, &QPushButton::clicked, this, &ChartWindow::askToSaveTable);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
     buttons->addStretch(1);
     buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_saveTableButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(m_canvas, 1);
+    layout->setSpacing(6);
+    layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    const auto shortcut = [this](const QKeySequence& keys, const std::function<void()>& action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    QList<QKeySequence> closing = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        if (!closing.contains(keys))
+            closing << keys;
+    }
+    for (const QKeySequence& keys : closing)
+        shortcut(keys, [this] { close(); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        shortcut(keys, [this] { turnPage(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        shortcut(keys, [this] { turnPage(-1); });
+
+    m_focusRing = new FocusRing(this);
+    followTable();
     resize(900, 640);
+}
+
+void ChartWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Closed, the window followed nothing: the table catches up as it comes
+    // back into sight (the chart does so itself).
+    if (m_pages->currentIndex() == tablePage)
+        followTable();
+}
+
+void ChartWindow::turnPage(int step)
+{
+    const int count = m_pages->count();
+    m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
+}
+
+bool ChartWindow::showsPage(Page page) const
+{
+    return isVisible() && !isMinimized() && m_pages->currentIndex() == page;
+}
+
+void ChartWindow::showPage(Page page)
+{
+    m_pages->setCurrentIndex(page);
 }
 
 void ChartWindow::follow(bool complete)
 {
+    if (m_pages->currentIndex() == tablePage)
+        followTable();
+    else
+        followChart(complete);
+}
+
+void ChartWindow::followChart(bool complete)
+{
     m_canvas->follow(complete);
+}
+
+void ChartWindow::followTable(bool inPieces)
+{
+    m_table->follow(inPieces);
+    const int rows = m_tableModel->rowCount();
+    const QString summary = rows == 0 ? tr("No run yet: the table fills as a run goes on.")
+        : m_history.stride() == 1
+        ? tr("%1 rows, one for each second of stationary time.").arg(rows)
+        : tr("%1 rows, one for each %2 s of stationary time.").arg(rows).arg(m_history.stride());
+    if (m_tableSummary->text() != summary)
+        m_tableSummary->setText(summary);
 }
 
 void ChartWindow::paintNow()
@@ -59,33 +213,75 @@ QImage ChartWindow::picture() const
     return m_canvas->picture();
 }
 
-bool ChartWindow::savePicture(const QString& fileName) const
+bool ChartWindow::savePicture(const QString& fileName, QString* problem) const
 {
-    return picture().save(fileName, "PNG");
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(picture())) {
+            reason = writer.errorString();
+            file.cancelWriting();
+        }
+        if (!file.commit() && reason.isEmpty())
+            reason = file.errorString();
+    }
+    if (!reason.isEmpty() && problem)
+        *problem = tr("The picture could not be written to %1: %2.").arg(inWords(fileName), reason);
+    return reason.isEmpty();
+}
+
+bool ChartWindow::saveTable(const QString& fileName, QString* problem) const
+{
+    const std::string text = runTableText(m_history);
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+            reason = file.errorString();
+            file.cancelWriting();
+        }
+        if (!file.commit() && reason.isEmpty())
+            reason = file.errorString();
+    }
+    if (!reason.isEmpty() && problem)
+        *problem = tr("The table could not be written to %1: %2.").arg(inWords(fileName), reason);
+    return reason.isEmpty();
 }
 
 void ChartWindow::askToSavePicture()
 {
-    // Window-modal and opened, not executed: the run goes on while the user
-    // chooses, and the picture shows the chart as it is when they confirm.
-    auto* dialog = new QFileDialog(this, tr("Save picture"), QString(), tr("PNG pictures (*.png)"));
+    // Opened, not executed: the run goes on while the user chooses, and the
+    // picture shows the chart as it is when they confirm. The dialog offers
+    // PNG alone, and every name gets ".png".
+    auto* dialog = new SaveFileDialog(this, tr("Save picture"), tr("PNG pictures (*.png)"),
+                                      QStringLiteral("png"), true, [this](const QString& file) {
+                                          QString problem;
+                                          savePicture(file, &problem);
+                                          return problem;
+                                      });
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
     dialog->selectFile(QStringLiteral("tessivarne-chart.png"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-        if (savePicture(file))
-            return;
-        auto* box =
-            new QMessageBox(QMessageBox::Warning, windowTitle(),
-                            tr("The picture could not be written to %1.").arg(file), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("savePictureFailed"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::WindowModal);
-        box->open();
-    });
+    dialog->open();
+}
+
+void ChartWindow::askToSaveTable()
+{
+    // Likewise; the table is written as it is when they confirm. A name
+    // without a suffix gets ".tsv".
+    auto* dialog =
+        new SaveFileDialog(this, tr("Save table"), tr("Tab-separated tables (*.tsv *.txt);;All files (*)"),
+                           QStringLiteral("tsv"), false, [this](const QString& file) {
+                               QString problem;
+                               saveTable(file, &problem);
+                               return problem;
+                           });
+    dialog->setObjectName(QStringLiteral("saveTableDialog"));
+    dialog->selectFile(QStringLiteral("tessivarne-run.tsv"));
     dialog->open();
 }
 

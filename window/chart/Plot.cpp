@@ -127,36 +127,49 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
 
     if (m_area.width() <= 0 || m_area.height() <= 0)
         return;
-    painter.fillRect(m_area, areaColour);
 
-    // Grid and marks.
+    // The area, the grid and the marks in whole device pixels, every line
+    // as wide as the others however the screen is scaled: a line of logical
+    // pixels would take one or two device pixels by where it falls.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int lineWidth = std::max(1, int(ratio));
+    const auto device = [ratio](qreal logical) { return qRound(logical * ratio); };
+    const auto fill = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
+        painter.fillRect(QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio), colour);
+    };
+    const int left = device(m_area.left());
+    const int right = device(m_area.right() + 1);
+    const int top = device(m_area.top());
+    const int bottom = device(m_area.bottom() + 1);
+    const int tick = device(tickLength);
+    fill(left, top, right, bottom, areaColour);
+
     const int line = metrics.height();
     for (const AxisTick& t : m_axes.yTicks) {
-        const int y = qRound(toPixels(QPointF(0, t.position)).y());
-        painter.setPen(gridColour);
-        painter.drawLine(m_area.left(), y, m_area.right(), y);
-        painter.setPen(axisColour);
-        painter.drawLine(m_area.left() - tickLength, y, m_area.left() - 1, y);
+        const qreal y = toPixels(QPointF(0, t.position)).y();
+        const int row = device(y);
+        fill(left, row, right, row + lineWidth, gridColour);
+        fill(left - lineWidth - tick, row, left - lineWidth, row + lineWidth, axisColour);
         painter.setPen(labelColour);
+        const int at = qRound(y);
         painter.drawText(
-            QRect(m_cell.left(), y - line / 2, m_area.left() - tickLength - gap - m_cell.left(), line),
+            QRect(m_cell.left(), at - line / 2, m_area.left() - tickLength - gap - m_cell.left(), line),
             Qt::AlignRight | Qt::AlignVCenter, qtext(t.label));
     }
     for (const AxisTick& t : m_axes.xTicks) {
-        const int x = qRound(toPixels(QPointF(t.position, m_axes.yLo)).x());
-        painter.setPen(gridColour);
-        painter.drawLine(x, m_area.top(), x, m_area.bottom());
-        painter.setPen(axisColour);
-        painter.drawLine(x, m_area.bottom() + 1, x, m_area.bottom() + tickLength);
+        const qreal x = toPixels(QPointF(t.position, m_axes.yLo)).x();
+        const int column = device(x);
+        fill(column, top, column + lineWidth, bottom, gridColour);
+        fill(column, bottom + lineWidth, column + lineWidth, bottom + lineWidth + tick, axisColour);
         painter.setPen(labelColour);
         const QString label = qtext(t.label);
         const int w = metrics.horizontalAdvance(label);
-        painter.drawText(QRect(x - w, m_area.bottom() + tickLength + 1, 2 * w, line),
+        painter.drawText(QRect(qRound(x) - w, m_area.bottom() + tickLength + 1, 2 * w, line),
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
-    painter.setPen(axisColour);
-    painter.drawLine(m_area.bottomLeft() + QPoint(0, 1), m_area.bottomRight() + QPoint(0, 1));
-    painter.drawLine(m_area.topLeft() - QPoint(1, 0), m_area.bottomLeft() - QPoint(1, 0));
+    // The axes just outside the area, below it and left of it.
+    fill(left - lineWidth, bottom, right, bottom + lineWidth, axisColour);
+    fill(left - lineWidth, top, left, bottom, axisColour);
 
     // Axis titles: the time below, the quantity upright along the left.
     painter.setPen(labelColour);

@@ -65,6 +65,7 @@ public:
     void addCurve(Curve curve) { m_curves.push_back(std::move(curve)); }
     void addReference(Reference reference) { m_references.push_back(std::move(reference)); }
 
+    const QString& title() const { return m_title; }
     const Axes& axes() const { return m_axes; }
     int curveCount() const { return static_cast<int>(m_curves.size()); }
     // Where curve i ends as drawn, in the plot's units; NaN when it has no
@@ -73,6 +74,8 @@ public:
     // The area inside the axes, and a value's place in it, in the picture's
     // logical pixels.
     const QRect& area() const { return m_area; }
+    // The part of the picture the plot takes, axes and legend included.
+    const QRect& cell() const { return m_cell; }
     // Whether the last extend() left the end of a curve undrawn.
     bool behind() const { return m_behind; }
     QPointF toPixels(const QPointF& value) const;

@@ -2,8 +2,12 @@
 
 #include "window/ScreenFrame.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/RunTableView.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tessivarne {
 
@@ -12,6 +16,20 @@ namespace {
 // The displays' refresh takes most of a 1 ms pause, and the chart's the
 // rest and more; from 10 ms on a pause has room for both.
 constexpr int sharedPauseMilliseconds = 1;
+// A table in sight takes a few milliseconds to paint: a shorter pause
+// paints it a few rows at a time.
+constexpr int wholeTablePauseMilliseconds = 10;
+
+// Right of the owner where the screen has room, else as far right as it
+// has; never off the screen.
+void placeBeside(QWidget& window, const QWidget& owner)
+{
+    const QRect screen = owner.screen()->availableGeometry();
+    const QPoint wanted = owner.frameGeometry().topRight() + QPoint(8, 0);
+    const int x = std::max(screen.left(), std::min(wanted.x(), screen.right() + 1 - window.width()));
+    const int y = std::max(screen.top(), std::min(wanted.y(), screen.bottom() + 1 - window.height()));
+    window.move(x, y);
+}
 
 }  // namespace
 
@@ -30,9 +48,13 @@ ChartWindow* RunChart::window() const
 
 void RunChart::open()
 {
-    if (!m_window)
-        m_window = new ChartWindow(
-            m_history, [this] { return readPoint(m_store); }, m_owner);
+    if (!m_window) {
+        m_window = new ChartWindow(m_history, [this] { return readPoint(m_store); });
+        if (m_owner) {
+            m_window->setWindowIcon(m_owner->windowIcon());
+            placeBeside(*m_window, *m_owner);
+        }
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -56,10 +78,23 @@ void RunChart::pauseBegun(int milliseconds, bool displaysPainted)
 {
     if (!shown() || (displaysPainted && milliseconds <= sharedPauseMilliseconds))
         return;
-    if (m_sinceFollowed.isValid() && m_sinceFollowed.nsecsElapsed() < frameNanoseconds)
-        return;
-    m_sinceFollowed.start();
-    m_window->follow(false);
+    if (m_window->showsPage(ChartWindow::tablePage)) {
+        RunTableView* table = m_window->table();
+        if (table->piecesPending()) {
+            table->paintNextPiece();
+        } else {
+            if (m_sinceTableFollowed.isValid()
+                && m_sinceTableFollowed.nsecsElapsed() < 1'000'000'000 / tablesPerSecond)
+                return;
+            m_sinceTableFollowed.start();
+            m_window->followTable(milliseconds < wholeTablePauseMilliseconds);
+        }
+    } else {
+        if (m_sinceFollowed.isValid() && m_sinceFollowed.nsecsElapsed() < frameNanoseconds)
+            return;
+        m_sinceFollowed.start();
+        m_window->followChart(false);
+    }
     m_window->paintNow();
 }
 

@@ -18,15 +18,21 @@ class ChartWindow;
 // recorded from the store as the run goes, and the chart window, made when
 // View > Chart of the run first opens it.
 //
-// Recording costs a short text read per tick. The chart follows a run only
-// while its window is shown, inside the run's pauses, at most 60 times a
-// second; outside a run, whenever a control state is shown.
+// Recording costs a short text read per tick. The page shown follows a run
+// only while the window is shown, inside the run's pauses: the chart at most
+// 60 times a second, the table at most tablesPerSecond times; outside a run,
+// whenever a control state is shown.
 class RunChart : public QObject {
     Q_OBJECT
 
 public:
+    // A few times a second: enough to see the run go on, and a screen
+    // reader is not kept busy with rows.
+    static constexpr int tablesPerSecond = 4;
+
     // The store is the window's; the chart window becomes a window of its
-    // own beside `owner`.
+    // own beside `owner`, with no parent, so that its dialogs leave the
+    // owner free.
     RunChart(const FieldStore& store, QWidget* owner);
     ~RunChart() override;
 
@@ -37,9 +43,11 @@ public:
     // At the start of each pause of a run, once the displays have caught up
     // (displaysPainted: they were painted in this pause). The chart follows
     // the run if it is shown and a frame of the screen has passed since it
-    // last did, and paints at once. A pause of 1 ms has room for the
-    // displays or the chart, not both: the chart then takes a pause in which
-    // the displays were not painted.
+    // last did, and paints at once; so does the table, a quarter of a second
+    // apart, and in a pause of less than 10 ms it paints what changed in
+    // sight a few rows a pause (see RunTableView). A pause of 1 ms has room
+    // for the displays or the chart, not both: the chart (or the table)
+    // then takes a pause in which the displays were not painted.
     void pauseBegun(int milliseconds, bool displaysPainted);
 
     const RunHistory& history() const { return m_history; }
@@ -58,6 +66,7 @@ private:
     RunHistory m_history;
     QPointer<ChartWindow> m_window;
     QElapsedTimer m_sinceFollowed;
+    QElapsedTimer m_sinceTableFollowed;
 };
 
 }  // namespace tessivarne

@@ -1,5 +1,9 @@
 #include "window/chart/RunHistory.h"
 
+#include "simulation/RunTable.h"
+
+#include <cmath>
+
 namespace tessivarne {
 
 namespace {
@@ -31,6 +35,17 @@ RunInputs readInputs(const FieldStore& store)
             storedNumber(store, Field::Text8)};
 }
 
+std::string runTableText(const RunHistory& history)
+{
+    std::string text(runTableHeader);
+    text.push_back('\n');
+    for (std::size_t i = 0; i < history.rowCount(); ++i) {
+        text.append(history.row(i).row);
+        text.push_back('\n');
+    }
+    return text;
+}
+
 RunHistory::RunHistory(std::size_t capacity) : m_capacity(capacity < 2 ? 2 : capacity + capacity % 2)
 {
     m_points.reserve(m_capacity);
@@ -41,8 +56,10 @@ void RunHistory::stateShown(ControlState state, const FieldStore& store)
     switch (state) {
     case ControlState::Running:
         // The state before the first tick: the rest state of a new run, or
-        // where a paused run stopped (already kept, so nothing new).
+        // where a paused run stopped (already seen, so nothing new). The
+        // run goes on past its stop.
         m_recording = true;
+        m_stopped = false;
         record(store);
         break;
     case ControlState::Paused:
@@ -51,6 +68,7 @@ void RunHistory::stateShown(ControlState state, const FieldStore& store)
         // followed.
         record(store);
         m_recording = false;
+        noteStop(store);
         break;
     case ControlState::Idle:
         clear();
@@ -77,11 +95,43 @@ void RunHistory::record(const FieldStore& store)
         m_inputs = readInputs(store);
     else if (tick <= m_points.back().t)
         return;  // the clock only goes forward within a run
+    m_lastA.assign(store.text(Field::Text9));
+    m_lastSum.assign(store.text(Field::Text15));
     if (tick % m_stride != 0)
         return;
-    m_points.push_back(readPoint(store));
+    m_points.push_back(pointWithRow(store, m_lastA, m_lastSum));
     while (m_points.size() >= m_capacity)
         thin();
+}
+
+RunPoint RunHistory::pointWithRow(const FieldStore& store, std::string_view a, std::string_view sum) const
+{
+    RunPoint p = readPoint(store);
+    RunRowTexts texts = runRowTexts(store);
+    texts.a = a;
+    texts.sum = sum;
+    // At rest before the first tick, the inertial mass and the length are
+    // "0" in the store; the row shows the rest mass and the proper length.
+    std::string restMass;
+    std::string restLength;
+    if (storedNumber(store, Field::Text11) == 0 && std::isfinite(p.m) && std::isfinite(p.L)) {
+        restMass = WriteNumber(p.m);
+        restLength = WriteNumber(p.L);
+        texts.m = restMass;
+        texts.L = restLength;
+    }
+    appendRunRow(p.row, texts);
+    return p;
+}
+
+void RunHistory::noteStop(const FieldStore& store)
+{
+    // The latest tick seen, when the stride left it out (or a thinning
+    // dropped it): its acceleration and sum are the ones kept as it was
+    // seen.
+    m_stopped = !m_points.empty() && m_lastTick > m_points.back().t;
+    if (m_stopped)
+        m_stop = pointWithRow(store, m_lastA, m_lastSum);
 }
 
 void RunHistory::thin()
@@ -90,9 +140,12 @@ void RunHistory::thin()
     // consecutive multiples of the stride from 0, that is every second one.
     m_stride *= 2;
     std::size_t kept = 0;
-    for (const RunPoint& p : m_points) {
-        if (static_cast<std::int64_t>(p.t) % m_stride == 0)
-            m_points[kept++] = p;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        if (static_cast<std::int64_t>(m_points[i].t) % m_stride != 0)
+            continue;
+        if (kept != i)
+            m_points[kept] = std::move(m_points[i]);
+        ++kept;
     }
     m_points.resize(kept);
 }
@@ -100,6 +153,7 @@ void RunHistory::thin()
 void RunHistory::clear()
 {
     m_points.clear();
+    m_stopped = false;
     m_inputs = {};
     m_stride = 1;
     m_lastTick = -1;

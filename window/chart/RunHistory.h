@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessivarne {
@@ -16,6 +18,11 @@ struct RunPoint {
     double m = 0;    // inertial mass, kg (Text11; the rest mass before the first tick)
     double L = 0;    // length seen from the stationary system, m (Text12; L0 before the first tick)
     double tau = 0;  // time on board, s (Text13)
+    // The tick's texts as the headless runner prints its row (see
+    // simulation/RunTable.h), for the points a history keeps; before the
+    // first tick the mass and the length are the inputs, written as a tick
+    // writes its values. Empty for a point read for drawing only.
+    std::string row;
 };
 
 // What a run was started with.
@@ -25,9 +32,9 @@ struct RunInputs {
     double length = 0;    // m (Text8)
 };
 
-// The tick the store shows, read from its texts. Before the first tick the
-// mass and the length are the inputs, as the displays show them. A text that
-// does not read gives NaN.
+// The tick the store shows, read from its texts, without its row. Before the
+// first tick the mass and the length are the inputs, as the displays show
+// them. A text that does not read gives NaN.
 RunPoint readPoint(const FieldStore& store);
 RunInputs readInputs(const FieldStore& store);
 
@@ -36,7 +43,10 @@ RunInputs readInputs(const FieldStore& store);
 // It keeps every tick whose stationary time is a multiple of its stride,
 // starting with a stride of 1. When it is full, it drops every second point
 // and doubles the stride, so however long the run, it holds between half its
-// capacity and its capacity of evenly spaced ticks, in memory taken once.
+// capacity and its capacity of evenly spaced ticks: its points take their
+// room once, and their texts (about a hundred bytes each) no more than the
+// capacity's worth. Where a run stops on a tick that the stride does not
+// keep, it also holds that tick, until the run goes on.
 //
 // The window tells it what happens: each event pass of a tick (the tick
 // before is complete then) and each control state shown. It records while a
@@ -59,11 +69,18 @@ public:
     void stateShown(ControlState state, const FieldStore& store);
 
     // Keeps the tick the store shows, if it is new and falls on the stride.
-    // Cheap for the ticks it does not keep: one short text read.
+    // Cheap for the ticks it does not keep: a short text read, and two short
+    // texts copied.
     void record(const FieldStore& store);
     void clear();
 
     const std::vector<RunPoint>& points() const { return m_points; }
+    // The tick where the run paused or ended, when the stride did not keep
+    // it; null while a run goes on and when it stopped on a kept tick.
+    const RunPoint* stopPoint() const { return m_stopped ? &m_stop : nullptr; }
+    // The rows of the run's table: the points, then the stop point if any.
+    std::size_t rowCount() const { return m_points.size() + (m_stopped ? 1 : 0); }
+    const RunPoint& row(std::size_t i) const { return i < m_points.size() ? m_points[i] : m_stop; }
     // The inputs of the run, read when its first tick was recorded.
     const RunInputs& inputs() const { return m_inputs; }
     std::size_t capacity() const { return m_capacity; }
@@ -77,14 +94,27 @@ public:
 
 private:
     void thin();
+    void noteStop(const FieldStore& store);
+    RunPoint pointWithRow(const FieldStore& store, std::string_view a, std::string_view sum) const;
 
     std::size_t m_capacity;
     std::vector<RunPoint> m_points;
+    // The acceleration and the sum of the latest tick seen: the tick that
+    // reaches the speed limit writes its own over the store's before the run
+    // ends, so a stop point made then takes these.
+    std::string m_lastA;
+    std::string m_lastSum;
+    RunPoint m_stop;
+    bool m_stopped = false;
     RunInputs m_inputs;
     std::int64_t m_stride = 1;
     std::int64_t m_lastTick = -1;
     std::uint64_t m_generation = 0;
     bool m_recording = false;
 };
+
+// The history's rows (see RunHistory::row) as the headless runner prints
+// them: the header line, then a line per row, each ended by a newline.
+std::string runTableText(const RunHistory& history);
 
 }  // namespace tessivarne
