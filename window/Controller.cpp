@@ -9,6 +9,7 @@
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -188,6 +189,11 @@ bool Controller::processPendingEvents()
     m_chart.eventPass();
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
+    // The input held back while the run waited is still in the platform's
+    // queue, which the event loop looks into only when woken: wake it, or
+    // the input would wait for whatever comes next from the window system.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // The input queued since the last pass has been taken: an arrow still
     // held has been held all along.
