@@ -41,6 +41,9 @@ enum class ReadError {
 struct Reading {
     double value = 0.0;
     ReadError error = ReadError::None;
+    // A number whose magnitude is above 0 but below the smallest double: it
+    // reads as 0 (or -0).
+    bool tiny = false;
     bool ok() const { return error == ReadError::None; }
 };
 
@@ -54,8 +57,8 @@ struct Reading {
 // Blanks are spaces and tabs, and only around the whole number ("- 1" and
 // "1 e5" are not numbers). The locale's minus sign is also accepted without
 // the bidirectional marks some locales wrap it in (fa_IR's "\u200E\u2212"
-// also reads as plain "\u2212"). Any length of text is read exactly, without
-// allocating. A negative zero ("-0") reads as -0.0.
+// also reads as plain "\u2212"). Any length of text is read exactly. A
+// negative zero ("-0") reads as -0.0.
 Reading parseNumber(std::string_view text, const NumberLocale& locale);
 
 // Reserve this much in a string that formatSignificant fills over and over,
@@ -73,9 +76,7 @@ inline constexpr std::size_t numberTextCapacity = 48;
 // of '.'. Negative values start with an ASCII '-' (the locale's minus sign is
 // only read, never written). digits outside 1..17 is clamped into that range.
 // A non-finite x gives "INF", "-INF" or "NAN". Does not allocate when out
-// already has room for the result; fastest when out.capacity() is at least
-// numberTextCapacity and the separator is one byte (the text is then written
-// straight into out).
+// already has room for the result.
 void formatSignificant(double x, int digits, const NumberLocale& locale, std::string& out);
 
 }  // namespace tessivarne

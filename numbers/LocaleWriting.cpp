@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 // Writing number text in the locale's conventions. std::to_chars writes the
 // digits as C's "%.*g" does in the "C" locale, rounded exactly, ties to even;
@@ -28,13 +29,15 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     char text[32];
     const char* const end =
         std::to_chars(text, text + sizeof text, x, std::chars_format::general, std::clamp(digits, 1, 17)).ptr;
-    out.clear();
-    for (const char* p = text; p != end; ++p) {
-        if (*p == '.')
-            out.append(locale.decimalSeparator);
-        else
-            out.push_back(*p == 'e' ? 'E' : *p);
+    const std::string_view written(text, std::size_t(end - text));
+    const std::size_t point = std::min(written.find('.'), written.size());
+    out.assign(written.substr(0, point));
+    if (point != written.size()) {
+        out.append(locale.decimalSeparator);
+        out.append(written.substr(point + 1));
     }
+    if (const std::size_t e = out.rfind('e'); e != std::string::npos)
+        out[e] = 'E';
 }
 
 }  // namespace tessivarne

@@ -11,9 +11,11 @@
 // it gathers or copies them in the same pass that checks the form.
 
 #include "numbers/AsciiDigits.h"
+#include "numbers/LocaleNumbers.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tessivarne::detail {
@@ -29,6 +31,20 @@ struct NumberParts {
     std::string_view fractionDigits;  // after it, possibly empty
     std::int64_t exponent = 0;        // clamped to +-exponentLimit
 };
+
+// How a reader takes number texts.
+struct NumberForm {
+    std::string_view separator;  // never matched when empty
+    std::string_view minusSign;  // taken besides '-'; empty for '-' alone
+};
+
+inline NumberForm formOf(const NumberLocale& locale)
+{
+    return {locale.decimalSeparator, locale.minusSign};
+}
+
+// Checks the form of text and finds its parts, which view text.
+bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out);
 
 // The length of the locale's minus sign at the start of text, also without
 // the bidirectional marks some locales wrap it in (fa_IR's "\u200E\u2212"

@@ -139,26 +139,13 @@ std::string describe(const InputProblem& problem)
 
 namespace {
 
-// True for a number text with a digit other than 0 before its exponent: a
-// text that reads as 0 only because its value is below the smallest double
-// ("1e-400").
-bool writesNonZero(std::string_view text)
-{
-    for (const char ch : text) {
-        if (ch == 'e' || ch == 'E')
-            break;
-        if (ch >= '1' && ch <= '9')
-            return true;
-    }
-    return false;
-}
-
-// A rest mass that reads as `value` from `text`: above 0, or why not.
-std::optional<InputProblem> massProblem(double value, std::string_view text)
+// A rest mass that reads as `value`: above 0, or why not. `tiny` says that
+// its text is a number above 0 below the smallest double ("1e-400").
+std::optional<InputProblem> massProblem(double value, bool tiny)
 {
     if (value > 0)
         return std::nullopt;
-    if (value == 0 && !std::signbit(value) && writesNonZero(text))
+    if (value == 0 && !std::signbit(value) && tiny)
         return InputProblem{Field::Text2, InputProblem::Kind::TooSmall};
     return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
 }
@@ -167,26 +154,25 @@ std::optional<InputProblem> massProblem(double value, std::string_view text)
 
 std::optional<InputProblem> checkInputs(const FieldStore& store)
 {
-    double value[std::size(inputFields)] = {};
+    Reading input[std::size(inputFields)];
     for (std::size_t i = 0; i < std::size(inputFields); ++i) {
-        const Reading r = ReadNumber(store.text(inputFields[i]));
-        if (!r.ok()) {
-            const auto kind = r.error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
-                                                               : InputProblem::Kind::NotANumber;
+        input[i] = ReadNumber(store.text(inputFields[i]));
+        if (!input[i].ok()) {
+            const auto kind = input[i].error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
+                                                                      : InputProblem::Kind::NotANumber;
             return InputProblem{inputFields[i], kind};
         }
-        value[i] = r.value;
     }
-    if (const auto problem = massProblem(value[1], store.text(Field::Text2)))
+    if (const auto problem = massProblem(input[1].value, input[1].tiny))
         return problem;
 
     // The first tick's acceleration, as the tick computes it. Later ticks
     // divide by a larger mass, so it is the largest of the run. The first
     // divisor is the mass display, which mirrors the rest mass.
     const double first = divisor(store);
-    if (const auto problem = massProblem(first, store.text(Field::Label19)))
+    if (const auto problem = massProblem(first, ReadNumber(store.text(Field::Label19)).tiny))
         return problem;
-    if (!std::isfinite(value[0] / first * unitFactor))
+    if (!std::isfinite(input[0].value / first * unitFactor))
         return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
 }
