@@ -1,6 +1,5 @@
 #include "simulation/Accelerate.h"
 
-#include "numbers/Decimal.h"
 #include "simulation/ControlStates.h"
 #include "simulation/NumberText.h"
 
@@ -46,10 +45,10 @@ EndReason tick(FieldStore& s)
     FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), s.rewrite(Field::Label17));
 
     // The velocity accumulator adds the acceleration text in exact decimal.
-    // A sum too large for the decimal type is far past the speed limit: it
-    // is kept at the type's largest magnitude, and the run ends.
+    // A sum too large for the decimal type ends the run; the accumulator
+    // keeps the last sum that fitted (AddDecimal leaves it alone).
     if (!AddDecimal(s.text(Field::Text15), s.text(Field::Text9), s.rewrite(Field::Text15)))
-        s.setText(Field::Text15, Decimal::largest(a < 0).toText(NumberLocale::current().decimalSeparator));
+        return EndReason::SumTooLarge;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
@@ -135,6 +134,27 @@ std::string describe(const InputProblem& problem)
                "Type a smaller force, " + examples + ".";
     }
     return title + " cannot be used.";
+}
+
+std::string describeEnd(EndReason reason, const FieldStore& store)
+{
+    // The stationary clock holds the last completed tick.
+    const std::string tick = WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
+    const std::string ended = "the run ended at tick " + tick;
+    switch (reason) {
+    case EndReason::None:
+    case EndReason::SpeedLimit:
+        return {};
+    case EndReason::MassTooLarge:
+        return ended
+            + ", before the speed limit: the inertial mass no longer fits a double (above 1.8E+308 kg)";
+    case EndReason::SumTooLarge:
+        return ended + ": the velocity sum no longer fits the exact decimal type (its magnitude would pass "
+            + WriteNumber(7.9e28) + " km/s)";
+    case EndReason::NotComputable:
+        return ended + ", before the speed limit: a value could not be computed";
+    }
+    return {};
 }
 
 namespace {

@@ -45,8 +45,9 @@ constexpr const char* usage =
     "(Label20) and accelerated-system time (Label21), as the window shows them\n"
     "after the tick; --places sets the places of all four that have them.\n"
     "A last line starting with 'end' shows the tick that reached the speed limit,\n"
-    "and the displays as they are at the end; a run that ends before the limit,\n"
-    "because a value no longer fits a double, also says why on stderr.\n"
+    "and the displays as they are at the end; a run that ends otherwise, because\n"
+    "a value no longer fits a double or the velocity sum the exact decimal type,\n"
+    "also says why on stderr.\n"
     "\n"
     "Exit status:\n"
     "  0  the run, or the help or version, was written in full\n"
@@ -301,16 +302,9 @@ int main(int argc, char** argv)
     if (const int status = finish(); status != 0)
         return status;
 
-    // The end line looks alike for every end; say why a run stopped short of
-    // the speed limit. The stationary clock holds the last completed tick.
-    if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
-        const std::string tick =
-            WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
-        const char* why = result.reason == EndReason::MassTooLarge
-            ? "the inertial mass no longer fits a double (above 1.8E+308 kg)"
-            : "a value could not be computed";
-        std::fprintf(stderr, "tessivarne-run: the run ended at tick %s, before the speed limit: %s\n",
-                     tick.c_str(), why);
-    }
+    // The end line looks alike for every end; say why a run ended other
+    // than at the speed limit.
+    if (const std::string why = describeEnd(result.reason, store); !why.empty())
+        std::fprintf(stderr, "tessivarne-run: %s\n", why.c_str());
     return 0;
 }

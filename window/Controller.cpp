@@ -247,8 +247,14 @@ void Controller::accelerate()
     if (result.outcome == RunOutcome::Quit)
         return;
     refresh();
-    if (result.outcome == RunOutcome::Refused)
+    if (result.outcome == RunOutcome::Refused) {
         showProblem(result.problem);
+    } else if (const std::string why = describeEnd(result.reason, m_store); !why.empty()) {
+        // The runner's clause, as a sentence.
+        QString sentence = qtext(why) + '.';
+        sentence[0] = sentence[0].toUpper();
+        showMessage(sentence);
+    }
 }
 
 void Controller::showProblem(const InputProblem& problem)
@@ -259,9 +265,14 @@ void Controller::showProblem(const InputProblem& problem)
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
+    showMessage(qtext(describe(problem)));
+}
+
+void Controller::showMessage(const QString& text)
+{
     // The box is not modal: a modal box would block the window, and with it
     // its close box and File > Exit, which must end the program at once. It
-    // is made once and shown again with each refusal, so there is never more
+    // is made once and shown again with each message, so there is never more
     // than one.
     if (!m_problemBox) {
         m_problemBox =
@@ -276,7 +287,7 @@ void Controller::showProblem(const InputProblem& problem)
                 m_form.activateWindow();
         });
     }
-    m_problemBox->setText(qtext(describe(problem)));
+    m_problemBox->setText(text);
     m_problemBox->show();
     m_problemBox->raise();
     m_problemBox->activateWindow();
