@@ -236,7 +236,8 @@ Exact exactOf(const Decimal& d)
 std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view decimalSeparator)
 {
     detail::NumberParts parts;
-    if (!detail::scanNumber(text, {decimalSeparator, {}}, parts))
+    std::string ascii;  // not needed: the type reads ASCII digits alone
+    if (!detail::scanNumber(text, {.separator = decimalSeparator}, parts, ascii))
         return std::nullopt;
     if (const auto c = exactCoefficient(parts))
         return Decimal(*c, scaleOf(parts), parts.negative);
@@ -250,8 +251,9 @@ std::optional<Decimal> Decimal::sumOf(std::string_view a, std::string_view b,
                                       std::string_view decimalSeparator)
 {
     detail::NumberParts x, y;
-    if (!detail::scanNumber(a, {decimalSeparator, {}}, x)
-        || !detail::scanNumber(b, {decimalSeparator, {}}, y))
+    std::string ascii;  // not needed: the type reads ASCII digits alone
+    if (!detail::scanNumber(a, {.separator = decimalSeparator}, x, ascii)
+        || !detail::scanNumber(b, {.separator = decimalSeparator}, y, ascii))
         return std::nullopt;
     const auto cx = exactCoefficient(x);
     const auto cy = exactCoefficient(y);

@@ -8,11 +8,17 @@ namespace tessivarne {
 
 // The number conventions of a locale, as far as this program uses them:
 // the decimal separator, and the minus sign it accepts besides '-'.
-// Digits are always the ASCII digits 0-9; no group separators are written
-// or accepted.
+// Numbers are written in the ASCII digits 0-9. A locale that has digits of
+// its own reads them as well, and may read a second separator; no group
+// separators are written or accepted.
 struct NumberLocale {
     std::string decimalSeparator = ".";  // UTF-8, usually "." or ","
     std::string minusSign = "-";         // UTF-8; '-' is accepted as well
+    // Read only: the zero of the locale's own digits (UTF-8), whose ten
+    // digits read as 0-9; empty for a locale that has none but ASCII ones.
+    std::string ownZero;
+    // Read only: a second decimal separator, empty for none.
+    std::string otherSeparator;
 
     // The locale every conversion uses. Starts with the C conventions ('.'
     // and '-'); a program sets the user's own at start (see
@@ -48,9 +54,10 @@ struct Reading {
 };
 
 // Reads text written in the locale's conventions: optional blanks, an optional
-// sign ('+', '-' or the locale's minus sign), ASCII digits with at most one
-// decimal separator (digits on at least one side of it), an optional exponent
-// ('E' or 'e', optional sign, digits), optional blanks. The result is the
+// sign ('+', '-' or the locale's minus sign), ASCII digits (or the locale's
+// own) with at most one decimal separator (the locale's, or its other one;
+// digits on at least one side of it), an optional exponent ('E' or 'e',
+// optional sign, digits), optional blanks. The result is the
 // double nearest to the exact value (ties to even); values too small for a
 // double become 0 or subnormal, as IEEE rounding gives.
 //

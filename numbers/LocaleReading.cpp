@@ -36,7 +36,8 @@ bool allZeros(const detail::NumberParts& parts)
 Reading parseNumber(std::string_view text, const NumberLocale& locale)
 {
     detail::NumberParts parts;
-    if (!detail::scanNumber(text, detail::formOf(locale), parts))
+    std::string ascii;
+    if (!detail::scanNumber(text, detail::formOf(locale), parts, ascii))
         return {0.0, ReadError::NotANumber};
 
     // "<integer digits>.<fraction digits>e<exponent>", on the stack when it

@@ -67,10 +67,63 @@ std::string_view readDigits(const char*& p, const char* end)
     return std::string_view(begin, std::size_t(p - begin));
 }
 
+// The code point of the UTF-8 sequence of 2 to 4 bytes at the start of s,
+// and its length; length 0 where s starts with none.
+char32_t decode(std::string_view s, std::size_t& length)
+{
+    const auto lead = static_cast<unsigned char>(s.empty() ? 0 : s[0]);
+    length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (s.size() < length)
+        length = 0;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(s[i]);
+        if ((next & 0xC0) != 0x80)
+            length = 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return length == 0 ? 0 : c;
+}
+
+// The value of the digit of the locale's own at the start of s, whose zero
+// is `zero`, and its length; -1 where s starts with none. Unicode's decimal
+// digits are ten code points in a row from their zero.
+int ownDigit(std::string_view s, char32_t zero, std::size_t& length)
+{
+    const char32_t c = decode(s, length);
+    return length != 0 && c >= zero && c - zero <= 9 ? int(c - zero) : -1;
+}
+
+// Writes text into `ascii` with the digits whose zero is `ownZero` as ASCII
+// digits; false, leaving ascii alone, when text has none of them.
+bool writeInAsciiDigits(std::string_view text, std::string_view ownZero, std::string& ascii)
+{
+    std::size_t length = 0;
+    const char32_t zero = decode(ownZero, length);
+    if (length == 0)
+        return false;
+    bool found = false;
+    for (std::size_t i = 0; i < text.size(); i += length) {
+        const int digit = ownDigit(text.substr(i), zero, length);
+        length = std::max<std::size_t>(length, 1);
+        if (digit >= 0 && !found) {
+            ascii.assign(text.substr(0, i));
+            found = true;
+        }
+        if (digit >= 0)
+            ascii.push_back(static_cast<char>('0' + digit));
+        else if (found)
+            ascii.append(text.substr(i, length));
+    }
+    return found;
+}
+
 }  // namespace
 
-bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out)
+bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out, std::string& ascii)
 {
+    if (!form.ownZero.empty() && writeInAsciiDigits(text, form.ownZero, ascii))
+        text = ascii;
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end && isBlank(*p))
@@ -82,6 +135,8 @@ bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out)
     out.integerDigits = readDigits(p, end);
     if (startsWith(p, end, form.separator))
         p += form.separator.size();
+    else if (startsWith(p, end, form.otherSeparator))
+        p += form.otherSeparator.size();
     out.fractionDigits = readDigits(p, end);
     if (out.integerDigits.empty() && out.fractionDigits.empty())
         return false;

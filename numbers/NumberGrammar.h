@@ -5,12 +5,15 @@
 // decimal separator and digits on at least one side of it, an optional
 // exponent ('E' or 'e', an optional sign, one or more digits), optional
 // blanks. A sign is '+', '-', or the locale's minus sign where the reader
-// takes one. Internal to numbers/.
+// takes one. A reader in a locale that has digits of its own takes those
+// as well, each as its ASCII digit, and may take a second separator.
+// Internal to numbers/.
 
 #include "numbers/LocaleNumbers.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tessivarne::detail {
@@ -29,17 +32,21 @@ struct NumberParts {
 
 // How a reader takes number texts.
 struct NumberForm {
-    std::string_view separator;  // never matched when empty
-    std::string_view minusSign;  // taken besides '-'; empty for '-' alone
+    std::string_view separator = {};       // never matched when empty
+    std::string_view otherSeparator = {};  // read as the separator too; empty for none
+    std::string_view minusSign = {};       // taken besides '-'; empty for '-' alone
+    std::string_view ownZero = {};  // the zero of digits taken besides ASCII ones (UTF-8); empty for none
 };
 
 inline NumberForm formOf(const NumberLocale& locale)
 {
-    return {locale.decimalSeparator, locale.minusSign};
+    return {locale.decimalSeparator, locale.otherSeparator, locale.minusSign, locale.ownZero};
 }
 
-// Checks the form of text and finds its parts, which view text.
-bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out);
+// Checks the form of text and finds its parts. They view text, or `ascii`
+// when text has digits of the form's own: ascii then holds text with those
+// written as ASCII digits.
+bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out, std::string& ascii);
 
 // The length of the locale's minus sign at the start of text, also without
 // the bidirectional marks some locales wrap it in (fa_IR's "\u200E\u2212"

@@ -130,6 +130,8 @@ private slots:
     void massBeyondADoubleSaysWhy();
     void sumBeyondTheDecimalSaysWhy_data();
     void sumBeyondTheDecimalSaysWhy();
+    void localesOwnDigitsRunAsTheirValue_data();
+    void localesOwnDigitsRunAsTheirValue();
     void badOptions_data();
     void badOptions();
     void failedWrites_data();
@@ -392,6 +394,45 @@ void TestRunner::sumBeyondTheDecimalSaysWhy()
     QCOMPARE(r.err,
              "tessivarne-run: the run ended at tick 1: the velocity sum no longer fits the exact decimal "
              "type (its magnitude would pass 7.9E+28 km/s)\n");
+}
+
+void TestRunner::localesOwnDigitsRunAsTheirValue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("inputs");  // --force, --mass and --length as typed
+    QTest::addColumn<QStringList>("plain");   // the same in ASCII digits and the locale's separator
+
+    QTest::newRow("ar_EG digits") << "ar_EG"
+                                  << QStringList{"\u0661\u0665\u0660", "\u0662\u066B\u0665",
+                                                 "\u0660\u066B\u0668"}
+                                  << QStringList{"150", "2\u066B5", "0\u066B8"};
+    QTest::newRow("ar_EG point") << "ar_EG" << QStringList{"150", "2.5", "0.8"}
+                                 << QStringList{"150", "2\u066B5", "0\u066B8"};
+    QTest::newRow("fa_IR digits") << "fa_IR"
+                                  << QStringList{"\u200E\u2212\u06F1\u06F5\u06F0", "\u06F2.\u06F5",
+                                                 "\u06F0\u066B\u06F8"}
+                                  << QStringList{"-150", "2\u066B5", "0\u066B8"};
+    QTest::newRow("ps_AF digits") << "ps_AF"
+                                  << QStringList{"\u06F1\u06F5\u06F0", "\u06F2\u066B\u06F5", "\u06F0.\u06F8"}
+                                  << QStringList{"150", "2\u066B5", "0\u066B8"};
+}
+
+// Inputs in the digits of the user's locale run as the same numbers in
+// ASCII digits: the same table, written as always in ASCII digits.
+void TestRunner::localesOwnDigitsRunAsTheirValue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, plain);
+    auto runWith = [&](const QStringList& texts) {
+        return run({"--locale", locale, "--ticks", "50", "--every", "10", "--displays", "--force", texts[0],
+                    "--mass", texts[1], "--length", texts[2]});
+    };
+    const ProgramRun typed = runWith(inputs);
+    const ProgramRun expected = runWith(plain);
+    QVERIFY2(!typed.crashed && typed.exitCode == 0 && typed.err.isEmpty(), qPrintable(describe(typed)));
+    QCOMPARE(typed.lines().size(), 6);
+    QCOMPARE(typed.out, expected.out);
 }
 
 void TestRunner::badOptions_data()
