@@ -30,14 +30,15 @@ struct Digits {
     // Digit i, '0' beyond the ones held (also for i < 0).
     char at(int i) const { return i >= 0 && i < count ? d[i] : '0'; }
 
+    // Appends digits, as many as there is room for; leading zeros only move
+    // the point.
     void append(std::string_view digits)
     {
-        for (const char digit : digits) {
-            if (count == maxKept)
-                return;
-            if (count > 0 || digit != '0')
-                d[count++] = digit;
-        }
+        if (count == 0)
+            digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        const int taken = std::min(int(digits.size()), maxKept - count);
+        std::copy_n(digits.begin(), taken, d + count);
+        count += taken;
     }
 };
 
@@ -91,34 +92,46 @@ void roundTo(Digits& n, int keep)
         n.point = 0;
 }
 
+// Writes the digits first to last-1 of n at p; returns the end.
+char* writeDigits(const Digits& n, int first, int last, char* p)
+{
+    for (int i = first; i < last; ++i)
+        *p++ = n.at(i);
+    return p;
+}
+
 void layOut(Digits& n, int places, const NumberLocale& locale, std::string& out)
 {
     places = std::clamp(places, 0, maxDisplayPlaces);
-    out.clear();
+    // At most "-d", the separator, 20 places and "E+308"; or "-", 16 digits,
+    // the separator and 20 places.
+    const std::string& separator = locale.decimalSeparator;
+    out.resize(40 + separator.size());
+    char* const text = out.data();
+    char* p = text;
     if (n.count > 0 && n.point > 15) {
         // 1e15 and beyond: a mantissa and an exponent.
         roundTo(n, places + 1);
         if (n.negative)
-            out.push_back('-');
-        out.push_back(n.d[0]);
-        out.append(locale.decimalSeparator);
-        for (int i = 1; i <= places; ++i)
-            out.push_back(n.at(i));
-        char exponent[8];
-        const auto end = std::to_chars(exponent, exponent + sizeof exponent, n.point - 1).ptr;  // 15 to 308
-        out.append("E+").append(exponent, end);
-        return;
+            *p++ = '-';
+        *p++ = n.d[0];
+        p = std::copy(separator.begin(), separator.end(), p);
+        p = writeDigits(n, 1, places + 1, p);
+        *p++ = 'E';
+        *p++ = '+';
+        p = std::to_chars(p, text + out.size(), n.point - 1).ptr;  // 15 to 308
+    } else {
+        // After rounding, -maxDisplayPlaces <= point <= 16.
+        roundTo(n, n.point + places);
+        if (n.negative && n.count > 0)
+            *p++ = '-';
+        if (n.point <= 0)
+            *p++ = '0';
+        p = writeDigits(n, 0, n.point, p);
+        p = std::copy(separator.begin(), separator.end(), p);
+        p = writeDigits(n, n.point, n.point + places, p);
     }
-    roundTo(n, n.point + places);
-    if (n.negative && n.count > 0)
-        out.push_back('-');
-    if (n.point <= 0)
-        out.push_back('0');
-    for (int i = 0; i < n.point; ++i)
-        out.push_back(n.at(i));
-    out.append(locale.decimalSeparator);
-    for (int i = 0; i < places; ++i)
-        out.push_back(n.at(n.point + i));
+    out.resize(std::size_t(p - text));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string_view>
 
 // Writing number text in the locale's conventions. std::to_chars writes the
 // digits as C's "%.*g" does in the "C" locale, rounded exactly, ties to even;
@@ -27,17 +26,19 @@ void formatSignificant(double x, int digits, const NumberLocale& locale, std::st
     }
     // At most "-1.2345678901234567e-308": 24 characters.
     char text[32];
-    const char* const end =
+    char* const end =
         std::to_chars(text, text + sizeof text, x, std::chars_format::general, std::clamp(digits, 1, 17)).ptr;
-    const std::string_view written(text, std::size_t(end - text));
-    const std::size_t point = std::min(written.find('.'), written.size());
-    out.assign(written.substr(0, point));
-    if (point != written.size()) {
-        out.append(locale.decimalSeparator);
-        out.append(written.substr(point + 1));
+    std::replace(text, end, 'e', 'E');
+    char* const point = std::find(text, end, '.');
+    if (point == end) {
+        out.assign(text, end);
+        return;
     }
-    if (const std::size_t e = out.rfind('e'); e != std::string::npos)
-        out[e] = 'E';
+    const std::string& separator = locale.decimalSeparator;
+    out.resize(std::size_t(end - text) - 1 + separator.size());
+    char* p = std::copy(text, point, out.data());
+    p = std::copy(separator.begin(), separator.end(), p);
+    std::copy(point + 1, end, p);
 }
 
 }  // namespace tessivarne
