@@ -109,7 +109,7 @@ double randomDouble(std::mt19937_64& rng)
     }
     case 1:  // the whole exponent range, log-uniform
         return sign * std::ldexp(static_cast<double>(rng() >> 11), uniform(-1074 - 52, 1023 - 52));
-    case 2: {  // around the magnitudes where the exact fast paths end
+    case 2: {  // around the powers of ten where the written form or the rounding changes
         static const int edges[] = {-12, -10, -9, -8, -7, -6, 14, 15, 16, 17, 21, 22, 23, 25, 38, 39};
         const int k = edges[uniform(0, static_cast<int>(std::size(edges)) - 1)];
         return sign * std::pow(10.0, k) * std::uniform_real_distribution<double>(0.5, 5.0)(rng);
@@ -518,9 +518,9 @@ void TestLocaleNumbers::readsLongTextsExactly()
     QCOMPARE(bits(reading.value), bits(std::strtod(text.constData(), nullptr)));
 }
 
-// Random decimal texts of every shape against strtod: the short exact path,
-// its edges (19 digits, 2^53, powers up to 10^22 and the shifted ones past
-// it) and the long path.
+// Random decimal texts of every shape against strtod: short and long ones,
+// and those at the edges where a reading is easy to get wrong (19 digits,
+// 2^53, powers up to 10^22 and past them).
 void TestLocaleNumbers::readingMatchesStrtod()
 {
     const NumberLocale de = named("de_DE");
@@ -676,7 +676,7 @@ void TestLocaleNumbers::formatSignificantMatchesPrintf()
 {
     const NumberLocale locales[] = {named("de_DE"), named("ar_EG")};
     std::mt19937_64 rng(1977);
-    // A string with room is written in place, a short one through a buffer.
+    // Into a string with room, and into a fresh one each time.
     std::string roomy, text;
     roomy.reserve(64);
     for (int i = 0; i < 300000; ++i) {
@@ -723,8 +723,8 @@ void TestLocaleNumbers::roundTrip()
     }
 }
 
-// With room for the result, out keeps its storage: whether it has the room
-// for the in-place path or just enough for the text.
+// With room for the result, out keeps its storage: whether it has plenty of
+// room or just enough for the text.
 void TestLocaleNumbers::writesInPlace()
 {
     for (const char* name : {"de_DE", "ar_EG"}) {
