@@ -153,7 +153,8 @@ void BM_Add(benchmark::State& state)
 }
 BENCHMARK(BM_Add);
 
-// Sums that need more than 29 digits and are rounded (the 192-bit path).
+// Sums that need more than 29 digits and are rounded: worked out on their
+// digits.
 void BM_AddRounding(benchmark::State& state)
 {
     const std::array<Decimal, 3> a = {parsed("79228162514264337593543950334"),

@@ -58,24 +58,6 @@ void BM_FormatSignificant(benchmark::State& state)
 }
 BENCHMARK(BM_FormatSignificant)->DenseRange(0, 4);
 
-// The same into a string with less room than the in-place path wants: the
-// text is built on the stack and copied over.
-void BM_FormatSignificantSmallString(benchmark::State& state)
-{
-    const NumberLocale locale = german();
-    const double x = typicalValues[state.range(0)];
-    volatile double source = x;
-    std::string out;
-    out.reserve(24);
-    for (auto _ : state) {
-        const double v = source;
-        formatSignificant(v, 15, locale, out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    setTypicalLabel(state, x);
-}
-BENCHMARK(BM_FormatSignificantSmallString)->DenseRange(0, 4);
-
 // Many different values in turn, so that branches on the value are not
 // learnt: magnitudes from 1e-6 to 1e9, with 1 to 15 significant digits.
 std::vector<double> assortedValues()
@@ -106,7 +88,7 @@ void BM_FormatSignificantAssorted(benchmark::State& state)
 }
 BENCHMARK(BM_FormatSignificantAssorted);
 
-// Magnitudes outside the exact path (to_chars does the rounding there).
+// Very small and very large magnitudes, which are written with an exponent.
 void BM_FormatSignificantFallback(benchmark::State& state)
 {
     const NumberLocale locale = german();

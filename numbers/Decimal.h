@@ -69,19 +69,18 @@ public:
     bool isNegative() const { return m_negative; }
     int scale() const { return m_scale; }
     // Coefficient as two words: low 64 bits and high 32 bits.
-    std::uint64_t coefficientLow() const { return m_lo; }
-    std::uint32_t coefficientHigh() const { return m_hi; }
+    std::uint64_t coefficientLow() const { return static_cast<std::uint64_t>(m_coefficient); }
+    std::uint32_t coefficientHigh() const { return static_cast<std::uint32_t>(m_coefficient >> 64); }
 
     friend bool operator==(const Decimal&, const Decimal&) = default;  // representation equality
 
-private:
-    constexpr Decimal(std::uint64_t lo, std::uint32_t hi, int scale, bool negative)
-        : m_lo(lo), m_hi(hi), m_scale(static_cast<std::uint8_t>(scale)), m_negative(negative)
-    { }
+    __extension__ typedef unsigned __int128 Coefficient;
 
-    std::uint64_t m_lo = 0;
-    std::uint32_t m_hi = 0;
-    std::uint8_t m_scale = 0;
+private:
+    Decimal(Coefficient coefficient, int scale, bool negative);
+
+    Coefficient m_coefficient = 0;  // below 2^96
+    int m_scale = 0;
     bool m_negative = false;
 };
 

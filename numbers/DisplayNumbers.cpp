@@ -1,256 +1,163 @@
 #include "numbers/DisplayNumbers.h"
 
-#include "numbers/AsciiDigits.h"
 #include "numbers/NumberGrammar.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace tessivarne {
 
 namespace {
-
-// A decimal number as significant digits: the value is
-// 0.d[0]d[1]...d[count-1] x 10^point, with d[0] != '0' unless count is 0
-// (zero). The digits sit in a field of zeros, with room on both sides, so
-// that any run of places can be copied out whole: places before the first
-// digit and after the last come out as zeros without a loop.
-struct Digits {
-    static constexpr int before = 24;  // at least maxDisplayPlaces: 0.000...d
-    static constexpr int room = 64;    // digits, and a copy's reach past them
-
-    bool negative = false;
-    int count = 0;
-    int point = 0;
-    char field[before + room];
-
-    Digits() { std::memset(field, '0', sizeof field); }
-    char* d() { return field + before; }
-    const char* d() const { return field + before; }
-};
 
 // The digits a display can need: up to 15 before the separator (from 1e15 on
 // a mantissa and an exponent are written) and maxDisplayPlaces after it, and
 // the next one, which alone decides the rounding, as ties go away from zero.
 // Texts with more significant digits keep this many; the rest cannot change
 // what is shown.
-constexpr int maxCollected = 40;
-static_assert(15 + maxDisplayPlaces + 1 <= maxCollected);
-// Every write into the field stays inside: a word copied at up to
-// maxCollected, and runs of places copied 24 at a time from a digit at most
-// 16 past the first.
-static_assert(maxCollected + 8 <= Digits::room && 16 + 24 <= Digits::room);
+constexpr int maxKept = 40;
+static_assert(15 + maxDisplayPlaces + 1 <= maxKept);
 
-// The shortest decimal form of a finite double.
-Digits shortest(double x)
-{
-    Digits out;
-    out.negative = std::signbit(x);
-    x = std::fabs(x);
-    if (x == 0)
-        return out;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
-    const char* p = buffer;
-    char* d = out.d();
-    d[out.count++] = *p++;
-    if (*p == '.') {
-        for (++p; *p != 'e'; ++p)
-            d[out.count++] = *p;
-    }
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), result.ptr, exponent);
-    out.point = exponent + 1;
-    while (out.count > 1 && d[out.count - 1] == '0')
-        d[--out.count] = '0';
-    return out;
-}
+// A decimal number as significant digits: the value is 0.d[0]d[1]...
+// d[count-1] x 10^point, with d[0] != '0' and no trailing zeros; zero has no
+// digits and its point at 0.
+struct Digits {
+    bool negative = false;
+    char d[maxKept];
+    int count = 0;
+    int point = 0;
 
-// The significant digits of a number as scanNumber() hands them over,
-// copied into a Digits field a word at a time: leading zeros only move the
-// point, and the point counts the digits before the separator.
-class CopiedDigits {
-public:
-    CopiedDigits(std::string_view text, Digits& out) : m_begin(text.data()), m_d(out.d()) { }
+    // Digit i, '0' beyond the ones held (also for i < 0).
+    char at(int i) const { return i >= 0 && i < count ? d[i] : '0'; }
 
-    const char* integer(const char* p, const char* end)
+    // Appends digits, as many as there is room for; leading zeros only move
+    // the point.
+    void append(std::string_view digits)
     {
-        while (p != end && *p == '0')
-            ++p;
-        p = copy(p, end);
-        m_point = m_count;
-        return p;
+        if (count == 0)
+            digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        const int taken = std::min(int(digits.size()), maxKept - count);
+        std::copy_n(digits.begin(), taken, d + count);
+        count += taken;
     }
-
-    const char* fraction(const char* p, const char* end)
-    {
-        if (m_count == 0) {
-            const char* const zeros = p;
-            while (p != end && *p == '0')
-                ++p;
-            m_point = -static_cast<std::int64_t>(p - zeros);
-        }
-        return copy(p, end);
-    }
-
-    // The number of digits kept (at most maxCollected, no trailing zeros)
-    // and the point, with the field cleared behind them.
-    int close(std::int64_t& point)
-    {
-        // What the last word copied past the digits, or past maxCollected.
-        int kept = static_cast<int>(std::min<std::int64_t>(m_count, maxCollected));
-        std::memset(m_d + kept, '0', 8);
-        while (kept > 0 && m_d[kept - 1] == '0')
-            --kept;
-        point = m_point;
-        return kept;
-    }
-
-private:
-    const char* copy(const char* p, const char* end)
-    {
-        return ascii::forEachDigitWord(m_begin, p, end, [&](std::uint64_t word, int k) {
-            if (m_count <= maxCollected)
-                std::memcpy(m_d + m_count, &word, 8);
-            m_count += k;
-        });
-    }
-
-    const char* m_begin;
-    char* m_d;
-    std::int64_t m_count = 0;
-    std::int64_t m_point = 0;
 };
 
-// The digits of a text in the locale's conventions (see parseNumber); false
-// when it is not a number or is too large for a double.
-bool textDigits(std::string_view text, const NumberLocale& locale, Digits& out)
+// The significant digits of a number as scanNumber() found them; its point
+// is kept within +-1000, far past every place a display shows.
+Digits digitsOf(const detail::NumberParts& parts)
 {
-    detail::NumberParts parts;
-    CopiedDigits copied(text, out);
-    if (!detail::scanNumber(text, locale.decimalSeparator, locale.minusSign, parts, copied))
-        return false;
+    Digits n;
+    n.negative = parts.negative;
+    const std::string_view integer = parts.integerDigits;
+    const auto first = integer.find_first_not_of('0');
     std::int64_t point = 0;
-    const int kept = copied.close(point);
-    point += parts.exponent;
-    out.negative = parts.negative;
-    out.count = kept;
-    if (kept == 0) {
-        out.point = 0;
-        return true;
+    if (first != std::string_view::npos) {
+        point = std::int64_t(integer.size() - first);
+        n.append(integer);
+    } else {
+        point =
+            -std::int64_t(std::min(parts.fractionDigits.find_first_not_of('0'), parts.fractionDigits.size()));
     }
-    // Inside the normal range of doubles every text reads as one. Beyond it,
-    // the reading says whether it does; a value far below every place shows
-    // as zero wherever its point is, and a double keeps the point below 310.
-    if ((point <= -300 || point >= 300) && !parseNumber(text, locale).ok())
-        return false;
-    out.point = static_cast<int>(std::clamp<std::int64_t>(point, -1000, 1000));
-    return true;
+    n.append(parts.fractionDigits);
+    while (n.count > 0 && n.d[n.count - 1] == '0')
+        --n.count;
+    if (n.count > 0)
+        n.point = int(std::clamp<std::int64_t>(point + parts.exponent, -1000, 1000));
+    return n;
 }
 
-// Rounds to `keep` significant digits, ties away from zero. Dropped digits
-// become zeros again; zero has its point at 0.
+// Rounds to `keep` significant digits, ties away from zero.
 void roundTo(Digits& n, int keep)
 {
     if (keep >= n.count)
         return;
-    char* const d = n.d();
-    if (keep < 0) {
-        std::memset(d, '0', static_cast<std::size_t>(n.count));
-        n.count = 0;
+    const bool up = keep >= 0 && n.d[keep] >= '5';
+    n.count = std::max(keep, 0);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && n.d[i] == '9')
+            --i;
+        if (i < 0) {  // 9.99... rounded up to 10
+            n.d[0] = '1';
+            n.count = 1;
+            ++n.point;
+        } else {
+            ++n.d[i];
+            n.count = i + 1;
+        }
+    }
+    while (n.count > 0 && n.d[n.count - 1] == '0')
+        --n.count;
+    if (n.count == 0)
         n.point = 0;
-        return;
-    }
-    const bool up = d[keep] >= '5';
-    std::memset(d + keep, '0', static_cast<std::size_t>(n.count - keep));
-    n.count = keep;
-    if (!up) {
-        while (n.count > 0 && d[n.count - 1] == '0')
-            --n.count;
-        if (n.count == 0)
-            n.point = 0;
-        return;
-    }
-    int i = keep - 1;
-    while (i >= 0 && d[i] == '9')
-        d[i--] = '0';
-    if (i < 0) {
-        d[0] = '1';
-        n.count = 1;
-        ++n.point;
-        return;
-    }
-    ++d[i];
-    n.count = i + 1;
 }
 
-// Writes the separator; returns the end.
-char* putSeparator(char* t, const std::string& separator)
+// Writes the digits first to last-1 of n at p; returns the end.
+char* writeDigits(const Digits& n, int first, int last, char* p)
 {
-    if (separator.size() == 1) {
-        *t = separator[0];
-        return t + 1;
-    }
-    return std::copy(separator.begin(), separator.end(), t);
+    for (int i = first; i < last; ++i)
+        *p++ = n.at(i);
+    return p;
 }
 
 void layOut(Digits& n, int places, const NumberLocale& locale, std::string& out)
 {
     places = std::clamp(places, 0, maxDisplayPlaces);
-    char text[128];
-    char* t = text;
-
-    // Places are copied 24 at a time: the text is cut to its length after.
-    static_assert(maxDisplayPlaces <= 24 && Digits::before >= 24);
+    // At most "-d", the separator, 20 places and "E+308"; or "-", 16 digits,
+    // the separator and 20 places.
+    const std::string& separator = locale.decimalSeparator;
+    out.resize(40 + separator.size());
+    char* const text = out.data();
+    char* p = text;
     if (n.count > 0 && n.point > 15) {
         // 1e15 and beyond: a mantissa and an exponent.
         roundTo(n, places + 1);
         if (n.negative)
-            *t++ = '-';
-        *t++ = n.d()[0];
-        t = putSeparator(t, locale.decimalSeparator);
-        std::memcpy(t, n.d() + 1, 24);
-        t += places;
-        *t++ = 'E';
-        *t++ = '+';
-        const int exponent = n.point - 1;  // 15 to 308
-        if (exponent >= 100)
-            *t++ = static_cast<char>('0' + exponent / 100);
-        *t++ = static_cast<char>('0' + exponent / 10 % 10);
-        *t++ = static_cast<char>('0' + exponent % 10);
+            *p++ = '-';
+        *p++ = n.d[0];
+        p = std::copy(separator.begin(), separator.end(), p);
+        p = writeDigits(n, 1, places + 1, p);
+        *p++ = 'E';
+        *p++ = '+';
+        p = std::to_chars(p, text + out.size(), n.point - 1).ptr;  // 15 to 308
     } else {
-        // After rounding, -maxDisplayPlaces <= point <= 16, and point is 0 for zero.
+        // After rounding, -maxDisplayPlaces <= point <= 16.
         roundTo(n, n.point + places);
         if (n.negative && n.count > 0)
-            *t++ = '-';
-        if (n.point <= 0) {
-            *t++ = '0';
-        } else {
-            std::memcpy(t, n.d(), 16);
-            t += n.point;
-        }
-        t = putSeparator(t, locale.decimalSeparator);
-        std::memcpy(t, n.d() + n.point, 24);
-        t += places;
+            *p++ = '-';
+        if (n.point <= 0)
+            *p++ = '0';
+        p = writeDigits(n, 0, n.point, p);
+        p = std::copy(separator.begin(), separator.end(), p);
+        p = writeDigits(n, n.point, n.point + places, p);
     }
-    out.assign(text, static_cast<std::size_t>(t - text));
+    out.resize(std::size_t(p - text));
 }
 
 }  // namespace
 
 void formatPlaces(double x, int places, const NumberLocale& locale, std::string& out)
 {
-    Digits digits = shortest(x);
+    // The shortest text that reads back as x, in the "C" form.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
+    detail::NumberParts parts;
+    std::string ascii;
+    detail::scanNumber(std::string_view(text, std::size_t(end - text)), {.separator = "."}, parts, ascii);
+    Digits digits = digitsOf(parts);
     layOut(digits, places, locale, out);
 }
 
 bool formatPlaces(std::string_view text, int places, const NumberLocale& locale, std::string& out)
 {
-    Digits digits;
-    if (!textDigits(text, locale, digits))
+    detail::NumberParts parts;
+    std::string ascii;
+    if (!detail::scanNumber(text, detail::formOf(locale), parts, ascii))
+        return false;
+    Digits digits = digitsOf(parts);
+    // Inside the normal range of doubles every text reads as one. Beyond it,
+    // the reading says whether it does (a double keeps the point below 310).
+    if ((digits.point <= -300 || digits.point >= 300) && !parseNumber(text, locale).ok())
         return false;
     layOut(digits, places, locale, out);
     return true;

@@ -16,6 +16,17 @@ NumberLocale fromQLocale(const QLocale& qlocale)
         locale.decimalSeparator = separator;
     if (!minus.empty())
         locale.minusSign = minus;
+    // A locale that writes digits of its own (Arabic-Indic in ar_EG, Persian
+    // in fa_IR and ps_AF) has them read as well, and the ASCII point too
+    // where it is neither its separator nor its grouping sign: numbers typed
+    // in the Latin form also read there. Numbers are still written as
+    // before, in ASCII digits with the locale's separator.
+    const QString zero = qlocale.zeroDigit();
+    if (zero != QLatin1String("0")) {
+        locale.ownZero = zero.toStdString();
+        if (qlocale.decimalPoint() != QLatin1String(".") && qlocale.groupSeparator() != QLatin1String("."))
+            locale.otherSeparator.assign(1, '.');
+    }
     return locale;
 }
 

@@ -1,6 +1,5 @@
 #include "simulation/Accelerate.h"
 
-#include "numbers/Decimal.h"
 #include "simulation/ControlStates.h"
 #include "simulation/NumberText.h"
 
@@ -46,10 +45,10 @@ EndReason tick(FieldStore& s)
     FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), s.rewrite(Field::Label17));
 
     // The velocity accumulator adds the acceleration text in exact decimal.
-    // A sum too large for the decimal type is far past the speed limit: it
-    // is kept at the type's largest magnitude, and the run ends.
+    // A sum too large for the decimal type ends the run; the accumulator
+    // keeps the last sum that fitted (AddDecimal leaves it alone).
     if (!AddDecimal(s.text(Field::Text15), s.text(Field::Text9), s.rewrite(Field::Text15)))
-        s.setText(Field::Text15, Decimal::largest(a < 0).toText(NumberLocale::current().decimalSeparator));
+        return EndReason::SumTooLarge;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
@@ -137,28 +136,36 @@ std::string describe(const InputProblem& problem)
     return title + " cannot be used.";
 }
 
-namespace {
-
-// True for a number text with a digit other than 0 before its exponent: a
-// text that reads as 0 only because its value is below the smallest double
-// ("1e-400").
-bool writesNonZero(std::string_view text)
+std::string describeEnd(EndReason reason, const FieldStore& store)
 {
-    for (const char ch : text) {
-        if (ch == 'e' || ch == 'E')
-            break;
-        if (ch >= '1' && ch <= '9')
-            return true;
+    // The stationary clock holds the last completed tick.
+    const std::string tick = WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
+    const std::string ended = "the run ended at tick " + tick;
+    switch (reason) {
+    case EndReason::None:
+    case EndReason::SpeedLimit:
+        return {};
+    case EndReason::MassTooLarge:
+        return ended
+            + ", before the speed limit: the inertial mass no longer fits a double (above 1.8E+308 kg)";
+    case EndReason::SumTooLarge:
+        return ended + ": the velocity sum no longer fits the exact decimal type (its magnitude would pass "
+            + WriteNumber(7.9e28) + " km/s)";
+    case EndReason::NotComputable:
+        return ended + ", before the speed limit: a value could not be computed";
     }
-    return false;
+    return {};
 }
 
-// A rest mass that reads as `value` from `text`: above 0, or why not.
-std::optional<InputProblem> massProblem(double value, std::string_view text)
+namespace {
+
+// A rest mass that reads as `value`: above 0, or why not. `tiny` says that
+// its text is a number above 0 below the smallest double ("1e-400").
+std::optional<InputProblem> massProblem(double value, bool tiny)
 {
     if (value > 0)
         return std::nullopt;
-    if (value == 0 && !std::signbit(value) && writesNonZero(text))
+    if (value == 0 && !std::signbit(value) && tiny)
         return InputProblem{Field::Text2, InputProblem::Kind::TooSmall};
     return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
 }
@@ -167,26 +174,25 @@ std::optional<InputProblem> massProblem(double value, std::string_view text)
 
 std::optional<InputProblem> checkInputs(const FieldStore& store)
 {
-    double value[std::size(inputFields)] = {};
+    Reading input[std::size(inputFields)];
     for (std::size_t i = 0; i < std::size(inputFields); ++i) {
-        const Reading r = ReadNumber(store.text(inputFields[i]));
-        if (!r.ok()) {
-            const auto kind = r.error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
-                                                               : InputProblem::Kind::NotANumber;
+        input[i] = ReadNumber(store.text(inputFields[i]));
+        if (!input[i].ok()) {
+            const auto kind = input[i].error == ReadError::OutOfRange ? InputProblem::Kind::TooLarge
+                                                                      : InputProblem::Kind::NotANumber;
             return InputProblem{inputFields[i], kind};
         }
-        value[i] = r.value;
     }
-    if (const auto problem = massProblem(value[1], store.text(Field::Text2)))
+    if (const auto problem = massProblem(input[1].value, input[1].tiny))
         return problem;
 
     // The first tick's acceleration, as the tick computes it. Later ticks
     // divide by a larger mass, so it is the largest of the run. The first
     // divisor is the mass display, which mirrors the rest mass.
     const double first = divisor(store);
-    if (const auto problem = massProblem(first, store.text(Field::Label19)))
+    if (const auto problem = massProblem(first, ReadNumber(store.text(Field::Label19)).tiny))
         return problem;
-    if (!std::isfinite(value[0] / first * unitFactor))
+    if (!std::isfinite(input[0].value / first * unitFactor))
         return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
 }

@@ -42,6 +42,7 @@ enum class EndReason {
     None,           // the run did not end: refused, paused or quit
     SpeedLimit,     // the velocity reached the speed limit, +c or -c
     MassTooLarge,   // below the limit, but the inertial mass no longer fits a double
+    SumTooLarge,    // the velocity sum no longer fits the exact decimal type; it keeps the last sum that did
     NotComputable,  // a stored value no longer reads, or the acceleration is not finite
 };
 
@@ -56,6 +57,13 @@ struct RunResult {
 // Each tick lets the host handle pending events, pauses 1000 / k ms, then
 // computes one second of stationary time.
 RunResult Accelerate(FieldStore& store, ControlHost& host);
+
+// Why a run ended other than at the speed limit, for the user: "the run
+// ended at tick 12, before the speed limit: the inertial mass no longer fits
+// a double (above 1.8E+308 kg)", the tick being the one after the last that
+// completed in the store. Empty for SpeedLimit and None. The runner writes it
+// after its name on stderr; the window shows it as a sentence.
+std::string describeEnd(EndReason reason, const FieldStore& store);
 
 // The speed limit c, km/s.
 inline constexpr double speedLimit = 300000.0;

@@ -84,6 +84,7 @@ private slots:
     void resumeContinuesTheRun();
     void endStateAtTheLimit_data();
     void endStateAtTheLimit();
+    void accelerationBeyondTheDecimalTypeEndsTheRun_data();
     void accelerationBeyondTheDecimalTypeEndsTheRun();
     void massBeyondADoubleEndsTheRun();
     void hostFindsTheRunFlagOfEachState();
@@ -276,23 +277,62 @@ void TestAccelerate::endStateAtTheLimit()
     QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
 }
 
+void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("sum");  // the velocity sum before the tick
+    QTest::addColumn<QString>("acceleration");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("from rest") << "1E+35"
+                               << "0"
+                               << "1E+32"
+                               << "1,000000000000E+32";
+    QTest::newRow("backwards from rest") << "-1E+35"
+                                         << "0"
+                                         << "-1E+32"
+                                         << "-1,000000000000E+32";
+    QTest::newRow("resumed") << "1E+35"
+                             << "12,5"
+                             << "1E+32"
+                             << "1,000000000000E+32";
+    // The largest sum is 79228162514264337593543950335.
+    QTest::newRow("just beyond the largest sum") << "7,92281625142644E+31"
+                                                 << "0"
+                                                 << "7,92281625142644E+28"
+                                                 << "7,922816251426E+28";
+}
+
 void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
 {
+    QFETCH(QString, force);
+    QFETCH(QString, sum);
+    QFETCH(QString, acceleration);
+    QFETCH(QString, shown);
     FieldStore s;
-    s.setText(Field::Text1, "1E+35");
+    s.setText(Field::Text1, force.toStdString());
     s.setText(Field::Text2, "1");
+    s.setText(Field::Text15, sum.toStdString());
+    s.setText(Field::Text10, sum.toStdString());
     FakeHost host;
     const RunResult result = Accelerate(s, host);
     QCOMPARE(result.outcome, RunOutcome::Ended);
-    QCOMPARE(result.reason, EndReason::SpeedLimit);
-    QCOMPARE(text(s, Field::Text9), "1E+32");
-    QCOMPARE(text(s, Field::Label17), "1,000000000000E+32");
-    QCOMPARE(text(s, Field::Text15), "79228162514264337593543950335");
-    QCOMPARE(text(s, Field::Text10), "0");
+    QCOMPARE(result.reason, EndReason::SumTooLarge);
+    QCOMPARE(host.calls, 1);
+    QCOMPARE(text(s, Field::Text9), acceleration);
+    QCOMPARE(text(s, Field::Label17), shown);
+    // The accumulator keeps the last sum that fitted: no made-up sum.
+    QCOMPARE(text(s, Field::Text15), sum);
+    QCOMPARE(text(s, Field::Text10), sum);
+    QCOMPARE(text(s, Field::Label20), "0");
+    QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
     for (int i = 0; i < fieldCount; ++i) {
         const QString t = text(s, static_cast<Field>(i)).toLower();
         QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
     }
+    QCOMPARE(QString::fromStdString(describeEnd(result.reason, s)),
+             "the run ended at tick 1: the velocity sum no longer fits the exact decimal type (its magnitude "
+             "would pass 7,9E+28 km/s)");
 }
 
 void TestAccelerate::massBeyondADoubleEndsTheRun()

@@ -2,6 +2,7 @@
 // environment, strict reading, and the two writers checked against the C
 // library's printf and strtod.
 
+#include "numbers/DisplayNumbers.h"
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
 
@@ -108,7 +109,7 @@ double randomDouble(std::mt19937_64& rng)
     }
     case 1:  // the whole exponent range, log-uniform
         return sign * std::ldexp(static_cast<double>(rng() >> 11), uniform(-1074 - 52, 1023 - 52));
-    case 2: {  // around the magnitudes where the exact fast paths end
+    case 2: {  // around the powers of ten where the written form or the rounding changes
         static const int edges[] = {-12, -10, -9, -8, -7, -6, 14, 15, 16, 17, 21, 22, 23, 25, 38, 39};
         const int k = edges[uniform(0, static_cast<int>(std::size(edges)) - 1)];
         return sign * std::pow(10.0, k) * std::uniform_real_distribution<double>(0.5, 5.0)(rng);
@@ -144,10 +145,14 @@ private slots:
     void userLocaleIsTheEnvironments();
     void localeByName_data();
     void localeByName();
+    void localesWithDigitsOfTheirOwn_data();
+    void localesWithDigitsOfTheirOwn();
     void currentLocaleIsUsedAfterSetCurrent();
 
     void readsNumbers_data();
     void readsNumbers();
+    void readsTheLocalesOwnDigits_data();
+    void readsTheLocalesOwnDigits();
     void rejectsWhatIsNotANumber_data();
     void rejectsWhatIsNotANumber();
     void outOfRange_data();
@@ -218,6 +223,38 @@ void TestLocaleNumbers::localeByName()
     QCOMPARE(numberLocaleNamed(name.toStdString(), locale), known);
     QCOMPARE(shown(locale.decimalSeparator), known ? separator : QByteArray("untouched"));
     QCOMPARE(shown(locale.minusSign), known ? minus : QByteArray("untouched"));
+}
+
+// The digits a locale reads besides the ASCII ones, and the separator it
+// reads besides its own, as the platform's locale data give them.
+void TestLocaleNumbers::localesWithDigitsOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("ownZero");
+    QTest::addColumn<QByteArray>("otherSeparator");
+
+    QTest::newRow("de_DE") << "de_DE" << QByteArray() << QByteArray();
+    QTest::newRow("en_US") << "en_US" << QByteArray() << QByteArray();
+    QTest::newRow("sv_SE") << "sv_SE" << QByteArray() << QByteArray();
+    QTest::newRow("ar_MA, Latin digits") << "ar_MA" << QByteArray() << QByteArray();
+    QTest::newRow("ar_EG") << "ar_EG" << QByteArray("\u0660") << QByteArray(".");
+    QTest::newRow("fa_IR") << "fa_IR" << QByteArray("\u06F0") << QByteArray(".");
+    QTest::newRow("ps_AF") << "ps_AF" << QByteArray("\u06F0") << QByteArray(".");
+    QTest::newRow("bn_BD, the point its own") << "bn_BD" << QByteArray("\u09E6") << QByteArray();
+}
+
+void TestLocaleNumbers::localesWithDigitsOfTheirOwn()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, ownZero);
+    QFETCH(QByteArray, otherSeparator);
+    const NumberLocale locale = named(name);
+    QCOMPARE(shown(locale.ownZero), ownZero);
+    QCOMPARE(shown(locale.otherSeparator), otherSeparator);
+    // Written as before: ASCII digits and the locale's separator.
+    std::string text;
+    tessivarne::formatSignificant(-12.5, 15, locale, text);
+    QCOMPARE(shown(text), "-12" + shown(locale.decimalSeparator) + "5");
 }
 
 void TestLocaleNumbers::currentLocaleIsUsedAfterSetCurrent()
@@ -310,6 +347,48 @@ void TestLocaleNumbers::readsNumbers()
     QCOMPARE(bits(reading.value), bits(expected));
 }
 
+// Locales that write digits of their own read them too, and the ASCII
+// point, which is no grouping sign there; the displays take them alike.
+void TestLocaleNumbers::readsTheLocalesOwnDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("ar digits") << "ar_EG" << QByteArray("\u0661\u0662") << 12.0;
+    QTest::newRow("ar digits and separator") << "ar_EG" << QByteArray("\u0660\u066B\u0665") << 0.5;
+    QTest::newRow("ar point") << "ar_EG" << QByteArray("0.5") << 0.5;
+    QTest::newRow("ar digits and point") << "ar_EG" << QByteArray("\u0661.\u0662\u0665") << 1.25;
+    QTest::newRow("ar minus and exponent")
+        << "ar_EG" << QByteArray("\u061C-\u0663\u066B\u0665E-\u0662") << -0.035;
+    QTest::newRow("ar digits mixed with ASCII ones") << "ar_EG" << QByteArray("\u06612") << 12.0;
+    QTest::newRow("fa digits and separator") << "fa_IR" << QByteArray("\u06F0\u066B\u06F8") << 0.8;
+    QTest::newRow("fa digits and point") << "fa_IR" << QByteArray("\u06F1\u06F2.\u06F5") << 12.5;
+    QTest::newRow("fa minus") << "fa_IR" << QByteArray("\u200E\u2212\u06F2\u06F0\u06F0") << -200.0;
+    QTest::newRow("fa point") << "fa_IR" << QByteArray("0.8") << 0.8;
+    QTest::newRow("ps digits") << "ps_AF" << QByteArray("\u06F4") << 4.0;
+    QTest::newRow("ps minus") << "ps_AF" << QByteArray("\u200E-\u200E\u06F4") << -4.0;
+    QTest::newRow("ps point") << "ps_AF" << QByteArray("0.8") << 0.8;
+    QTest::newRow("ps long") << "ps_AF"
+                             << "\u06F0." + QByteArray(40, '3') << 1.0 / 3;
+}
+
+void TestLocaleNumbers::readsTheLocalesOwnDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+
+    const NumberLocale l = named(locale);
+    const Reading reading = parseNumber(bytes(text), l);
+    QVERIFY(reading.ok());
+    QCOMPARE(bits(reading.value), bits(expected));
+    std::string shown, expectedShown;
+    QVERIFY(formatPlaces(bytes(text), 3, l, shown));
+    formatPlaces(expected, 3, l, expectedShown);
+    QCOMPARE(shown, expectedShown);
+}
+
 void TestLocaleNumbers::rejectsWhatIsNotANumber_data()
 {
     QTest::addColumn<QString>("locale");
@@ -341,9 +420,13 @@ void TestLocaleNumbers::rejectsWhatIsNotANumber_data()
     QTest::newRow("point in de_DE") << "de_DE" << QByteArray("0.8");
     QTest::newRow("grouping in de_DE") << "de_DE" << QByteArray("1.000,5");
     QTest::newRow("grouping in en_US") << "en_US" << QByteArray("1,000.5");
-    QTest::newRow("point in ar_EG") << "ar_EG" << QByteArray("0.5");
+    QTest::newRow("point in sv_SE, which has no digits of its own") << "sv_SE" << QByteArray("0.5");
+    QTest::newRow("comma in ar_EG") << "ar_EG" << QByteArray("0,5");
+    QTest::newRow("point and separator in ar_EG") << "ar_EG" << QByteArray("1.5\u066B5");
+    QTest::newRow("grouping in ar_EG") << "ar_EG" << QByteArray("1\u066C000");
     QTest::newRow("Arabic-Indic digit") << "en_US" << QByteArray("\u0663");
-    QTest::newRow("Arabic-Indic digits in ar_EG") << "ar_EG" << QByteArray("\u0661\u0662");
+    QTest::newRow("Persian digits in ar_EG") << "ar_EG" << QByteArray("\u06F1\u06F2");
+    QTest::newRow("Arabic-Indic digits in fa_IR") << "fa_IR" << QByteArray("\u0661\u0662");
     QTest::newRow("fullwidth digit") << "en_US" << QByteArray("\uFF11");
     QTest::newRow("U+2212 where the locale has none") << "en_US" << QByteArray("\u22121");
     QTest::newRow("bidi mark alone") << "fa_IR" << QByteArray("\u200E2");
@@ -435,9 +518,9 @@ void TestLocaleNumbers::readsLongTextsExactly()
     QCOMPARE(bits(reading.value), bits(std::strtod(text.constData(), nullptr)));
 }
 
-// Random decimal texts of every shape against strtod: the short exact path,
-// its edges (19 digits, 2^53, powers up to 10^22 and the shifted ones past
-// it) and the long path.
+// Random decimal texts of every shape against strtod: short and long ones,
+// and those at the edges where a reading is easy to get wrong (19 digits,
+// 2^53, powers up to 10^22 and past them).
 void TestLocaleNumbers::readingMatchesStrtod()
 {
     const NumberLocale de = named("de_DE");
@@ -593,7 +676,7 @@ void TestLocaleNumbers::formatSignificantMatchesPrintf()
 {
     const NumberLocale locales[] = {named("de_DE"), named("ar_EG")};
     std::mt19937_64 rng(1977);
-    // A string with room is written in place, a short one through a buffer.
+    // Into a string with room, and into a fresh one each time.
     std::string roomy, text;
     roomy.reserve(64);
     for (int i = 0; i < 300000; ++i) {
@@ -640,8 +723,8 @@ void TestLocaleNumbers::roundTrip()
     }
 }
 
-// With room for the result, out keeps its storage: whether it has the room
-// for the in-place path or just enough for the text.
+// With room for the result, out keeps its storage: whether it has plenty of
+// room or just enough for the text.
 void TestLocaleNumbers::writesInPlace()
 {
     for (const char* name : {"de_DE", "ar_EG"}) {

@@ -100,6 +100,17 @@ void verifyTable(const ProgramRun& r, long long ticks, bool displays = false)
     }
 }
 
+// A run that ended other than at the speed limit: the table as verifyTable()
+// checks it, and one line on stderr that starts with "tessivarne-run: " and
+// `why`.
+void verifyEndedShort(const ProgramRun& r, const QString& why)
+{
+    QVERIFY2(r.err.count('\n') == 1 && r.err.startsWith("tessivarne-run: " + why), qPrintable(describe(r)));
+    ProgramRun table = r;
+    table.err.clear();
+    verifyTable(table, 3);
+}
+
 }  // namespace
 
 class TestRunner : public QObject {
@@ -117,6 +128,10 @@ private slots:
     void displays();
     void placesAloneLeaveTheTableAsItIs();
     void massBeyondADoubleSaysWhy();
+    void sumBeyondTheDecimalSaysWhy_data();
+    void sumBeyondTheDecimalSaysWhy();
+    void localesOwnDigitsRunAsTheirValue_data();
+    void localesOwnDigitsRunAsTheirValue();
     void badOptions_data();
     void badOptions();
     void failedWrites_data();
@@ -136,6 +151,7 @@ void TestRunner::hostileInput_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("refusedAs");  // the option the refusal names, empty for a run
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("endsBeyond");  // in the first tick, the sum beyond the decimal type
     for (const std::string& locale : hostileLocales()) {
         for (Input input : allInputs()) {
             for (const HostileInput& row : hostileInputs()) {
@@ -143,7 +159,8 @@ void TestRunner::hostileInput_data()
                 QTest::addRow("%s %s %s", locale.c_str(), qPrintable(option(input)), row.name.c_str())
                     << QString::fromStdString(locale) << option(input) << QString::fromStdString(row.text)
                     << (refused ? option(refused->input) : QString())
-                    << (refused ? QString::fromStdString(refused->message) : QString());
+                    << (refused ? QString::fromStdString(refused->message) : QString())
+                    << endsBeyondTheDecimal(row, locale, input);
             }
         }
     }
@@ -156,10 +173,13 @@ void TestRunner::hostileInput()
     QFETCH(QString, text);
     QFETCH(QString, refusedAs);
     QFETCH(QString, message);
+    QFETCH(bool, endsBeyond);
     QVERIFY(useLocale(locale.toStdString()));
 
     const ProgramRun r = run({"--locale", locale, "--ticks", "3", option, text});
-    if (refusedAs.isEmpty()) {
+    if (refusedAs.isEmpty() && endsBeyond) {
+        verifyEndedShort(r, QString::fromStdString(sumBeyondTheDecimal));
+    } else if (refusedAs.isEmpty()) {
         verifyTable(r, 3);
     } else {
         verifyRefused(r, refusedAs + ": " + message);
@@ -342,6 +362,77 @@ void TestRunner::massBeyondADoubleSaysWhy()
             QStringLiteral("tessivarne-run: the run ended at tick %1, before the speed limit").arg(last + 1)),
         qPrintable(describe(r)));
     QVERIFY2(r.err.contains("inertial mass no longer fits a double"), qPrintable(describe(r)));
+}
+
+void TestRunner::sumBeyondTheDecimalSaysWhy_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("acceleration");
+    QTest::addColumn<QString>("shown");  // on the acceleration display
+    QTest::newRow("forwards") << "1e308"
+                              << "2.5E+304"
+                              << "2.500000000000E+304";
+    QTest::newRow("backwards") << "-1e308"
+                               << "-2.5E+304"
+                               << "-2.500000000000E+304";
+}
+
+void TestRunner::sumBeyondTheDecimalSaysWhy()
+{
+    // The first acceleration on the 4 kg, 2.5E+304 km/s^2, takes the
+    // velocity sum beyond what the exact decimal type holds. The end line
+    // keeps the last sum that fitted, 0, and stderr says why the run ended.
+    QFETCH(QString, force);
+    QFETCH(QString, acceleration);
+    QFETCH(QString, shown);
+    const ProgramRun r = run({"--locale", "en_US", "--force", force, "--displays"});
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 2);  // the header, the end
+    QCOMPARE(lines[1].split('\t'),
+             (QStringList{"end", acceleration, "0", "0", "0", "0", "0", shown, "0", "4", "0.8", "0", "0"}));
+    QCOMPARE(r.err,
+             "tessivarne-run: the run ended at tick 1: the velocity sum no longer fits the exact decimal "
+             "type (its magnitude would pass 7.9E+28 km/s)\n");
+}
+
+void TestRunner::localesOwnDigitsRunAsTheirValue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("inputs");  // --force, --mass and --length as typed
+    QTest::addColumn<QStringList>("plain");   // the same in ASCII digits and the locale's separator
+
+    QTest::newRow("ar_EG digits") << "ar_EG"
+                                  << QStringList{"\u0661\u0665\u0660", "\u0662\u066B\u0665",
+                                                 "\u0660\u066B\u0668"}
+                                  << QStringList{"150", "2\u066B5", "0\u066B8"};
+    QTest::newRow("ar_EG point") << "ar_EG" << QStringList{"150", "2.5", "0.8"}
+                                 << QStringList{"150", "2\u066B5", "0\u066B8"};
+    QTest::newRow("fa_IR digits") << "fa_IR"
+                                  << QStringList{"\u200E\u2212\u06F1\u06F5\u06F0", "\u06F2.\u06F5",
+                                                 "\u06F0\u066B\u06F8"}
+                                  << QStringList{"-150", "2\u066B5", "0\u066B8"};
+    QTest::newRow("ps_AF digits") << "ps_AF"
+                                  << QStringList{"\u06F1\u06F5\u06F0", "\u06F2\u066B\u06F5", "\u06F0.\u06F8"}
+                                  << QStringList{"150", "2\u066B5", "0\u066B8"};
+}
+
+// Inputs in the digits of the user's locale run as the same numbers in
+// ASCII digits: the same table, written as always in ASCII digits.
+void TestRunner::localesOwnDigitsRunAsTheirValue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, plain);
+    auto runWith = [&](const QStringList& texts) {
+        return run({"--locale", locale, "--ticks", "50", "--every", "10", "--displays", "--force", texts[0],
+                    "--mass", texts[1], "--length", texts[2]});
+    };
+    const ProgramRun typed = runWith(inputs);
+    const ProgramRun expected = runWith(plain);
+    QVERIFY2(!typed.crashed && typed.exitCode == 0 && typed.err.isEmpty(), qPrintable(describe(typed)));
+    QCOMPARE(typed.lines().size(), 6);
+    QCOMPARE(typed.out, expected.out);
 }
 
 void TestRunner::badOptions_data()

@@ -178,23 +178,31 @@ void TestSummary::endReasonsAreTold_data()
     QTest::newRow("the speed limit") << int(EndReason::SpeedLimit) << "The speed of light is reached.";
     QTest::newRow("a mass too large")
         << int(EndReason::MassTooLarge)
-        << "The run ended before the speed of light: the inertial mass grew too large to compute.";
+        << "The run ended at tick 9424771, before the speed limit: the inertial mass no longer fits a double "
+           "(above 1.8E+308 kg).";
+    QTest::newRow("a sum too large")
+        << int(EndReason::SumTooLarge)
+        << "The run ended at tick 9424771: the velocity sum no longer fits the exact "
+           "decimal type (its magnitude would pass 7,9E+28 km/s).";
     QTest::newRow("not computable")
         << int(EndReason::NotComputable)
-        << "The run ended before the speed of light: its values could no longer be "
-           "computed.";
+        << "The run ended at tick 9424771, before the speed limit: a value could not "
+           "be computed.";
 }
 
 void TestSummary::endReasonsAreTold()
 {
-    // Why the run ended comes first, then the figures.
+    // Why the run ended comes first, in the words the runner uses, then the
+    // figures.
     QFETCH(int, reason);
     QFETCH(QString, told);
     QVERIFY(useLocale("de_DE"));
     Form1 form;
+    FieldStore store;
+    store.setText(Field::Label20, "9424770");
     form.Label18->setText(QStringLiteral("299999,999999999999"));
     form.Label20->setText(QStringLiteral("9424770"));
-    QCOMPARE(RunSummary::ended(form, EndReason(reason)), told + ' ' + figuresOf(form));
+    QCOMPARE(RunSummary::ended(form, EndReason(reason), store), told + ' ' + figuresOf(form));
 }
 
 QTEST_MAIN(TestSummary)

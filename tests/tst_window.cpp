@@ -133,6 +133,8 @@ private slots:
     void stopThenAccelerateContinuesTheClocks();
     void stopThenInitialize();
     void endedKeepsAccelerateDisabled();
+    void runEndedShortSaysWhy_data();
+    void runEndedShortSaysWhy();
     void mirrorsFollowTyping();
     void invalidInputIsRefused_data();
     void invalidInputIsRefused();
@@ -290,6 +292,73 @@ void TestWindow::endedKeepsAccelerateDisabled()
     w.click(w.form.CommandButton1);  // a disabled button does nothing
     QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     QVERIFY(ReadNumber(w.shown(w.form.Label18).toStdString()).value < 300000);
+}
+
+void TestWindow::runEndedShortSaysWhy_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("sum");  // the velocity sum and velocity the run starts from
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("sum beyond the decimal type")
+        << "1e308"
+        << "4"
+        << "0"
+        << "The run ended at tick 1: the velocity sum no longer fits the exact decimal type (its magnitude "
+           "would pass 7,9E+28 km/s).";
+    // At 299999.99 km/s the factor is about 2.6e-4, and the inertial mass
+    // m0 / g no double holds.
+    QTest::newRow("mass beyond a double")
+        << "200"
+        << "1e308"
+        << "299999,99"
+        << "The run ended at tick 1, before the speed limit: the inertial mass no longer fits a double (above "
+           "1.8E+308 kg).";
+    QTest::newRow("at the speed limit") << "2000000000"
+                                        << "4"
+                                        << "0"
+                                        << "";
+}
+
+// A run that ends other than at the speed limit says why in the message box
+// of a refused input, and is Ended; one at the limit says nothing. The
+// displays of velocity and mass keep the last values that fitted.
+void TestWindow::runEndedShortSaysWhy()
+{
+    QFETCH(QString, force);
+    QFETCH(QString, mass);
+    QFETCH(QString, sum);
+    QFETCH(QString, message);
+    Window w;
+    for (auto [edit, text] : {std::pair{w.form.Text1, force}, std::pair{w.form.Text2, mass}}) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    w.controller.store().setText(Field::Text15, sum.toStdString());
+    w.controller.store().setText(Field::Text10, sum.toStdString());
+    w.click(w.form.CommandButton1);
+
+    QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
+    QCOMPARE(w.shown(w.form.Label20), "0");
+    QCOMPARE(w.shown(w.form.Label19), mass);
+    QCOMPARE(w.controller.store().text(Field::Text10), sum.toStdString());
+    QVERIFY(ReadNumber(w.controller.store().text(Field::Text15)).value < 1e29);
+    QMessageBox* box = w.message();
+    if (message.isEmpty()) {
+        QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+        return;
+    }
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->text(), message);
+
+    // It goes once the next run starts.
+    w.click(w.form.CommandButton3);
+    w.controller.store().setText(Field::Text2, "4");
+    w.controller.store().setText(Field::Text1, "200");
+    w.runAndStop(1);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
 }
 
 void TestWindow::mirrorsFollowTyping()

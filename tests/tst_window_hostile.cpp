@@ -72,15 +72,21 @@ void TestWindowHostile::hostileInput_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");  // how the refusal starts, empty for a run
     QTest::addColumn<QString>("named");    // the field the refusal names
+    QTest::addColumn<QString>("ended");    // how the message of a run that ended short starts, or empty
     for (const std::string& locale : hostileLocales()) {
         for (Input input : allInputs()) {
             for (const HostileInput& row : hostileInputs()) {
                 const auto refused = refusal(row, locale, input);
+                QString ended;
+                if (endsBeyondTheDecimal(row, locale, input)) {
+                    ended = QString::fromStdString(sumBeyondTheDecimal);
+                    ended[0] = ended[0].toUpper();
+                }
                 QTest::addRow("%s %s %s", locale.c_str(), widgetName(input), row.name.c_str())
                     << QString::fromStdString(locale) << QString(widgetName(input))
                     << QString::fromStdString(row.text)
                     << (refused ? QString::fromStdString(refused->message) : QString())
-                    << (refused ? QString(widgetName(refused->input)) : QString());
+                    << (refused ? QString(widgetName(refused->input)) : QString()) << ended;
             }
         }
     }
@@ -93,6 +99,7 @@ void TestWindowHostile::hostileInput()
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(QString, named);
+    QFETCH(QString, ended);
     QVERIFY(useLocale(locale.toStdString()));
 
     WindowDriver w;
@@ -117,9 +124,17 @@ void TestWindowHostile::hostileInput()
         QCOMPARE(edit->text(), text);
         box->accept();
     } else {
-        // Run: paused after the third tick, or ended at the speed limit
-        // before; the displays changed, and show numbers.
-        QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+        // Run: paused after the third tick, or ended before (at the speed
+        // limit, or with a message that says why); the displays changed,
+        // and show numbers.
+        if (ended.isEmpty()) {
+            QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+        } else {
+            QVERIFY2(box && box->isVisible(), "no message for a run that ended short");
+            QVERIFY2(box->text().startsWith(ended), qPrintable(box->text()));
+            QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
+            box->accept();
+        }
         const QStringList after = shownOn(w.form);
         QVERIFY2(after != before, qPrintable(after.join(" | ")));
         for (const QString& shown : after) {

@@ -46,8 +46,9 @@ constexpr const char* usage =
     "(Label20) and accelerated-system time (Label21), as the window shows them\n"
     "after the tick; --places sets the places of all four that have them.\n"
     "A last line starting with 'end' shows the tick that reached the speed limit,\n"
-    "and the displays as they are at the end; a run that ends before the limit,\n"
-    "because a value no longer fits a double, also says why on stderr.\n"
+    "and the displays as they are at the end; a run that ends otherwise, because\n"
+    "a value no longer fits a double or the velocity sum the exact decimal type,\n"
+    "also says why on stderr.\n"
     "\n"
     "Exit status:\n"
     "  0  the run, or the help or version, was written in full\n"
@@ -189,17 +190,53 @@ private:
     std::string m_lastA, m_lastSum, m_lastShownA, m_line;
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
+// The options of a run, as the command line gives them.
+struct Options {
     std::optional<std::string> force, mass, length, localeName;
     long long ticks = 0;
     bool ticksGiven = false;
     long long every = 1;
     bool displays = false;
     std::optional<int> places;
+};
 
+// Takes the value of an option that has one. Returns the exit status for a
+// value that is not a valid one.
+std::optional<int> setOption(std::string_view name, std::string_view value, Options& options)
+{
+    if (name == "--force") {
+        options.force = std::string(value);
+    } else if (name == "--mass") {
+        options.mass = std::string(value);
+    } else if (name == "--length") {
+        options.length = std::string(value);
+    } else if (name == "--locale") {
+        options.localeName = std::string(value);
+    } else if (name == "--ticks") {
+        const auto n = count(value);
+        if (!n)
+            return fail("--ticks: '" + std::string(value) + "' is not a whole number of 0 or more");
+        options.ticks = *n;
+        options.ticksGiven = true;
+    } else if (name == "--places") {
+        const auto n = count(value);
+        if (!n || *n > maxMaskPlaces)
+            return fail("--places: '" + std::string(value) + "' is not a whole number from 0 to "
+                        + std::to_string(maxMaskPlaces));
+        options.places = static_cast<int>(*n);
+    } else {
+        const auto n = count(value);
+        if (!n || *n == 0)
+            return fail("--every: '" + std::string(value) + "' is not a whole number of 1 or more");
+        options.every = *n;
+    }
+    return std::nullopt;
+}
+
+// Reads the command line. Returns the exit status when the program is done
+// with it: after --help or --version, or for a bad option.
+std::optional<int> readOptions(int argc, char** argv, Options& options)
+{
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -213,7 +250,7 @@ int main(int argc, char** argv)
             return finish();
         }
         if (arg == "--displays") {
-            displays = true;
+            options.displays = true;
             continue;
         }
         std::string_view name = arg;
@@ -233,49 +270,35 @@ int main(int argc, char** argv)
                 return fail(std::string(name) + ": a value is missing");
             value = argv[++i];
         }
-        if (name == "--force") {
-            force = std::string(*value);
-        } else if (name == "--mass") {
-            mass = std::string(*value);
-        } else if (name == "--length") {
-            length = std::string(*value);
-        } else if (name == "--locale") {
-            localeName = std::string(*value);
-        } else if (name == "--ticks") {
-            const auto n = count(*value);
-            if (!n)
-                return fail("--ticks: '" + std::string(*value) + "' is not a whole number of 0 or more");
-            ticks = *n;
-            ticksGiven = true;
-        } else if (name == "--places") {
-            const auto n = count(*value);
-            if (!n || *n > maxMaskPlaces)
-                return fail("--places: '" + std::string(*value) + "' is not a whole number from 0 to "
-                            + std::to_string(maxMaskPlaces));
-            places = static_cast<int>(*n);
-        } else {
-            const auto n = count(*value);
-            if (!n || *n == 0)
-                return fail("--every: '" + std::string(*value) + "' is not a whole number of 1 or more");
-            every = *n;
-        }
+        if (const auto status = setOption(name, *value, options))
+            return status;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (const auto status = readOptions(argc, argv, options))
+        return *status;
 
     NumberLocale locale = userNumberLocale();
-    if (localeName && !numberLocaleNamed(*localeName, locale))
-        return fail("--locale: '" + *localeName + "' is not a known locale");
+    if (options.localeName && !numberLocaleNamed(*options.localeName, locale))
+        return fail("--locale: '" + *options.localeName + "' is not a known locale");
     NumberLocale::setCurrent(locale);
 
     FieldStore store;
-    if (force)
-        store.setText(Field::Text1, *force);
-    if (mass)
-        store.setText(Field::Text2, *mass);
-    if (length)
-        store.setText(Field::Text8, *length);
-    if (places) {
+    if (options.force)
+        store.setText(Field::Text1, *options.force);
+    if (options.mass)
+        store.setText(Field::Text2, *options.mass);
+    if (options.length)
+        store.setText(Field::Text8, *options.length);
+    if (options.places) {
         for (Field mask : maskFields)
-            store.setText(mask, std::string(*places, '0'));
+            store.setText(mask, std::string(*options.places, '0'));
     }
 
     if (const auto problem = checkInputs(store)) {
@@ -287,9 +310,9 @@ int main(int argc, char** argv)
 
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    TableHost host(store, ticks, every, displays);
+    TableHost host(store, options.ticks, options.every, options.displays);
     host.printHeader();
-    if (ticksGiven && ticks == 0)
+    if (options.ticksGiven && options.ticks == 0)
         return finish();
 
     const RunResult result = Accelerate(store, host);
@@ -299,16 +322,9 @@ int main(int argc, char** argv)
     if (const int status = finish(); status != 0)
         return status;
 
-    // The end line looks alike for every end; say why a run stopped short of
-    // the speed limit. The stationary clock holds the last completed tick.
-    if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
-        const std::string tick =
-            WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
-        const char* why = result.reason == EndReason::MassTooLarge
-            ? "the inertial mass no longer fits a double (above 1.8E+308 kg)"
-            : "a value could not be computed";
-        std::fprintf(stderr, "tessivarne-run: the run ended at tick %s, before the speed limit: %s\n",
-                     tick.c_str(), why);
-    }
+    // The end line looks alike for every end; say why a run ended other
+    // than at the speed limit.
+    if (const std::string why = describeEnd(result.reason, store); !why.empty())
+        std::fprintf(stderr, "tessivarne-run: %s\n", why.c_str());
     return 0;
 }

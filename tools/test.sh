@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks the sources' style, builds everything, and
 # runs every test: first the normal build, then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the tests without a
-# window on the portable number code, then a minute of fuzzing the number
-# conversions. Stops at the first failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing
+# the number conversions. Stops at the first failure.
 #
-# The builds go to build/, build-asan/, build-portable/ and build-fuzz/;
-# TESSIVARNE_BUILD_DIR puts them elsewhere (DIR, DIR-asan, DIR-portable,
-# DIR-fuzz).
+# The builds go to build/, build-asan/ and build-fuzz/; TESSIVARNE_BUILD_DIR
+# puts them elsewhere (DIR, DIR-asan, DIR-fuzz).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TESSIVARNE_BUILD_DIR:-$root/build}
@@ -35,16 +33,6 @@ cmake --build "$build-asan"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --output-on-failure -j "$jobs"
 )
-
-# The tests that need no window again, on a build of the number code's
-# portable paths only (no SSE2 digits, no inline division), which the normal
-# build never compiles on amd64.
-echo "== Portable number code: $build-portable"
-portable=$build-portable
-cmake -S "$root" -B "$portable" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTESSIVARNE_PORTABLE=ON -DTESSIVARNE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$portable"
-(cd "$portable" && ctest --output-on-failure -j "$jobs" --label-exclude window)
 
 # The number conversions and the decimal addition under libFuzzer, for a
 # minute, starting from the seeds in tests/fuzz/corpus and what earlier runs

@@ -345,8 +345,11 @@ void Controller::accelerate()
     refresh();
     if (result.outcome == RunOutcome::Ended)
         showEnd(result.reason);
-    if (result.outcome == RunOutcome::Refused)
+    if (result.outcome == RunOutcome::Refused) {
         showProblem(result.problem);
+    } else if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
+        showMessage(RunSummary::endReason(result.reason, m_store));
+    }
 }
 
 void Controller::showEnd(EndReason reason)
@@ -366,7 +369,7 @@ void Controller::summarize()
     if (m_state == ControlState::Paused)
         accelerate = RunSummary::paused(m_form) + u' ' + accelerate;
     else if (m_state == ControlState::Ended && m_endReason)
-        initialize = RunSummary::ended(m_form, *m_endReason) + u' ' + initialize;
+        initialize = RunSummary::ended(m_form, *m_endReason, m_store) + u' ' + initialize;
     else if (m_state == ControlState::CreditsShown)
         initialize = RunSummary::credits(m_form) + u' ' + initialize;
     // Each change is an event to assistive tools: only real ones.
@@ -384,9 +387,14 @@ void Controller::showProblem(const InputProblem& problem)
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
+    showMessage(qtext(describe(problem)));
+}
+
+void Controller::showMessage(const QString& text)
+{
     // The box is not modal: a modal box would block the window, and with it
     // its close box and File > Exit, which must end the program at once. It
-    // is made once and shown again with each refusal, so there is never more
+    // is made once and shown again with each message, so there is never more
     // than one.
     if (!m_problemBox) {
         m_problemBox =
@@ -401,7 +409,7 @@ void Controller::showProblem(const InputProblem& problem)
                 m_form.activateWindow();
         });
     }
-    m_problemBox->setText(qtext(describe(problem)));
+    m_problemBox->setText(text);
     m_problemBox->show();
     m_problemBox->raise();
     m_problemBox->activateWindow();

@@ -86,6 +86,8 @@ private:
     void summarize();
     void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
+    // The message box of a refused input or of a run that ended short.
+    void showMessage(const QString& text);
     void dismissProblem();
 
     Form1& m_form;
@@ -111,7 +113,8 @@ private:
     // disabled controls keep the user's clicks away, and this keeps away any
     // way around them.
     bool m_longCommand = false;
-    // The message about an input that cannot be run; one at a time.
+    // The message about an input that cannot be run, or about a run that
+    // ended short of the speed limit; one at a time.
     QPointer<QMessageBox> m_problemBox;
     RunChart m_chart;
     bool m_ending = false;

@@ -2,6 +2,7 @@
 
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
+#include "window/QtText.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -13,9 +14,9 @@ QString RunSummary::paused(const Form1& form)
     return tr("Paused.") + u' ' + figures(form);
 }
 
-QString RunSummary::ended(const Form1& form, EndReason reason)
+QString RunSummary::ended(const Form1& form, EndReason reason, const FieldStore& store)
 {
-    return endReason(reason) + u' ' + figures(form);
+    return endReason(reason, store) + u' ' + figures(form);
 }
 
 QString RunSummary::credits(const Form1& form)
@@ -28,19 +29,17 @@ QString RunSummary::credits(const Form1& form)
     return words.join(u' ') + u'.';
 }
 
-QString RunSummary::endReason(EndReason reason)
+QString RunSummary::endReason(EndReason reason, const FieldStore& store)
 {
-    switch (reason) {
-    case EndReason::SpeedLimit:
+    if (reason == EndReason::SpeedLimit)
         return tr("The speed of light is reached.");
-    case EndReason::MassTooLarge:
-        return tr("The run ended before the speed of light: the inertial mass grew too large to compute.");
-    case EndReason::NotComputable:
-        return tr("The run ended before the speed of light: its values could no longer be computed.");
-    case EndReason::None:
-        break;
-    }
-    return tr("The run ended.");
+    const std::string why = describeEnd(reason, store);
+    if (why.empty())
+        return tr("The run ended.");
+    // The runner's clause, as a sentence.
+    QString sentence = qtext(why) + u'.';
+    sentence[0] = sentence[0].toUpper();
+    return sentence;
 }
 
 QString RunSummary::figures(const Form1& form)

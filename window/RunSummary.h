@@ -18,12 +18,13 @@ class RunSummary {
 
 public:
     static QString paused(const Form1& form);
-    static QString ended(const Form1& form, EndReason reason);
+    static QString ended(const Form1& form, EndReason reason, const FieldStore& store);
     // The credits as the window shows them, inputs first.
     static QString credits(const Form1& form);
 
-    // Why a run ended, in one sentence.
-    static QString endReason(EndReason reason);
+    // Why a run ended, in one sentence: the speed of light reached, or, for
+    // a run that ended before it, what the runner says (describeEnd).
+    static QString endReason(EndReason reason, const FieldStore& store);
 
 private:
     // The stationary time, the velocity, the inertial mass, the length and

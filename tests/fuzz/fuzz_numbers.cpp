@@ -1,6 +1,6 @@
 // Fuzzes the number conversions and the decimal addition with arbitrary
 // texts, in a decimal-comma, a decimal-point and a non-ASCII-separator
-// locale.
+// locale; the last has digits of its own and reads the ASCII point too.
 //
 // The input is split at newlines into texts. Every text is read, the reading
 // written back, added to zero in decimal and shown on displays of 0 to 13
@@ -257,8 +257,12 @@ void checkText(std::string_view text)
         CHECK(std::fabs(plain.value - x) <= 0.5e-28 + std::fabs(x) * 4.5e-16);
     } else {
         // Both read the same grammar, except that the decimal type takes no
-        // minus sign but '-': an ASCII number below its limit must fit it.
-        CHECK(!(std::fabs(x) < decimalLimit && isAscii(text)));
+        // minus sign but '-', no digits of the locale's own and no second
+        // separator: an ASCII number without that separator, below its
+        // limit, must fit it.
+        const bool otherSeparator =
+            !locale->otherSeparator.empty() && text.find(locale->otherSeparator) != std::string_view::npos;
+        CHECK(!(std::fabs(x) < decimalLimit && isAscii(text) && !otherSeparator));
     }
 }
 

@@ -121,4 +121,18 @@ inline std::optional<Refusal> refusal(const HostileInput& row, const std::string
     return std::nullopt;
 }
 
+// How the message starts for a run that ends in its first tick because the
+// velocity sum no longer fits the exact decimal type, and whether a row's
+// text, given to `input`, runs so: a force whose first acceleration on the
+// 4 kg, F / 4 kg x 0.001 km/s^2, is beyond the type's largest magnitude,
+// 2^96 - 1.
+inline const std::string sumBeyondTheDecimal =
+    "the run ended at tick 1: the velocity sum no longer fits the exact decimal type";
+
+inline bool endsBeyondTheDecimal(const HostileInput& row, const std::string& localeName, Input input)
+{
+    return input == Input::Force && row.in(localeName) == Reads::Number
+        && std::fabs(row.value) / 4 * 0.001 > 7.9228162514264338e28;
+}
+
 }  // namespace tessivarne
