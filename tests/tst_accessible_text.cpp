@@ -123,7 +123,7 @@ constexpr QAccessible::TextBoundaryType everyBoundary[] = {
 // Every object of the window with a text.
 const char* const inputs[] = {"Text1", "Text2", "Text8", "Text6"};
 const char* const readOnlyTexts[] = {
-    "Label17", "Label18", "Label19", "Label24", "Label20", "Label21",
+    "Label17",     "Label18",     "Label19",     "Label24",     "Label20",     "Label21",
     "SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4", "SpinButton5",
 };
 
@@ -198,7 +198,8 @@ void TestAccessibleText::pieces_data()
     row("sentence at the start", sentences, QAccessible::SentenceBoundary, At, 3, {"Paused. ", 0, 8});
     row("sentence inside the second", sentences, QAccessible::SentenceBoundary, At, 20,
         {"Velocity 82,4 kilometres per second.", 8, 44});
-    row("sentence before the second", sentences, QAccessible::SentenceBoundary, Before, 20, {"Paused. ", 0, 8});
+    row("sentence before the second", sentences, QAccessible::SentenceBoundary, Before, 20,
+        {"Paused. ", 0, 8});
     row("sentence after the first", sentences, QAccessible::SentenceBoundary, After, 0,
         {"Velocity 82,4 kilometres per second.", 8, 44});
     row("sentence at the end", sentences, QAccessible::SentenceBoundary, At, 44, {"", 44, 44});
@@ -229,7 +230,8 @@ void TestAccessibleText::pieces_data()
     row("line after the last", lines, QAccessible::LineBoundary, After, 5, {"", 7, 7});
     row("line before the first", lines, QAccessible::LineBoundary, Before, 2, {"", 0, 0});
     row("line at the end after a newline", "one\n", QAccessible::LineBoundary, At, 4, {"", 4, 4});
-    row("line before the end after a newline", "one\n", QAccessible::LineBoundary, Before, 4, {"one\n", 0, 4});
+    row("line before the end after a newline", "one\n", QAccessible::LineBoundary, Before, 4,
+        {"one\n", 0, 4});
     row("one line to the end", "200", QAccessible::LineBoundary, At, 3, {"200", 0, 3});
     row("paragraph as a line", lines, QAccessible::ParagraphBoundary, At, 6, {"two", 4, 7});
 
@@ -284,10 +286,12 @@ void TestAccessibleText::checkTheEnd(const QAccessibleTextInterface* text, QAcce
     const QString all = text->text(0, length);
     QVERIFY2(!all.contains(QLatin1Char('\n')), "the window's texts are one line each");
     const auto answers = askInTime(
-        text, {{Side::At, offset}, {Side::Before, offset}, {Side::After, offset}, {Side::At, length - 1}}, type);
-    QVERIFY2(answers, qPrintable(QStringLiteral("no answer at offset %1 of '%2': an endless loop")
-                                     .arg(offset)
-                                     .arg(all.left(40))));
+        text, {{Side::At, offset}, {Side::Before, offset}, {Side::After, offset}, {Side::At, length - 1}},
+        type);
+    QVERIFY2(
+        answers,
+        qPrintable(
+            QStringLiteral("no answer at offset %1 of '%2': an endless loop").arg(offset).arg(all.left(40))));
     const Piece at = answers->at(0);
     const Piece before = answers->at(1);
     const Piece after = answers->at(2);

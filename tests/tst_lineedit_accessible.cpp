@@ -131,17 +131,45 @@ void TestLineEditAccessible::inputIsDescribed_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("focusable");
-    QTest::newRow("force") << "Text1" << "idle" << "Force" << "Newtons" << "200" << "Force:" << false << true;
-    QTest::newRow("rest mass") << "Text2" << "idle" << "Rest mass" << "Kilograms" << "4" << "Rest Mass:" << false
-                               << true;
-    QTest::newRow("length") << "Text8" << "idle" << "Length" << "Metres" << "0,8" << "Length:" << false << true;
+    QTest::newRow("force") << "Text1"
+                           << "idle"
+                           << "Force"
+                           << "Newtons"
+                           << "200"
+                           << "Force:" << false << true;
+    QTest::newRow("rest mass") << "Text2"
+                               << "idle"
+                               << "Rest mass"
+                               << "Kilograms"
+                               << "4"
+                               << "Rest Mass:" << false << true;
+    QTest::newRow("length") << "Text8"
+                            << "idle"
+                            << "Length"
+                            << "Metres"
+                            << "0,8"
+                            << "Length:" << false << true;
     // A paused run locks the inputs.
-    QTest::newRow("force, paused") << "Text1" << "paused" << "Force" << "Newtons" << "200" << "Force:" << true
-                                   << true;
+    QTest::newRow("force, paused") << "Text1"
+                                   << "paused"
+                                   << "Force"
+                                   << "Newtons"
+                                   << "200"
+                                   << "Force:" << true << true;
     // The time factor only shows what its spin button sets.
-    QTest::newRow("time factor") << "Text6" << "idle" << "Time fast-forward factor"
-                                 << "Simulated seconds per real second" << "1000"
+    QTest::newRow("time factor") << "Text6"
+                                 << "idle"
+                                 << "Time fast-forward factor"
+                                 << "Simulated seconds per real second"
+                                 << "1000"
                                  << "time ffwd factor:" << true << false;
+    // Named by the caption whose buddy it is.
+    QTest::newRow("file name") << "fileNameEdit"
+                               << "idle"
+                               << "File name:"
+                               << ""
+                               << "tessivarne-chart.png"
+                               << "File name:" << false << true;
 }
 
 void TestLineEditAccessible::inputIsDescribed()
@@ -157,7 +185,7 @@ void TestLineEditAccessible::inputIsDescribed()
     WindowDriver w;
     if (state == "paused")
         w.runAndStop(2);
-    auto* edit = w.form.findChild<QLineEdit*>(input);
+    QLineEdit* edit = input == "fileNameEdit" ? fileNameField(w) : w.form.findChild<QLineEdit*>(input);
     QVERIFY(edit);
     QAccessibleInterface* iface = accessibleOf(edit);
     QCOMPARE(iface->role(), QAccessible::EditableText);
@@ -176,9 +204,9 @@ void TestLineEditAccessible::inputIsDescribed()
     if (focusable) {
         // The window is shown, but offscreen it may not be active: the
         // focus then goes to the input once it is.
-        w.form.activateWindow();
+        edit->window()->activateWindow();
         edit->setFocus();
-        if (QTest::qWaitForWindowActive(&w.form)) {
+        if (QTest::qWaitForWindowActive(edit->window())) {
             QVERIFY(edit->hasFocus());
             QVERIFY(iface->state().focused);
         }
@@ -285,16 +313,26 @@ void TestLineEditAccessible::changes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");  // from 0,8
     QTest::addColumn<int>("caret");
-    QTest::newRow("insert at the end") << Change::Insert << 3 << 3 << "5" << "0,85" << 4;
-    QTest::newRow("insert at -1") << Change::Insert << -1 << -1 << "5" << "0,85" << 4;
-    QTest::newRow("insert at the start") << Change::Insert << 0 << 0 << "1" << "10,8" << 1;
-    QTest::newRow("insert past the end") << Change::Insert << 4 << 4 << "5" << "0,8" << -1;
-    QTest::newRow("delete") << Change::Delete << 1 << 3 << "" << "0" << 1;
-    QTest::newRow("delete to -1") << Change::Delete << 0 << -1 << "" << "" << 0;
-    QTest::newRow("delete backwards") << Change::Delete << 2 << 1 << "" << "0,8" << -1;
-    QTest::newRow("replace") << Change::Replace << 2 << 3 << "25" << "0,25" << 4;
-    QTest::newRow("replace past the end") << Change::Replace << 2 << 4 << "25" << "0,8" << -1;
-    QTest::newRow("set value") << Change::SetValue << 0 << 0 << "1,5" << "1,5" << 3;
+    QTest::newRow("insert at the end") << Change::Insert << 3 << 3 << "5"
+                                       << "0,85" << 4;
+    QTest::newRow("insert at -1") << Change::Insert << -1 << -1 << "5"
+                                  << "0,85" << 4;
+    QTest::newRow("insert at the start") << Change::Insert << 0 << 0 << "1"
+                                         << "10,8" << 1;
+    QTest::newRow("insert past the end") << Change::Insert << 4 << 4 << "5"
+                                         << "0,8" << -1;
+    QTest::newRow("delete") << Change::Delete << 1 << 3 << ""
+                            << "0" << 1;
+    QTest::newRow("delete to -1") << Change::Delete << 0 << -1 << ""
+                                  << "" << 0;
+    QTest::newRow("delete backwards") << Change::Delete << 2 << 1 << ""
+                                      << "0,8" << -1;
+    QTest::newRow("replace") << Change::Replace << 2 << 3 << "25"
+                             << "0,25" << 4;
+    QTest::newRow("replace past the end") << Change::Replace << 2 << 4 << "25"
+                                          << "0,8" << -1;
+    QTest::newRow("set value") << Change::SetValue << 0 << 0 << "1,5"
+                               << "1,5" << 3;
 }
 
 void TestLineEditAccessible::changes()
@@ -390,14 +428,19 @@ void TestLineEditAccessible::charactersWhereDrawn_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
-    QTest::newRow("force, centred") << "Text1" << "200" << 3;
-    QTest::newRow("length, centred") << "Text8" << "0,8" << 0;
-    QTest::newRow("rest mass, a long figure") << "Text2" << "4,000000151067" << 5;
-    QTest::newRow("time factor, a narrow box") << "Text6" << "1000" << 4;
+    QTest::newRow("force, centred") << "Text1"
+                                    << "200" << 3;
+    QTest::newRow("length, centred") << "Text8"
+                                     << "0,8" << 0;
+    QTest::newRow("rest mass, a long figure") << "Text2"
+                                              << "4,000000151067" << 5;
+    QTest::newRow("time factor, a narrow box") << "Text6"
+                                               << "1000" << 4;
     // Wider than the box: scrolled to keep the caret in view.
     QTest::newRow("force, scrolled to its end") << "Text1" << QString(40, QLatin1Char('7')) << 40;
     QTest::newRow("force, scrolled back to its start") << "Text1" << QString(40, QLatin1Char('7')) << 0;
-    QTest::newRow("file name, left") << "fileNameEdit" << "tessivarne-chart.png" << 0;
+    QTest::newRow("file name, left") << "fileNameEdit"
+                                     << "tessivarne-chart.png" << 0;
 }
 
 void TestLineEditAccessible::charactersWhereDrawn()
@@ -468,7 +511,9 @@ void TestLineEditAccessible::charactersWhereDrawn()
         const bool placed = std::any_of(seen.cbegin(), seen.cend(), [x](const QRect& r) {
             return x >= r.left() - 1 && x <= r.right() + 1;
         });
-        QVERIFY2(placed, qPrintable(QStringLiteral("column %1 is drawn in, but no character is placed there").arg(x)));
+        QVERIFY2(
+            placed,
+            qPrintable(QStringLiteral("column %1 is drawn in, but no character is placed there").arg(x)));
     }
 
     // No character outside the input, or beside a text that fits.

@@ -32,8 +32,7 @@ QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType type)
 bool atPieceEdge(const QTextBoundaryFinder& finder, QAccessible::TextBoundaryType type)
 {
     if (type == QAccessible::WordBoundary)
-        return finder.boundaryReasons()
-            & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+        return finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
     return finder.isAtBoundary();
 }
 

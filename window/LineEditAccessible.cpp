@@ -27,15 +27,16 @@ QRect contentsRect(const QLineEdit* edit)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                                        : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     if (edit->isReadOnly())
         option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
-    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(
-        edit->textMargins());
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        .marginsRemoved(edit->textMargins());
 }
 
 // The input's text laid out as the input lays it out, in one line, and
@@ -141,7 +142,8 @@ void installLineEditAccessible()
     installAccessibleFactory<QLineEdit, LineEditAccessible>();
 }
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) { }
+LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+{ }
 
 QLineEdit* LineEditAccessible::edit() const
 {
