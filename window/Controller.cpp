@@ -121,7 +121,9 @@ void Controller::bindInput(QLineEdit* edit, Field field)
     // user's: typing, an input method, and assistive tools, which set the
     // text through the accessibility interface (speech input, on-screen
     // keyboards) without the signal that typing gives. A locked input takes
-    // none of them: its text goes back to the store's at once.
+    // none of them: its accessible interface refuses a tool's change
+    // outright, and any other change of its text goes back to the store's
+    // at once.
     connect(edit, &QLineEdit::textChanged, this, [this, edit, field](const QString& text) {
         if (m_showingStore)
             return;

@@ -72,42 +72,9 @@ void* DisplayLabelAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-void DisplayLabelAccessible::selection(int, int* startOffset, int* endOffset) const
+QString DisplayLabelAccessible::accessibleText() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-int DisplayLabelAccessible::selectionCount() const
-{
-    return 0;
-}
-
-void DisplayLabelAccessible::addSelection(int, int) { }
-
-void DisplayLabelAccessible::removeSelection(int) { }
-
-void DisplayLabelAccessible::setSelection(int, int, int) { }
-
-int DisplayLabelAccessible::cursorPosition() const
-{
-    return 0;
-}
-
-void DisplayLabelAccessible::setCursorPosition(int) { }
-
-QString DisplayLabelAccessible::text(int startOffset, int endOffset) const
-{
-    const QString shown = label()->text();
-    if (endOffset < 0 || endOffset > shown.size())
-        endOffset = int(shown.size());
-    startOffset = qBound(0, startOffset, endOffset);
-    return shown.mid(startOffset, endOffset - startOffset);
-}
-
-int DisplayLabelAccessible::characterCount() const
-{
-    return int(label()->text().size());
+    return label()->text();
 }
 
 QRect DisplayLabelAccessible::characterRect(int offset) const
@@ -121,16 +88,6 @@ QRect DisplayLabelAccessible::characterRect(int offset) const
 int DisplayLabelAccessible::offsetAtPoint(const QPoint& point) const
 {
     return label()->offsetAt(label()->mapFromGlobal(QPointF(fromDevicePixels(point, label()))));
-}
-
-void DisplayLabelAccessible::scrollToSubstring(int, int) { }
-
-QString DisplayLabelAccessible::attributes(int, int* startOffset, int* endOffset) const
-{
-    // One run of text without attributes of its own.
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
 }
 
 }  // namespace tessivarne

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/ReadOnlyAccessibleText.h"
+
 #include <QAccessibleWidget>
 
 namespace tessivarne {
@@ -13,7 +15,7 @@ class DisplayLabel;
 // past the ellipsis have no place). The text goes through the text
 // interface: the desktop's accessibility bus passes on the text of static
 // text, not its value.
-class DisplayLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DisplayLabelAccessible : public QAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     explicit DisplayLabelAccessible(DisplayLabel* label);
 
@@ -26,20 +28,11 @@ public:
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // The text: read-only, one line, no selection and no caret.
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
+    // The text: read-only, one line, no selection and no caret; its
+    // characters where they are drawn.
+    QString accessibleText() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
     DisplayLabel* label() const;

@@ -6,6 +6,7 @@
 #include "window/DisplayLabel.h"
 #include "window/FocusFrame.h"
 #include "window/Fonts.h"
+#include "window/LineEditAccessible.h"
 #include "window/QtText.h"
 #include "window/SpinButton.h"
 
@@ -185,6 +186,10 @@ Form1::Form1(QWidget* parent)
                       | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                       | Qt::WindowCloseButtonHint)
 {
+    // Every line edit of the program, this window's inputs and the file
+    // dialog's name field, is told to assistive tools by our own class.
+    installLineEditAccessible();
+
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tessivarne Brondimaxel!"));
     setWindowIcon(tessivarne::windowIcon());

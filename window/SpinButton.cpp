@@ -3,6 +3,7 @@
 #include "window/AccessibleFactory.h"
 #include "window/DevicePixels.h"
 #include "window/FocusFrame.h"
+#include "window/ReadOnlyAccessibleText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -45,7 +46,7 @@ const QColor disabledArrowColor(0xA0, 0xA0, 0xA0);
 // no place on the screen.
 class SpinButtonAccessible : public QAccessibleWidget,
                              public QAccessibleValueInterface,
-                             public QAccessibleTextInterface {
+                             public ReadOnlyAccessibleText {
 public:
     explicit SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) { }
 
@@ -126,35 +127,7 @@ public:
     }
 
     // The text: the value in words.
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString shown = button()->valueText();
-        if (endOffset < 0 || endOffset > shown.size())
-            endOffset = int(shown.size());
-        startOffset = qBound(0, startOffset, endOffset);
-        return shown.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(button()->valueText().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
+    QString accessibleText() const override { return button()->valueText(); }
 
 private:
     // More steps than any setting is away from any other.

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The window on a screen scaled by 2 (QT_SCALE_FACTOR=2), as assistive tools
 find its controls through the accessibility bus: the places (Component
-extents, in the screen's device pixels) of the displays and the spin buttons
-are where the X server shows them, so that a click there hits, and each
-display's characters lie inside it. Qt's own controls (inputs, buttons,
-captions) are placed by Qt's bridge, which gives their places in logical
-pixels; they are listed, not checked.
+extents, in the screen's device pixels) of the displays, the inputs and the
+spin buttons are where the X server shows them, so that a click there hits,
+and each display's and input's characters lie inside it, where pointing
+finds them. Qt's own controls (buttons, captions) are placed by Qt's
+bridge, which gives their places in logical pixels; they are listed, not
+checked.
 
     session.sh /usr/bin/python3 check_scaled.py --program PATH
 
@@ -26,6 +27,8 @@ from atspi_client import (  # noqa: E402
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 STOP = "Stop !"
 DISPLAY_BACKGROUND = "004000"
+INPUT_BACKGROUND = "800080"
+INPUTS = ["Force", "Rest mass", "Length"]
 # The spin buttons of the decimal places, and the displays each governs.
 SPINS = [
     ("Decimal places of acceleration and velocity", ["Acceleration", "Velocity"]),
@@ -35,7 +38,7 @@ SPINS = [
 ]
 DISPLAYS = ["Acceleration", "Velocity", "Inertial mass", "Length seen from the stationary system",
             "Stationary system time", "Accelerated system time"]
-QT_OWN = [("text", "Force"), ("push button", ACCELERATE), ("label", "Force:")]
+QT_OWN = [("push button", ACCELERATE), ("label", "Force:")]
 
 failures = []
 
@@ -131,6 +134,28 @@ def main():
                        f"{name!r}: the screen shows the display's background at both ends of {box}: {ends}")
                 first = node.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
                 expect(inside(first, box), f"{name!r}: its first character at {tuple(first)} lies inside it")
+            # Each input likewise: its background inside its frame (2 px, 4
+            # device pixels, round the one with the focus) at both ends,
+            # and each character inside it, found where it is placed.
+            for name in INPUTS:
+                node = objects.get(("text", name))
+                if not expect(node is not None, f"input {name!r} is on the bus"):
+                    continue
+                box = extents(node)
+                x, y, w, h = box
+                expect(inside(box, window), f"{name!r} at {box} lies inside the window {window}")
+                mid = y + h // 2
+                ends = (screen.pixel(x + 6, mid), screen.pixel(x + w - 7, mid))
+                expect(ends == (INPUT_BACKGROUND, INPUT_BACKGROUND),
+                       f"{name!r}: the screen shows the input's background at both ends of {box}: {ends}")
+                text = node.queryText()
+                for offset in range(text.characterCount):
+                    character = tuple(text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS))
+                    cx, cy, cw, ch = character
+                    found = text.getOffsetAtPoint(cx + cw // 2, cy + ch // 2, pyatspi.DESKTOP_COORDS)
+                    expect(inside(character, box) and cw > 2 and found == offset,
+                           f"{name!r}: its character {offset} at {character} lies inside it, and is found "
+                           f"there: {found}")
             for role, name in QT_OWN:
                 node = objects.get((role, name))
                 if node is not None:

@@ -7,6 +7,12 @@ debug log, whose SPEECH OUTPUT lines are what a user would hear.
     session.sh --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
 
 The keys, and what must be heard after them:
+- the window opens with the focus in the force field: its whole text, 200;
+- in the force field, Home: the character at the caret, 2; Ctrl+Right to
+  its end: the word passed, 200 (the window answers the word at the end of
+  its text); typing 5 at the end and BackSpace: the 5 deleted;
+- Tab to the rest mass and to the length: their whole texts, 4 and 0,8 (in
+  a decimal-comma locale; 0.8 in a decimal-point one);
 - Down on the time factor's spin button: the new factor, 100; Down on a
   spin button of decimal places: "11 decimal places";
 - a run started at k = 1000 and stopped: the velocity as the display shows
@@ -36,6 +42,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gi  # noqa: E402
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
 from atspi_client import find_application, pump, safe, states, text_of, wait_until, walk  # noqa: E402
 
@@ -45,6 +55,8 @@ STOP = "Stop !"
 FACTOR_SPIN = "Time fast-forward factor"
 PLACES_SPIN = "Decimal places of acceleration and velocity"
 FORCE = "Force"
+MASS = "Rest mass"
+LENGTH = "Length"
 VELOCITY = "Velocity"
 CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
 
@@ -126,6 +138,38 @@ class Desktop:
                 process.kill()
                 process.wait()
 
+    def start_orca(self, args):
+        """Orca, in a process namespace of its own where one can be made.
+        Started with --replace, Orca ends every other Orca of the same user,
+        also one that another run of this test has on another private
+        desktop of the same machine; in its own namespace it sees no other.
+        The namespace's first process is Orca itself, which ends it."""
+        isolate = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+        if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
+                [*isolate, "true"], capture_output=True, timeout=10).returncode == 0:
+            return self.start([*isolate, *args])
+        return self.start(args)
+
+    def stop_orca(self, process, seconds=15):
+        """Lets Orca end as on a signal, writing out its log; after
+        `seconds`, it is killed."""
+        try:
+            with open(f"/proc/{process.pid}/task/{process.pid}/children", encoding="ascii") as f:
+                inner = [int(pid) for pid in f.read().split()]
+        except OSError:
+            inner = []
+        if process.poll() is not None or not inner or process.args[0] != "unshare":
+            self.stop(process, seconds)
+            return
+        # unshare itself ignores the signal; Orca, the first process inside,
+        # takes it.
+        os.kill(inner[0], signal.SIGTERM)
+        try:
+            process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            process.kill()  # and with it Orca
+            process.wait()
+
     def close(self):
         for process in reversed(self.processes):
             self.stop(process, 5)
@@ -175,6 +219,17 @@ def find(app, role, name):
     return None
 
 
+class Stuck(Exception):
+    """The window no longer answers over the bus."""
+
+
+def still_answers(node, what):
+    """Goes on only while the window answers: a window caught in an endless
+    loop would leave every later key unheard."""
+    if safe(lambda: node.queryText().characterCount) is None:
+        raise Stuck(what)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -182,12 +237,16 @@ def main():
     # How long Orca is given to speak after each key.
     parser.add_argument("--settle", type=float, default=1.5)
     args = parser.parse_args()
+    # An answer over the bus takes milliseconds; one that has not come in
+    # 10 s will not come.
+    Atspi.set_timeout(10000, 10000)
     for needed in ("openbox", "orca", "xdotool"):
         if shutil.which(needed) is None:
             log(f"FAIL {needed} is missing (tools/setup.sh installs it)")
             return 2
 
     desktop = Desktop()
+    paused_velocity = ended_velocity = None  # as the velocity display shows them
     marks = []  # (time of day, what was done), in order
 
     def mark(what):
@@ -200,7 +259,7 @@ def main():
         desktop.start(["openbox", "--sm-disable"])
         prefs = os.path.join(desktop.work, "orca-settings")
         os.mkdir(prefs)
-        orca = desktop.start(["orca", "--replace", "-u", prefs, "--debug-file", desktop.orca_log])
+        orca = desktop.start_orca(["orca", "--replace", "-u", prefs, "--debug-file", desktop.orca_log])
         if not wait_until(lambda: on_the_bus("orca"), 30):
             log("FAIL Orca did not show up on the accessibility bus")
             return 2
@@ -218,6 +277,31 @@ def main():
             return 1
         pump(args.settle)
         velocity = find(app, "label", VELOCITY)
+        force = find(app, "text", FORCE)
+
+        # The caret moves, and a character typed and deleted, in the force
+        # field; then on to the next inputs.
+        mark("Home in the force field")
+        key("Home")
+        pump(args.settle)
+        mark("Ctrl+Right in the force field")
+        key("ctrl+Right")
+        pump(args.settle)
+        mark("End and 5 in the force field")
+        key("End", "5")
+        pump(args.settle)
+        mark("BackSpace in the force field")
+        key("BackSpace")
+        pump(args.settle)
+        still_answers(force, "after the keys in the force field")
+        mark("Tab to the rest mass")
+        key("Tab")
+        focus.reaches("text", MASS, 5)
+        pump(args.settle)
+        mark("Tab to the length")
+        key("Tab")
+        focus.reaches("text", LENGTH, 5)
+        pump(args.settle)
 
         # A step of the time factor, and one of the places, each undone.
         tab_to(focus, "spin button", FACTOR_SPIN, args.settle)
@@ -277,7 +361,13 @@ def main():
         mark("the end")
 
         # Orca writes its log out as it ends.
-        desktop.stop(orca, 15)
+        if orca.poll() is not None:
+            log("FAIL Orca ended before the test did (did another Orca start on this machine?)")
+            failures.append("Orca ran to the end")
+        desktop.stop_orca(orca, 15)
+    except Stuck as stuck:
+        expect(False, f"the window still answers {stuck}")
+        desktop.stop_orca(orca, 15)
     finally:
         spoken = speech_lines(desktop.orca_log) if os.path.exists(desktop.orca_log) else []
         desktop.close()
@@ -298,12 +388,31 @@ def main():
         for words in said_after(name):
             log(f"   {words}")
 
-    def heard(what, pattern, description):
-        words = " ".join(said_after(what, late=True))
-        return expect(re.search(pattern, words) is not None, f"{what}: {description}")
+    def heard(what, pattern, description, alone=False, late=True):
+        """Whether the words after the mark (alone: some line of them on
+        its own; late: up to the mark after the next) match the pattern."""
+        if alone:
+            found = any(re.search(pattern, words.strip()) for words in said_after(what))
+        else:
+            found = re.search(pattern, " ".join(said_after(what, late=late))) is not None
+        return expect(found, f"{what}: {description}")
 
     expect(bool(spoken), "Orca spoke at all")
-    heard("the program opens", r"Force", "the force field is spoken")
+    sep = "," if args.locale.startswith("de") else "."
+    # A whole number, not part of a longer one; Orca may end the line with
+    # a full stop.
+    def number(text):
+        return r"(?<![\d,.])" + re.escape(text) + r"(?![\d,]|\.\d)"
+
+    heard("the program opens", "Force.*" + number("200"), "the force field is spoken with its text, 200",
+          late=False)
+    heard("Home in the force field", r"^2$", "the character at the caret, 2, is spoken", alone=True)
+    heard("Ctrl+Right in the force field", "^" + number("200") + "$", "the word passed, 200, is spoken", alone=True)
+    heard("BackSpace in the force field", r"^5$", "the 5 deleted is spoken", alone=True)
+    # After the field's name, its text as the field shows it.
+    heard("Tab to the rest mass", "Rest.*" + number("4"), "the rest mass is spoken with its text, 4", late=False)
+    heard("Tab to the length", "Length.*" + number(f"0{sep}8"), f"the length is spoken with its text, 0{sep}8",
+          late=False)
     heard("Down on the time factor", r"(?<![\d,.])100(?![\d,.])", "the new factor, 100, is spoken")
     heard("Down on the places of acceleration and velocity", r"\b11 decimal places\b",
           "the new setting, 11 decimal places, is spoken")

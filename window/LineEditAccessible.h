@@ -1,0 +1,69 @@
+#pragma once
+
+#include "window/AccessibleTextBoundaries.h"
+
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleWidget>
+
+class QLineEdit;
+
+namespace tessivarne {
+
+// What assistive tools see of a one-line input (every QLineEdit of the
+// program, the file dialog's name field too): editable text named by its
+// accessible name or the caption whose buddy it is, whose value and text
+// are what it holds, with its selection and caret, and whose characters are
+// placed where the input draws them, in the screen's device pixels as the
+// accessibility bus counts them. Its text is one run without attributes of
+// its own, so a screen reader that speaks the runs speaks all of it.
+//
+// A tool changes the text as typing does (speech input, on-screen
+// keyboards): the input's own editing, with its undo and its signals. A
+// read-only input refuses every change, so nothing of it reaches the
+// program. The input itself tells tools of its changes, its caret and its
+// selection.
+class LineEditAccessible : public QAccessibleWidget,
+                           public AccessibleTextBoundaries,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit);
+
+    QRect rect() const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    // The text.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // Changing it.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    QLineEdit* edit() const;
+    // The text as tools read it: what the input shows, so a password's
+    // characters stay hidden.
+    QString toldText() const;
+};
+
+// Makes QAccessible build a LineEditAccessible for every QLineEdit, and for
+// every subclass of it that has no accessible class of its own. Safe to
+// call more than once.
+void installLineEditAccessible();
+
+}  // namespace tessivarne
