@@ -19,13 +19,13 @@ constexpr double c = speedLimit;
 // mass, which the mass display then mirrors.
 double divisor(const FieldStore& store)
 {
-    const double mass = storedNumber(store, Field::Text11);
-    return mass == 0 ? storedNumber(store, Field::Label19) : mass;
+    const double mass = storedNumber(store, Field::InertialMass);
+    return mass == 0 ? storedNumber(store, Field::MassDisplay) : mass;
 }
 
 int pauseFor(const FieldStore& store)
 {
-    const double k = storedNumber(store, Field::Text6);
+    const double k = storedNumber(store, Field::TimeFactor);
     return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
 }
 
@@ -38,51 +38,54 @@ int pauseFor(const FieldStore& store)
 EndReason tick(FieldStore& s)
 {
     // Acceleration, from the force and the current inertial mass.
-    const double a = storedNumber(s, Field::Text1) / divisor(s) * unitFactor;
+    const double a = storedNumber(s, Field::Force) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return EndReason::NotComputable;  // nothing of this tick can be written
-    WriteNumber(a, s.rewrite(Field::Text9));
-    FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), s.rewrite(Field::Label17));
+    WriteNumber(a, s.rewrite(Field::Acceleration));
+    FormatDisplay(s.text(Field::Acceleration), s.text(Field::AccelerationAndVelocityMask),
+                  s.rewrite(Field::AccelerationDisplay));
 
     // The velocity accumulator adds the acceleration text in exact decimal.
     // A sum too large for the decimal type ends the run; the accumulator
     // keeps the last sum that fitted (AddDecimal leaves it alone).
-    if (!AddDecimal(s.text(Field::Text15), s.text(Field::Text9), s.rewrite(Field::Text15)))
+    if (!AddDecimal(s.text(Field::VelocitySum), s.text(Field::Acceleration), s.rewrite(Field::VelocitySum)))
         return EndReason::SumTooLarge;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
-    const double v = storedNumber(s, Field::Text15);
+    const double v = storedNumber(s, Field::VelocitySum);
     if (std::isnan(v))
         return EndReason::NotComputable;
     if (!(std::abs(v) < c))
         return EndReason::SpeedLimit;
 
-    // The factor of the moving body. Text10 is about to get Text15's text, so
-    // v is also what Text10 reads as.
+    // The factor of the moving body. The velocity is about to get the sum's
+    // text, so v is also what the velocity reads as.
     const double g = std::sqrt(1.0 - (v * v) / (c * c));
-    const double m = storedNumber(s, Field::Text2) / g;
+    const double m = storedNumber(s, Field::RestMass) / g;
     if (std::isnan(m))
         return EndReason::NotComputable;
     if (!(g > 0) || !std::isfinite(m))
         return EndReason::MassTooLarge;  // a mass no double holds: end cleanly
 
-    s.setText(Field::Text10, s.text(Field::Text15));
-    // The velocity display rounds Text10's own digits: the accumulator's
+    s.setText(Field::Velocity, s.text(Field::VelocitySum));
+    // The velocity display rounds the velocity's own digits: the accumulator's
     // text holds more of them than the double v does.
-    FormatDisplay(s.text(Field::Text10), s.text(Field::Text4), s.rewrite(Field::Label18));
+    FormatDisplay(s.text(Field::Velocity), s.text(Field::AccelerationAndVelocityMask),
+                  s.rewrite(Field::VelocityDisplay));
 
-    WriteNumber(m, s.rewrite(Field::Text11));
-    FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), s.rewrite(Field::Label19));
+    WriteNumber(m, s.rewrite(Field::InertialMass));
+    FormatDisplay(s.text(Field::InertialMass), s.text(Field::MassMask), s.rewrite(Field::MassDisplay));
 
-    WriteNumber(storedNumber(s, Field::Text8) * g, s.rewrite(Field::Text12));
-    FormatDisplay(s.text(Field::Text12), s.text(Field::Text14), s.rewrite(Field::Label24));
+    WriteNumber(storedNumber(s, Field::ProperLength) * g, s.rewrite(Field::Length));
+    FormatDisplay(s.text(Field::Length), s.text(Field::LengthMask), s.rewrite(Field::LengthDisplay));
 
     // The stationary clock's caption is its only store, shown as written.
-    WriteNumber(storedNumber(s, Field::Label20) + 1, s.rewrite(Field::Label20));
+    WriteNumber(storedNumber(s, Field::StationaryClock) + 1, s.rewrite(Field::StationaryClock));
 
-    WriteNumber(storedNumber(s, Field::Text13) + g, s.rewrite(Field::Text13));
-    FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), s.rewrite(Field::Label21));
+    WriteNumber(storedNumber(s, Field::TimeOnBoard) + g, s.rewrite(Field::TimeOnBoard));
+    FormatDisplay(s.text(Field::TimeOnBoard), s.text(Field::TimeOnBoardMask),
+                  s.rewrite(Field::TimeOnBoardDisplay));
 
     return EndReason::None;
 }
@@ -90,11 +93,11 @@ EndReason tick(FieldStore& s)
 std::string fieldTitle(Field f)
 {
     switch (f) {
-    case Field::Text1:
+    case Field::Force:
         return "Force";
-    case Field::Text2:
+    case Field::RestMass:
         return "Rest mass";
-    case Field::Text8:
+    case Field::ProperLength:
         return "Length";
     default:
         return std::string(fieldName(f));
@@ -105,9 +108,9 @@ std::string fieldTitle(Field f)
 std::string fieldExamples(Field f)
 {
     switch (f) {
-    case Field::Text1:
+    case Field::Force:
         return WriteInteger(200) + " or " + WriteNumber(-12.5);
-    case Field::Text2:
+    case Field::RestMass:
         return WriteInteger(4) + " or " + WriteNumber(0.25);
     default:
         return WriteNumber(0.8) + " or " + WriteInteger(12);
@@ -139,7 +142,8 @@ std::string describe(const InputProblem& problem)
 std::string describeEnd(EndReason reason, const FieldStore& store)
 {
     // The stationary clock holds the last completed tick.
-    const std::string tick = WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
+    const std::string tick =
+        WriteInteger(static_cast<long long>(storedNumber(store, Field::StationaryClock)) + 1);
     const std::string ended = "the run ended at tick " + tick;
     switch (reason) {
     case EndReason::None:
@@ -166,8 +170,8 @@ std::optional<InputProblem> massProblem(double value, bool tiny)
     if (value > 0)
         return std::nullopt;
     if (value == 0 && !std::signbit(value) && tiny)
-        return InputProblem{Field::Text2, InputProblem::Kind::TooSmall};
-    return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+        return InputProblem{Field::RestMass, InputProblem::Kind::TooSmall};
+    return InputProblem{Field::RestMass, InputProblem::Kind::NotPositive};
 }
 
 }  // namespace
@@ -190,10 +194,10 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
     // divide by a larger mass, so it is the largest of the run. The first
     // divisor is the mass display, which mirrors the rest mass.
     const double first = divisor(store);
-    if (const auto problem = massProblem(first, ReadNumber(store.text(Field::Label19)).tiny))
+    if (const auto problem = massProblem(first, ReadNumber(store.text(Field::MassDisplay)).tiny))
         return problem;
     if (!std::isfinite(input[0].value / first * unitFactor))
-        return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
+        return InputProblem{Field::Force, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
 }
 
@@ -204,7 +208,7 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
 
     // Start, or resume a paused run: the run flag goes down and the window
     // shows Running.
-    s.setText(Field::Text3, WriteInteger(0));
+    s.setText(Field::RunFlag, WriteInteger(0));
     showRunning(host);
     for (;;) {
         if (!host.processPendingEvents())
@@ -212,13 +216,13 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
         host.pause(pauseFor(s));
         if (const EndReason reason = tick(s); reason != EndReason::None) {
             // The run flag goes up, then the window shows Ended.
-            s.setText(Field::Text3, WriteInteger(1));
+            s.setText(Field::RunFlag, WriteInteger(1));
             showEnded(host);
             return {RunOutcome::Ended, {}, reason};
         }
         // Stop was handled in this tick's event pass: the tick has completed,
         // and only now does the window show Paused.
-        if (storedNumber(s, Field::Text3) == 1) {
+        if (storedNumber(s, Field::RunFlag) == 1) {
             showPaused(host);
             return {RunOutcome::Paused, {}};
         }

@@ -17,7 +17,7 @@ struct InputProblem {
         TooSmall,              // a rest mass above 0 that reads as 0: below the smallest double
         AccelerationTooLarge,  // force / rest mass overflows a double
     };
-    Field field = Field::Text1;
+    Field field = Field::Force;
     Kind kind = Kind::NotANumber;
 };
 

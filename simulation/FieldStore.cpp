@@ -20,18 +20,18 @@ std::string FieldStore::initialText(Field f)
             return std::string(initialMaskPlaces, '0');
     }
     switch (f) {
-    case Field::Text1:
+    case Field::Force:
         return WriteInteger(200);
-    case Field::Text2:
+    case Field::RestMass:
         return WriteInteger(4);
-    case Field::Text8:
+    case Field::ProperLength:
         return WriteNumber(0.8);
-    case Field::Text6:
+    case Field::TimeFactor:
         return WriteInteger(1000);
-    case Field::Label19:
-        return initialText(Field::Text2);
-    case Field::Label24:
-        return initialText(Field::Text8);
+    case Field::MassDisplay:
+        return initialText(Field::RestMass);
+    case Field::LengthDisplay:
+        return initialText(Field::ProperLength);
     default:
         return WriteInteger(0);
     }
@@ -42,10 +42,10 @@ void FieldStore::setText(Field f, std::string_view text)
     assign(f, text);
     // The input mirrors: the mass and length displays follow their inputs
     // whoever writes them.
-    if (f == Field::Text2)
-        assign(Field::Label19, text);
-    else if (f == Field::Text8)
-        assign(Field::Label24, text);
+    if (f == Field::RestMass)
+        assign(Field::MassDisplay, text);
+    else if (f == Field::ProperLength)
+        assign(Field::LengthDisplay, text);
 }
 
 std::uint32_t FieldStore::takeChanged()

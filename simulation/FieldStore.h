@@ -18,8 +18,8 @@ inline constexpr int initialMaskPlaces = 12;
 // All state of the program: the current text of every named field.
 //
 // The two input mirrors live here, because they hold whoever changes the
-// input: whenever Text2 is written, Label19 gets the same text, and Label24
-// likewise from Text8.
+// input: whenever the rest mass is written, the mass display gets the same
+// text, and the length display likewise from the proper length.
 class FieldStore {
 public:
     // A store holding the initial texts.
@@ -43,7 +43,7 @@ public:
     // with setText().
     std::string& rewrite(Field f)
     {
-        assert(f != Field::Text2 && f != Field::Text8);
+        assert(f != Field::RestMass && f != Field::ProperLength);
         m_changed |= 1u << index(f);
         return m_texts[index(f)];
     }

@@ -113,22 +113,22 @@ public:
         if (m_calls > 0) {
             const long long completed = m_calls;
             if (completed % m_every == 0) {
-                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15),
-                         m_store.text(Field::Label17));
+                printRow(m_store.text(Field::Acceleration), m_store.text(Field::VelocitySum),
+                         m_store.text(Field::AccelerationDisplay));
                 m_printed = completed;
             } else {
                 // The tick that reaches the limit overwrites these (and the
                 // acceleration display); keep them in case this tick turns
                 // out to be the last completed.
-                m_lastA.assign(m_store.text(Field::Text9));
-                m_lastSum.assign(m_store.text(Field::Text15));
+                m_lastA.assign(m_store.text(Field::Acceleration));
+                m_lastSum.assign(m_store.text(Field::VelocitySum));
                 if (m_displays)
-                    m_lastShownA.assign(m_store.text(Field::Label17));
+                    m_lastShownA.assign(m_store.text(Field::AccelerationDisplay));
             }
         }
         ++m_calls;
         if (m_ticks > 0 && m_calls == m_ticks)
-            m_store.setText(Field::Text3, WriteInteger(1));  // Stop, handled in this tick
+            m_store.setText(Field::RunFlag, WriteInteger(1));  // Stop, handled in this tick
         return true;
     }
 
@@ -142,8 +142,8 @@ public:
     {
         if (outcome == RunOutcome::Paused) {
             if (m_printed != m_calls)
-                printRow(m_store.text(Field::Text9), m_store.text(Field::Text15),
-                         m_store.text(Field::Label17));
+                printRow(m_store.text(Field::Acceleration), m_store.text(Field::VelocitySum),
+                         m_store.text(Field::AccelerationDisplay));
             return;
         }
         const long long completed = m_calls - 1;
@@ -151,7 +151,7 @@ public:
             printRow(m_lastA, m_lastSum, m_lastShownA);
         RunRowTexts end = runRowTexts(m_store);
         end.t = "end";
-        printLine(end, m_store.text(Field::Label17));
+        printLine(end, m_store.text(Field::AccelerationDisplay));
     }
 
 private:
@@ -172,7 +172,7 @@ private:
         if (m_displays) {
             for (Field f : displayFields) {
                 m_line.push_back('\t');
-                m_line.append(f == Field::Label17 ? shownA : std::string_view(m_store.text(f)));
+                m_line.append(f == Field::AccelerationDisplay ? shownA : std::string_view(m_store.text(f)));
             }
         }
         m_line.push_back('\n');
@@ -291,19 +291,19 @@ int main(int argc, char** argv)
 
     FieldStore store;
     if (options.force)
-        store.setText(Field::Text1, *options.force);
+        store.setText(Field::Force, *options.force);
     if (options.mass)
-        store.setText(Field::Text2, *options.mass);
+        store.setText(Field::RestMass, *options.mass);
     if (options.length)
-        store.setText(Field::Text8, *options.length);
+        store.setText(Field::ProperLength, *options.length);
     if (options.places) {
         for (Field mask : maskFields)
             store.setText(mask, std::string(*options.places, '0'));
     }
 
     if (const auto problem = checkInputs(store)) {
-        const char* option = problem->field == Field::Text1 ? "--force"
-            : problem->field == Field::Text2                ? "--mass"
+        const char* option = problem->field == Field::Force ? "--force"
+            : problem->field == Field::RestMass             ? "--mass"
                                                             : "--length";
         return fail(std::string(option) + ": " + describe(*problem));
     }

@@ -13,11 +13,11 @@ namespace tessivarne {
 
 // One completed tick, as the window stores it.
 struct RunPoint {
-    double t = 0;    // stationary time, s (Label20)
-    double v = 0;    // velocity, km/s (Text10)
-    double m = 0;    // inertial mass, kg (Text11; the rest mass before the first tick)
-    double L = 0;    // length seen from the stationary system, m (Text12; L0 before the first tick)
-    double tau = 0;  // time on board, s (Text13)
+    double t = 0;    // stationary time, s
+    double v = 0;    // velocity, km/s
+    double m = 0;    // inertial mass, kg (the rest mass before the first tick)
+    double L = 0;    // length seen from the stationary system, m (L0 before the first tick)
+    double tau = 0;  // time on board, s
     // The tick's texts as the headless runner prints its row (see
     // simulation/RunTable.h), for the points a history keeps; before the
     // first tick the mass and the length are the inputs, written as a tick
@@ -27,9 +27,9 @@ struct RunPoint {
 
 // What a run was started with.
 struct RunInputs {
-    double force = 0;     // N (Text1)
-    double restMass = 0;  // kg (Text2)
-    double length = 0;    // m (Text8)
+    double force = 0;     // N
+    double restMass = 0;  // kg
+    double length = 0;    // m
 };
 
 // The tick the store shows, read from its texts, without its row. Before the
