@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace tessivarne {
@@ -29,31 +31,107 @@ int pauseFor(const FieldStore& store)
     return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
 }
 
-// One second of stationary time: EndReason::None when the tick completed,
-// otherwise why the run ends here. Results are written straight into their
-// fields' texts; a display whose value text does not read keeps its text.
-// Each display is its value rounded by its mask (maskedDisplays in
-// simulation/Field.h), written here right after the value, in the order
-// the tick computes them.
-EndReason tick(FieldStore& s)
+// A text a tick writes before it knows whether the run goes on.
+struct HeldText {
+    std::string text;
+    bool written = false;  // in this tick
+};
+
+// The texts of a tick, each in storage of its own that keeps its room from
+// tick to tick: the tick writes a value into one of them and puts it into
+// the store (FieldStore::exchange), which hands back the old text to be
+// written over next time.
+//
+// The acceleration, its display and the velocity sum are held here until
+// the tick knows whether it completes: the host hears of an end while the
+// store still shows the last completed tick, and the texts of the tick that
+// ended the run beside it (ControlHost::runEnding).
+struct TickTexts {
+    TickTexts()
+    {
+        for (std::string* text : {&acceleration.text, &accelerationDisplay.text, &sum.text, &spare})
+            text->reserve(numberTextCapacity);
+    }
+
+    HeldText acceleration;
+    HeldText accelerationDisplay;
+    HeldText sum;
+    std::string spare;  // each later value and display in turn
+};
+
+double numberIn(std::string_view text)
 {
+    const Reading r = ReadNumber(text);
+    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+}
+
+void putHeld(FieldStore& s, Field f, HeldText& held)
+{
+    if (held.written)
+        s.exchange(f, held.text);
+}
+
+// The store takes the texts the tick held back.
+void putHeld(FieldStore& s, TickTexts& t)
+{
+    putHeld(s, Field::Acceleration, t.acceleration);
+    putHeld(s, Field::AccelerationDisplay, t.accelerationDisplay);
+    putHeld(s, Field::VelocitySum, t.sum);
+}
+
+std::string_view heldOr(const HeldText& held, const std::string& stored)
+{
+    return held.written ? std::string_view(held.text) : std::string_view(stored);
+}
+
+EndingTick endingTick(EndReason reason, const FieldStore& s, const TickTexts& t)
+{
+    return {reason, heldOr(t.acceleration, s.text(Field::Acceleration)),
+            heldOr(t.accelerationDisplay, s.text(Field::AccelerationDisplay)),
+            heldOr(t.sum, s.text(Field::VelocitySum))};
+}
+
+void writeNumber(FieldStore& s, Field f, double x, std::string& spare)
+{
+    WriteNumber(x, spare);
+    s.exchange(f, spare);
+}
+
+// A display shows its value rounded by its mask (maskedDisplays in
+// simulation/Field.h); one whose value does not read keeps its text.
+void writeDisplay(FieldStore& s, Field display, Field value, Field mask, std::string& spare)
+{
+    if (FormatDisplay(s.text(value), s.text(mask), spare))
+        s.exchange(display, spare);
+}
+
+// One second of stationary time: EndReason::None when the tick completed,
+// and the store has all it wrote; otherwise why the run ends here, with
+// what the tick wrote held in t. Each display is written right after its
+// value, in the order the tick computes them.
+EndReason tick(FieldStore& s, TickTexts& t)
+{
+    t.acceleration.written = t.accelerationDisplay.written = t.sum.written = false;
+
     // Acceleration, from the force and the current inertial mass.
     const double a = storedNumber(s, Field::Force) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return EndReason::NotComputable;  // nothing of this tick can be written
-    WriteNumber(a, s.rewrite(Field::Acceleration));
-    FormatDisplay(s.text(Field::Acceleration), s.text(Field::AccelerationAndVelocityMask),
-                  s.rewrite(Field::AccelerationDisplay));
+    WriteNumber(a, t.acceleration.text);
+    t.acceleration.written = true;
+    t.accelerationDisplay.written = FormatDisplay(
+        t.acceleration.text, s.text(Field::AccelerationAndVelocityMask), t.accelerationDisplay.text);
 
     // The velocity accumulator adds the acceleration text in exact decimal.
-    // A sum too large for the decimal type ends the run; the accumulator
-    // keeps the last sum that fitted (AddDecimal leaves it alone).
-    if (!AddDecimal(s.text(Field::VelocitySum), s.text(Field::Acceleration), s.rewrite(Field::VelocitySum)))
+    // A sum too large for the decimal type ends the run, which keeps the
+    // last sum that fitted.
+    t.sum.written = AddDecimal(s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
+    if (!t.sum.written)
         return EndReason::SumTooLarge;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
-    const double v = storedNumber(s, Field::VelocitySum);
+    const double v = numberIn(t.sum.text);
     if (std::isnan(v))
         return EndReason::NotComputable;
     if (!(std::abs(v) < c))
@@ -68,24 +146,24 @@ EndReason tick(FieldStore& s)
     if (!(g > 0) || !std::isfinite(m))
         return EndReason::MassTooLarge;  // a mass no double holds: end cleanly
 
+    // The tick completes.
+    putHeld(s, t);
     s.setText(Field::Velocity, s.text(Field::VelocitySum));
     // The velocity display rounds the velocity's own digits: the accumulator's
     // text holds more of them than the double v does.
-    FormatDisplay(s.text(Field::Velocity), s.text(Field::AccelerationAndVelocityMask),
-                  s.rewrite(Field::VelocityDisplay));
+    writeDisplay(s, Field::VelocityDisplay, Field::Velocity, Field::AccelerationAndVelocityMask, t.spare);
 
-    WriteNumber(m, s.rewrite(Field::InertialMass));
-    FormatDisplay(s.text(Field::InertialMass), s.text(Field::MassMask), s.rewrite(Field::MassDisplay));
+    writeNumber(s, Field::InertialMass, m, t.spare);
+    writeDisplay(s, Field::MassDisplay, Field::InertialMass, Field::MassMask, t.spare);
 
-    WriteNumber(storedNumber(s, Field::ProperLength) * g, s.rewrite(Field::Length));
-    FormatDisplay(s.text(Field::Length), s.text(Field::LengthMask), s.rewrite(Field::LengthDisplay));
+    writeNumber(s, Field::Length, storedNumber(s, Field::ProperLength) * g, t.spare);
+    writeDisplay(s, Field::LengthDisplay, Field::Length, Field::LengthMask, t.spare);
 
     // The stationary clock's caption is its only store, shown as written.
-    WriteNumber(storedNumber(s, Field::StationaryClock) + 1, s.rewrite(Field::StationaryClock));
+    writeNumber(s, Field::StationaryClock, storedNumber(s, Field::StationaryClock) + 1, t.spare);
 
-    WriteNumber(storedNumber(s, Field::TimeOnBoard) + g, s.rewrite(Field::TimeOnBoard));
-    FormatDisplay(s.text(Field::TimeOnBoard), s.text(Field::TimeOnBoardMask),
-                  s.rewrite(Field::TimeOnBoardDisplay));
+    writeNumber(s, Field::TimeOnBoard, storedNumber(s, Field::TimeOnBoard) + g, t.spare);
+    writeDisplay(s, Field::TimeOnBoardDisplay, Field::TimeOnBoard, Field::TimeOnBoardMask, t.spare);
 
     return EndReason::None;
 }
@@ -210,16 +288,21 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
     // shows Running.
     s.setText(Field::RunFlag, WriteInteger(0));
     showRunning(host);
+    TickTexts texts;
     for (;;) {
         if (!host.processPendingEvents())
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
-        if (const EndReason reason = tick(s); reason != EndReason::None) {
+        const EndReason reason = tick(s, texts);
+        if (reason != EndReason::None) {
+            host.runEnding(s, endingTick(reason, s, texts));
+            putHeld(s, texts);
             // The run flag goes up, then the window shows Ended.
             s.setText(Field::RunFlag, WriteInteger(1));
             showEnded(host);
             return {RunOutcome::Ended, {}, reason};
         }
+        host.tickCompleted(s);
         // Stop was handled in this tick's event pass: the tick has completed,
         // and only now does the window show Paused.
         if (storedNumber(s, Field::RunFlag) == 1) {

@@ -37,15 +37,6 @@ enum class RunOutcome {
     Quit,     // the program is ending; the run stopped where it was
 };
 
-// Why a run ended (outcome Ended).
-enum class EndReason {
-    None,           // the run did not end: refused, paused or quit
-    SpeedLimit,     // the velocity reached the speed limit, +c or -c
-    MassTooLarge,   // below the limit, but the inertial mass no longer fits a double
-    SumTooLarge,    // the velocity sum no longer fits the exact decimal type; it keeps the last sum that did
-    NotComputable,  // a stored value no longer reads, or the acceleration is not finite
-};
-
 struct RunResult {
     RunOutcome outcome = RunOutcome::Paused;
     InputProblem problem;                // when outcome is Refused
@@ -55,7 +46,9 @@ struct RunResult {
 // The Accelerate command: starts a run, or continues a paused one, from what
 // the store holds, and returns when the run pauses, ends or the program ends.
 // Each tick lets the host handle pending events, pauses 1000 / k ms, then
-// computes one second of stationary time.
+// computes one second of stationary time, and tells the host that it has
+// completed (ControlHost::tickCompleted) or that it ends the run
+// (ControlHost::runEnding).
 RunResult Accelerate(FieldStore& store, ControlHost& host);
 
 // Why a run ended other than at the speed limit, for the user: "the run

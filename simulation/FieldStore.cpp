@@ -40,12 +40,22 @@ std::string FieldStore::initialText(Field f)
 void FieldStore::setText(Field f, std::string_view text)
 {
     assign(f, text);
-    // The input mirrors: the mass and length displays follow their inputs
-    // whoever writes them.
+    mirror(f);
+}
+
+void FieldStore::exchange(Field f, std::string& text)
+{
+    m_texts[index(f)].swap(text);
+    m_changed |= 1u << index(f);
+    mirror(f);
+}
+
+void FieldStore::mirror(Field f)
+{
     if (f == Field::RestMass)
-        assign(Field::MassDisplay, text);
+        assign(Field::MassDisplay, m_texts[index(f)]);
     else if (f == Field::ProperLength)
-        assign(Field::LengthDisplay, text);
+        assign(Field::LengthDisplay, m_texts[index(f)]);
 }
 
 std::uint32_t FieldStore::takeChanged()

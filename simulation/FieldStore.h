@@ -4,7 +4,6 @@
 #include "simulation/NumberText.h"
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -36,17 +35,12 @@ public:
     const std::string& text(Field f) const { return m_texts[index(f)]; }
     void setText(Field f, std::string_view text);
 
-    // The text of f to be replaced in place, for the conversions that write
-    // straight into a string: no copy, and no allocation, since every text
-    // keeps room for a written number. Marks f changed. Not for the mirrored
-    // inputs Text2 and Text8, whose displays would not follow: write those
-    // with setText().
-    std::string& rewrite(Field f)
-    {
-        assert(f != Field::RestMass && f != Field::ProperLength);
-        m_changed |= 1u << index(f);
-        return m_texts[index(f)];
-    }
+    // Puts text into f as setText() does, the input mirrors included, and
+    // hands back f's old text in `text`. The two strings trade their
+    // storage: a tick writes each value into a string of its own and puts
+    // it here, which neither copies nor allocates, and writes the next
+    // value over the old text it got back.
+    void exchange(Field f, std::string& text);
 
     // The fields written since the last call (or since the store was made,
     // which writes them all), one bit per field (bit index(f)), and clears
@@ -55,6 +49,9 @@ public:
 
 private:
     void assign(Field f, std::string_view text);
+    // The input mirrors: the mass and length displays follow their inputs
+    // whoever writes them.
+    void mirror(Field f);
 
     std::array<std::string, fieldCount> m_texts;
     std::uint32_t m_changed = 0;

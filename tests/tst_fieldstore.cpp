@@ -17,6 +17,8 @@ private slots:
     void namesRoundTrip();
     void mirrorsFollowTheirInputs();
     void changesAreRecorded();
+    void exchangeTradesTexts_data();
+    void exchangeTradesTexts();
 };
 
 void TestFieldStore::initialTexts_data()
@@ -92,6 +94,46 @@ void TestFieldStore::changesAreRecorded()
         (1u << index(Field::Text9)) | (1u << index(Field::Text2)) | (1u << index(Field::Label19));
     QCOMPARE(changed, expected);
     QCOMPARE(s.takeChanged(), 0u);
+}
+
+void TestFieldStore::exchangeTradesTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mirror");  // the display that follows it, if any
+    QTest::newRow("a value") << "Text9" << QString();
+    QTest::newRow("a display") << "Label17" << QString();
+    QTest::newRow("the rest mass") << "Text2"
+                                   << "Label19";
+    QTest::newRow("the length") << "Text8"
+                                << "Label24";
+}
+
+// A text put in with exchange() is the field's, as with setText(): its
+// mirror follows and the change is recorded. The strings trade their
+// storage, and the old text comes back.
+void TestFieldStore::exchangeTradesTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mirror);
+    const Field field = *fieldByName(name.toStdString());
+    FieldStore s;
+    s.setText(field, "old");
+    s.takeChanged();
+
+    std::string text = "12,5";
+    text.reserve(numberTextCapacity);
+    const char* storage = text.data();
+    s.exchange(field, text);
+    QCOMPARE(s.text(field), "12,5");
+    QCOMPARE(text, "old");
+    QCOMPARE(static_cast<const void*>(s.text(field).data()), static_cast<const void*>(storage));
+    std::uint32_t expected = 1u << index(field);
+    if (!mirror.isEmpty()) {
+        const Field display = *fieldByName(mirror.toStdString());
+        QCOMPARE(s.text(display), "12,5");
+        expected |= 1u << index(display);
+    }
+    QCOMPARE(s.takeChanged(), expected);
 }
 
 QTEST_APPLESS_MAIN(TestFieldStore)

@@ -84,8 +84,8 @@ std::optional<long long> count(std::string_view text)
     return n;
 }
 
-// Writes the table. The host is called at the start of every tick, so each
-// call after the first finds the previous tick completed in the store.
+// Writes the table: the header, the row of each completed tick on the
+// stride and of the last one, and the end line of a run that ends.
 class TableHost final : public ControlHost {
 public:
     TableHost(FieldStore& store, long long ticks, long long every, bool displays)
@@ -110,25 +110,8 @@ public:
     {
         if (outputFailed())
             return false;
-        if (m_calls > 0) {
-            const long long completed = m_calls;
-            if (completed % m_every == 0) {
-                printRow(m_store.text(Field::Acceleration), m_store.text(Field::VelocitySum),
-                         m_store.text(Field::AccelerationDisplay));
-                m_printed = completed;
-            } else {
-                // The tick that reaches the limit overwrites these (and the
-                // acceleration display); keep them in case this tick turns
-                // out to be the last completed.
-                m_lastA.assign(m_store.text(Field::Acceleration));
-                m_lastSum.assign(m_store.text(Field::VelocitySum));
-                if (m_displays)
-                    m_lastShownA.assign(m_store.text(Field::AccelerationDisplay));
-            }
-        }
-        ++m_calls;
-        if (m_ticks > 0 && m_calls == m_ticks)
-            m_store.setText(Field::RunFlag, WriteInteger(1));  // Stop, handled in this tick
+        if (m_ticks > 0 && m_completed + 1 == m_ticks)
+            m_store.setText(Field::RunFlag, WriteInteger(1));  // Stop, handled in the last tick asked for
         return true;
     }
 
@@ -136,43 +119,38 @@ public:
     void setEnabled(Control, bool) override { }
     void setLocked(Field, bool) override { }
 
-    // After the run: the last completed tick if it was not printed yet, and
-    // for a run that reached the limit the line of the tick that did.
-    void finish(RunOutcome outcome)
+    void tickCompleted(const FieldStore& store) override
     {
-        if (outcome == RunOutcome::Paused) {
-            if (m_printed != m_calls)
-                printRow(m_store.text(Field::Acceleration), m_store.text(Field::VelocitySum),
-                         m_store.text(Field::AccelerationDisplay));
-            return;
-        }
-        const long long completed = m_calls - 1;
-        if (completed > 0 && m_printed != completed)
-            printRow(m_lastA, m_lastSum, m_lastShownA);
-        RunRowTexts end = runRowTexts(m_store);
+        ++m_completed;
+        if (m_completed % m_every == 0 || m_completed == m_ticks)
+            printLine(store, runRowTexts(store), store.text(Field::AccelerationDisplay));
+    }
+
+    // The last completed tick, if it was not on the stride, then the end
+    // line: what the store shows, with what the ending tick wrote.
+    void runEnding(const FieldStore& store, const EndingTick& ending) override
+    {
+        if (m_completed > 0 && m_completed % m_every != 0)
+            printLine(store, runRowTexts(store), store.text(Field::AccelerationDisplay));
+        RunRowTexts end = runRowTexts(store);
         end.t = "end";
-        printLine(end, m_store.text(Field::AccelerationDisplay));
+        end.a = ending.acceleration;
+        end.sum = ending.sum;
+        printLine(store, end, ending.accelerationDisplay);
     }
 
 private:
-    // a, sum and the acceleration display are given: at the end the store
-    // holds those of the tick that reached the limit.
-    void printRow(std::string_view a, std::string_view sum, std::string_view shownA)
-    {
-        RunRowTexts row = runRowTexts(m_store);
-        row.a = a;
-        row.sum = sum;
-        printLine(row, shownA);
-    }
-
-    void printLine(const RunRowTexts& row, std::string_view shownA)
+    // The row, and with the displays those the store shows but the
+    // acceleration display, which is given.
+    void printLine(const FieldStore& store, const RunRowTexts& row, std::string_view accelerationDisplay)
     {
         m_line.clear();
         appendRunRow(m_line, row);
         if (m_displays) {
             for (Field f : displayFields) {
                 m_line.push_back('\t');
-                m_line.append(f == Field::AccelerationDisplay ? shownA : std::string_view(m_store.text(f)));
+                m_line.append(f == Field::AccelerationDisplay ? accelerationDisplay
+                                                              : std::string_view(store.text(f)));
             }
         }
         m_line.push_back('\n');
@@ -185,9 +163,8 @@ private:
     const long long m_ticks;
     const long long m_every;
     const bool m_displays;
-    long long m_calls = 0;
-    long long m_printed = 0;
-    std::string m_lastA, m_lastSum, m_lastShownA, m_line;
+    long long m_completed = 0;
+    std::string m_line;
 };
 
 // The options of a run, as the command line gives them.
@@ -316,11 +293,9 @@ int main(int argc, char** argv)
         return finish();
 
     const RunResult result = Accelerate(store, host);
-    if (result.outcome == RunOutcome::Quit)
-        return finish();  // a write failed
-    host.finish(result.outcome);
-    if (const int status = finish(); status != 0)
-        return status;
+    const int status = finish();
+    if (status != 0 || result.outcome == RunOutcome::Quit)
+        return status;  // Quit: a write failed
 
     // The end line looks alike for every end; say why a run ended other
     // than at the speed limit.

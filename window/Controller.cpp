@@ -186,7 +186,6 @@ void Controller::refresh()
 
 bool Controller::processPendingEvents()
 {
-    m_chart.eventPass();
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
     // The input held back while the run waited is still in the platform's
@@ -240,6 +239,16 @@ void Controller::waitServingAllButInput(Pause& pause)
     }
     m_wakeUp.stop();
     pause.finish();
+}
+
+void Controller::tickCompleted(const FieldStore&)
+{
+    m_chart.tickCompleted();
+}
+
+void Controller::runEnding(const FieldStore&, const EndingTick&)
+{
+    m_chart.runEnding();
 }
 
 void Controller::setEnabled(Control control, bool enabled)

@@ -51,6 +51,9 @@ public:
     // the window serves everything but the user's input, which waits for
     // the next event pass.
     void pause(int milliseconds) override;
+    // The chart's record follows the run.
+    void tickCompleted(const FieldStore& store) override;
+    void runEnding(const FieldStore& store, const EndingTick& ending) override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
     // Paces a run's ticks from the moment it shows Running, moves the

@@ -36,8 +36,10 @@ public:
     RunChart(const FieldStore& store, QWidget* owner);
     ~RunChart() override;
 
-    // At the start of every event pass: the tick before has completed.
-    void eventPass() { m_history.eventPass(m_store); }
+    // A tick of the run has completed.
+    void tickCompleted() { m_history.tickCompleted(m_store); }
+    // The run ends in the tick after the one the store shows.
+    void runEnding() { m_history.runEnding(m_store); }
     // A control state has been shown.
     void stateShown(ControlState state);
     // At the start of each pause of a run, once the displays have caught up
