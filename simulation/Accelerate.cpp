@@ -37,26 +37,22 @@ struct HeldText {
     bool written = false;  // in this tick
 };
 
-// The texts of a tick, each in storage of its own that keeps its room from
-// tick to tick: the tick writes a value into one of them and puts it into
-// the store (FieldStore::exchange), which hands back the old text to be
-// written over next time.
-//
-// The acceleration, its display and the velocity sum are held here until
-// the tick knows whether it completes: the host hears of an end while the
-// store still shows the last completed tick, and the texts of the tick that
-// ended the run beside it (ControlHost::runEnding).
+// The acceleration, its display and the velocity sum of a tick, held here
+// until the tick knows whether it completes: the host hears of an end while
+// the store still shows the last completed tick, with the texts of the tick
+// that ended the run beside it (ControlHost::runEnding). Each text keeps its
+// room from tick to tick, and trades its storage with the store's text when
+// the store takes it (FieldStore::exchange), so neither copies.
 struct TickTexts {
     TickTexts()
     {
-        for (std::string* text : {&acceleration.text, &accelerationDisplay.text, &sum.text, &spare})
-            text->reserve(numberTextCapacity);
+        for (HeldText* held : {&acceleration, &accelerationDisplay, &sum})
+            held->text.reserve(numberTextCapacity);
     }
 
     HeldText acceleration;
     HeldText accelerationDisplay;
     HeldText sum;
-    std::string spare;  // each later value and display in turn
 };
 
 double numberIn(std::string_view text)
@@ -91,23 +87,10 @@ EndingTick endingTick(EndReason reason, const FieldStore& s, const TickTexts& t)
             heldOr(t.sum, s.text(Field::VelocitySum))};
 }
 
-void writeNumber(FieldStore& s, Field f, double x, std::string& spare)
-{
-    WriteNumber(x, spare);
-    s.exchange(f, spare);
-}
-
-// A display shows its value rounded by its mask (maskedDisplays in
-// simulation/Field.h); one whose value does not read keeps its text.
-void writeDisplay(FieldStore& s, Field display, Field value, Field mask, std::string& spare)
-{
-    if (FormatDisplay(s.text(value), s.text(mask), spare))
-        s.exchange(display, spare);
-}
-
 // One second of stationary time: EndReason::None when the tick completed,
 // and the store has all it wrote; otherwise why the run ends here, with
-// what the tick wrote held in t. Each display is written right after its
+// what the tick wrote held in t. Each display is its value rounded by its
+// mask (maskedDisplays in simulation/Field.h), written right after the
 // value, in the order the tick computes them.
 EndReason tick(FieldStore& s, TickTexts& t)
 {
@@ -151,19 +134,19 @@ EndReason tick(FieldStore& s, TickTexts& t)
     s.setText(Field::Velocity, s.text(Field::VelocitySum));
     // The velocity display rounds the velocity's own digits: the accumulator's
     // text holds more of them than the double v does.
-    writeDisplay(s, Field::VelocityDisplay, Field::Velocity, Field::AccelerationAndVelocityMask, t.spare);
+    s.writeDisplay(Field::VelocityDisplay, Field::Velocity, Field::AccelerationAndVelocityMask);
 
-    writeNumber(s, Field::InertialMass, m, t.spare);
-    writeDisplay(s, Field::MassDisplay, Field::InertialMass, Field::MassMask, t.spare);
+    s.writeNumber(Field::InertialMass, m);
+    s.writeDisplay(Field::MassDisplay, Field::InertialMass, Field::MassMask);
 
-    writeNumber(s, Field::Length, storedNumber(s, Field::ProperLength) * g, t.spare);
-    writeDisplay(s, Field::LengthDisplay, Field::Length, Field::LengthMask, t.spare);
+    s.writeNumber(Field::Length, storedNumber(s, Field::ProperLength) * g);
+    s.writeDisplay(Field::LengthDisplay, Field::Length, Field::LengthMask);
 
     // The stationary clock's caption is its only store, shown as written.
-    writeNumber(s, Field::StationaryClock, storedNumber(s, Field::StationaryClock) + 1, t.spare);
+    s.writeNumber(Field::StationaryClock, storedNumber(s, Field::StationaryClock) + 1);
 
-    writeNumber(s, Field::TimeOnBoard, storedNumber(s, Field::TimeOnBoard) + g, t.spare);
-    writeDisplay(s, Field::TimeOnBoardDisplay, Field::TimeOnBoard, Field::TimeOnBoardMask, t.spare);
+    s.writeNumber(Field::TimeOnBoard, storedNumber(s, Field::TimeOnBoard) + g);
+    s.writeDisplay(Field::TimeOnBoardDisplay, Field::TimeOnBoard, Field::TimeOnBoardMask);
 
     return EndReason::None;
 }

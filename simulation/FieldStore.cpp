@@ -9,7 +9,7 @@ FieldStore::FieldStore()
 {
     for (int i = 0; i < fieldCount; ++i) {
         m_texts[i].reserve(numberTextCapacity);
-        assign(static_cast<Field>(i), initialText(static_cast<Field>(i)));
+        setText(static_cast<Field>(i), initialText(static_cast<Field>(i)));
     }
 }
 
@@ -39,23 +39,16 @@ std::string FieldStore::initialText(Field f)
 
 void FieldStore::setText(Field f, std::string_view text)
 {
-    assign(f, text);
-    mirror(f);
+    // assign() keeps the string's capacity, so a tick's writes do not allocate.
+    m_texts[index(f)].assign(text);
+    wrote(f);
 }
 
-void FieldStore::exchange(Field f, std::string& text)
+void FieldStore::mirror(Field input)
 {
-    m_texts[index(f)].swap(text);
-    m_changed |= 1u << index(f);
-    mirror(f);
-}
-
-void FieldStore::mirror(Field f)
-{
-    if (f == Field::RestMass)
-        assign(Field::MassDisplay, m_texts[index(f)]);
-    else if (f == Field::ProperLength)
-        assign(Field::LengthDisplay, m_texts[index(f)]);
+    const Field display = input == Field::RestMass ? Field::MassDisplay : Field::LengthDisplay;
+    m_texts[index(display)].assign(m_texts[index(input)]);
+    m_changed |= 1u << index(display);
 }
 
 std::uint32_t FieldStore::takeChanged()
@@ -63,13 +56,6 @@ std::uint32_t FieldStore::takeChanged()
     const std::uint32_t changed = m_changed;
     m_changed = 0;
     return changed;
-}
-
-void FieldStore::assign(Field f, std::string_view text)
-{
-    // assign() keeps the string's capacity, so a tick's writes do not allocate.
-    m_texts[index(f)].assign(text);
-    m_changed |= 1u << index(f);
 }
 
 }  // namespace tessivarne

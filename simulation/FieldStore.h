@@ -35,12 +35,32 @@ public:
     const std::string& text(Field f) const { return m_texts[index(f)]; }
     void setText(Field f, std::string_view text);
 
-    // Puts text into f as setText() does, the input mirrors included, and
-    // hands back f's old text in `text`. The two strings trade their
-    // storage: a tick writes each value into a string of its own and puts
-    // it here, which neither copies nor allocates, and writes the next
-    // value over the old text it got back.
-    void exchange(Field f, std::string& text);
+    // The writes of a tick, which neither copy nor allocate: every text
+    // keeps room for a written number. Each writes a field as setText()
+    // does, the input mirrors included, and marks it changed.
+    //
+    // x written into f in place, as WriteNumber() writes it.
+    void writeNumber(Field f, double x)
+    {
+        WriteNumber(x, m_texts[index(f)]);
+        wrote(f);
+    }
+    // The display in place: the value's text rounded by the mask, as
+    // FormatDisplay() writes it, which reads them in full first. A display
+    // whose value does not read keeps its text.
+    void writeDisplay(Field display, Field value, Field mask)
+    {
+        if (FormatDisplay(m_texts[index(value)], m_texts[index(mask)], m_texts[index(display)]))
+            wrote(display);
+    }
+    // text put into f, and f's old text handed back in `text`: the two
+    // strings trade their storage, so the next text can be written over the
+    // old one.
+    void exchange(Field f, std::string& text)
+    {
+        m_texts[index(f)].swap(text);
+        wrote(f);
+    }
 
     // The fields written since the last call (or since the store was made,
     // which writes them all), one bit per field (bit index(f)), and clears
@@ -48,10 +68,15 @@ public:
     std::uint32_t takeChanged();
 
 private:
-    void assign(Field f, std::string_view text);
-    // The input mirrors: the mass and length displays follow their inputs
-    // whoever writes them.
-    void mirror(Field f);
+    // Marks f changed. The input mirrors: the mass and length displays
+    // follow their inputs whoever writes them.
+    void wrote(Field f)
+    {
+        m_changed |= 1u << index(f);
+        if (f == Field::RestMass || f == Field::ProperLength)
+            mirror(f);
+    }
+    void mirror(Field input);
 
     std::array<std::string, fieldCount> m_texts;
     std::uint32_t m_changed = 0;
