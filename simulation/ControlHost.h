@@ -65,12 +65,18 @@ public:
     // steps to be the given whole number of milliseconds long: the pace of
     // the command (a run's ticks at the time factor, the credits' letters).
     // How the host keeps that pace is its own affair (the window's is in
-    // Controller::pause); one without a screen may return at once.
+    // Controller::pause); one without a screen may return at once. Each
+    // step then writes the store, and tells the host so (tickCompleted,
+    // runEnding, characterTyped).
     virtual void pause(int milliseconds) = 0;
 
     // A tick of a run has completed: the store holds all it wrote. Does
     // nothing by default.
     virtual void tickCompleted(const FieldStore& store) { (void)store; }
+
+    // The credits have typed a character into the store. Does nothing by
+    // default.
+    virtual void characterTyped() { }
 
     // The tick after the last completed one ends the run. The host hears of
     // it before the store takes what that tick wrote, so the store still

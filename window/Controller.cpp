@@ -206,20 +206,42 @@ void Controller::pause(int milliseconds)
     // A run's pause ends at the tick's deadline, the asked time after the
     // last one: the tick's work is inside its period, and the clocks gain k
     // seconds per real second. The credits' steps pause the asked time.
-    //
-    // The displays catch up at the start of the pause: refreshed if waiting
-    // for the next tick would leave the screen a frame behind, and painted
-    // at once. The pause still ends when it would have, so the painting
-    // (which waits for the X server besides) takes nothing from the rate.
+    m_stepMilliseconds = milliseconds;
     Pause pause =
         m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
+    waitServingAllButInput(pause);
+}
+
+void Controller::tickCompleted(const FieldStore&)
+{
+    m_chart.tickCompleted();
+    showStep();
+}
+
+void Controller::runEnding(const FieldStore&, const EndingTick&)
+{
+    m_chart.runEnding();
+}
+
+void Controller::characterTyped()
+{
+    showStep();
+}
+
+void Controller::showStep()
+{
+    // The displays catch up with a step of a run or of the credits once
+    // waiting for the next step would leave the screen a frame behind:
+    // refreshed and painted at once, inside the step's period, before its
+    // event pass and its pause. A run's pause still ends at its deadline,
+    // so the painting (which waits for the X server besides) takes nothing
+    // from the rate. The chart follows.
     const bool painting = m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds;
     if (painting) {
         refresh();
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
     }
-    m_chart.pauseBegun(milliseconds, painting);
-    waitServingAllButInput(pause);
+    m_chart.followRun(m_stepMilliseconds, painting);
 }
 
 void Controller::waitServingAllButInput(Pause& pause)
@@ -239,16 +261,6 @@ void Controller::waitServingAllButInput(Pause& pause)
     }
     m_wakeUp.stop();
     pause.finish();
-}
-
-void Controller::tickCompleted(const FieldStore&)
-{
-    m_chart.tickCompleted();
-}
-
-void Controller::runEnding(const FieldStore&, const EndingTick&)
-{
-    m_chart.runEnding();
 }
 
 void Controller::setEnabled(Control control, bool enabled)

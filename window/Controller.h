@@ -46,14 +46,15 @@ public:
     // Paces a run by deadline: each tick's pause ends the asked time after
     // the last tick's deadline (the first one that long after the run
     // showed Running), so the tick's own work is inside its step rather
-    // than added to it. The credits' steps pause the asked time. The
-    // displays and the chart catch up at the start of a pause; during it
-    // the window serves everything but the user's input, which waits for
-    // the next event pass.
+    // than added to it. The credits' steps pause the asked time. During a
+    // pause the window serves everything but the user's input, which waits
+    // for the next event pass.
     void pause(int milliseconds) override;
-    // The chart's record follows the run.
+    // The chart's record follows the run, and the window shows the tick
+    // (showStep()).
     void tickCompleted(const FieldStore& store) override;
     void runEnding(const FieldStore& store, const EndingTick& ending) override;
+    void characterTyped() override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
     // Paces a run's ticks from the moment it shows Running, moves the
@@ -87,6 +88,7 @@ private:
     void showSpinSetting(SpinButton* spin, Spinner spinner);
     void showEnd(EndReason reason);
     void summarize();
+    void showStep();
     void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
     // The message box of a refused input or of a run that ended short.
@@ -123,7 +125,8 @@ private:
     bool m_ending = false;
     QElapsedTimer m_sinceRefresh;
     QElapsedTimer m_sinceEvents;
-    qint64 m_cycle = 0;  // ns between the last two event passes of a run
+    qint64 m_cycle = 0;          // ns between the last two event passes of a run
+    int m_stepMilliseconds = 0;  // what the last pause was asked for
     TickDeadline m_tickDeadline;
     bool m_pacing = false;  // a run shows Running: its pauses keep the deadlines
     QTimer m_wakeUp;

@@ -45,6 +45,7 @@ bool Credits(FieldStore& store, ControlHost& host)
             store.setText(phase.target, phase.word.substr(0, n));
             if (phase.cleared)
                 store.setText(*phase.cleared, "");
+            host.characterTyped();
         }
     }
 
