@@ -410,8 +410,9 @@ struct Bench {
             "%s k = %d, %.1f s: the stationary clock gained %.0f s, %.2f per real second = %.5f of k; "
             "%lld ticks\n",
             title ? title : "==", k, wall, f.clockGain, rate, rate / k, f.pauses);
-        std::printf("  %lld ticks stalled (%lld of them in the cycle after one that painted), losing %.2f ms\n",
-                    f.stalls, f.stallsAfterPaint, double(f.stallLoss) / 1e6);
+        std::printf(
+            "  %lld ticks stalled (%lld of them in the cycle after one that painted), losing %.2f ms\n",
+            f.stalls, f.stallsAfterPaint, double(f.stallLoss) / 1e6);
         std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
                     user, system);
         if (f.pauses) {
