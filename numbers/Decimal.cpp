@@ -239,7 +239,8 @@ std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view de
     std::string ascii;  // not needed: the type reads ASCII digits alone
     if (!detail::scanNumber(text, {.separator = decimalSeparator}, parts, ascii))
         return std::nullopt;
-    if (const auto c = exactCoefficient(parts))
+    const auto c = exactCoefficient(parts);
+    if (c)
         return Decimal(*c, scaleOf(parts), parts.negative);
     const auto fitted = fit(exactOf(parts), scaleOf(parts));
     if (!fitted)

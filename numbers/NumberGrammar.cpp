@@ -167,7 +167,8 @@ std::size_t minusSignLength(std::string_view text, std::string_view minusSign)
         return minusSign.size();
     std::size_t t = 0;
     for (std::size_t i = 0; i < minusSign.size();) {
-        if (const std::size_t mark = bidiMarkLength(minusSign.substr(i))) {
+        const std::size_t mark = bidiMarkLength(minusSign.substr(i));
+        if (mark > 0) {
             i += mark;
             continue;
         }

@@ -248,15 +248,17 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
             return InputProblem{inputFields[i], kind};
         }
     }
-    if (const auto problem = massProblem(input[1].value, input[1].tiny))
-        return problem;
+    const auto restMass = massProblem(input[1].value, input[1].tiny);
+    if (restMass)
+        return restMass;
 
     // The first tick's acceleration, as the tick computes it. Later ticks
     // divide by a larger mass, so it is the largest of the run. The first
     // divisor is the mass display, which mirrors the rest mass.
     const double first = divisor(store);
-    if (const auto problem = massProblem(first, ReadNumber(store.text(Field::MassDisplay)).tiny))
-        return problem;
+    const auto firstDivisor = massProblem(first, ReadNumber(store.text(Field::MassDisplay)).tiny);
+    if (firstDivisor)
+        return firstDivisor;
     if (!std::isfinite(input[0].value / first * unitFactor))
         return InputProblem{Field::Force, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
@@ -264,7 +266,8 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
 
 RunResult Accelerate(FieldStore& s, ControlHost& host)
 {
-    if (const auto problem = checkInputs(s))
+    const std::optional<InputProblem> problem = checkInputs(s);
+    if (problem)
         return {RunOutcome::Refused, *problem};
 
     // Start, or resume a paused run: the run flag goes down and the window

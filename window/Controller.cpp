@@ -164,15 +164,17 @@ void Controller::refresh()
     while (changed) {
         const int i = __builtin_ctz(changed);
         changed &= changed - 1;
-        if (QLineEdit* edit = m_edits[i]) {
-            const QString text = qtext(m_store.text(static_cast<Field>(i)));
-            if (edit->text() != text) {
-                const QScopedValueRollback<bool> showing(m_showingStore, true);
-                edit->setText(text);
-            }
-        } else if (DisplayLabel* display = m_displays[i]) {
-            display->setText(qtext(m_store.text(static_cast<Field>(i))));
+        QLineEdit* edit = m_edits[i];
+        DisplayLabel* display = m_displays[i];
+        if (!edit && !display)
+            continue;  // a hidden field
+        const QString text = qtext(m_store.text(static_cast<Field>(i)));
+        if (edit && edit->text() != text) {
+            const QScopedValueRollback<bool> showing(m_showingStore, true);
+            edit->setText(text);
         }
+        if (display)
+            display->setText(text);
     }
     for (std::size_t i = 0; i < m_spins.size(); ++i) {
         if (written & (1u << index(spinnerField(m_spinners[i]))))
@@ -191,7 +193,8 @@ bool Controller::processPendingEvents()
     // The input held back while the run waited is still in the platform's
     // queue, which the event loop looks into only when woken: wake it, or
     // the input would wait for whatever comes next from the window system.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher)
         dispatcher->wakeUp();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // The input queued since the last pass has been taken: an arrow still
@@ -294,7 +297,8 @@ void Controller::setEnabled(Control control, bool enabled)
 
 void Controller::setLocked(Field field, bool locked)
 {
-    if (QLineEdit* edit = m_edits[index(field)])
+    QLineEdit* edit = m_edits[index(field)];
+    if (edit)
         edit->setReadOnly(locked);
 }
 
@@ -404,7 +408,8 @@ void Controller::showProblem(const InputProblem& problem)
 {
     // The field to mend has the focus, its text selected, for when the user
     // comes back to the window.
-    if (QLineEdit* edit = m_edits[index(problem.field)]) {
+    QLineEdit* edit = m_edits[index(problem.field)];
+    if (edit) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }

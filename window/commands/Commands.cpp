@@ -31,7 +31,8 @@ void redrawIfStopped(FieldStore& store, Field mask)
     for (const MaskedDisplay& d : maskedDisplays) {
         if (d.mask != mask || !writtenByATick(store, d.value))
             continue;
-        if (const auto shown = FormatDisplay(store.text(d.value), store.text(mask)))
+        const std::optional<std::string> shown = FormatDisplay(store.text(d.value), store.text(mask));
+        if (shown)
             store.setText(d.display, *shown);
     }
 }
