@@ -1,6 +1,6 @@
 // The window on a real X server: its size as the window system sees it, a
-// picture of it, and its close box. Started by run_x11.sh, which provides the
-// server.
+// picture of it, and its close box. Started by tests/session.sh, which
+// provides the server.
 
 #include "tests/support/CloseBox.h"
 #include "tests/support/WindowDriver.h"
@@ -73,7 +73,7 @@ private slots:
 void TestWindowX11::initTestCase()
 {
     if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
+        QSKIP("needs an X server (run through tests/session.sh)");
 }
 
 void TestWindowX11::clientAreaAndPicture()

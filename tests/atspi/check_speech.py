@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """What the screen reader Orca says of the program, every action a real key
-press: a window manager (openbox) and Orca are started on the private
-desktop of session.sh, Orca with settings of its own in a fresh folder and a
-debug log, whose SPEECH OUTPUT lines are what a user would hear.
+press: Orca is started on the private desktop of tests/session.sh, which has
+a window manager (openbox) and the accessibility bus, with settings of its
+own in a fresh folder and a debug log, whose SPEECH OUTPUT lines are what a
+user would hear.
 
-    session.sh --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
+    tests/session.sh --a11y --window-manager --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
 
 The keys, and what must be heard after them:
 - Down on the time factor's spin button: the new factor, 100; Down on a
@@ -105,7 +106,7 @@ def key(*names):
 
 
 class Desktop:
-    """The window manager, Orca and the program, each stopped at the end."""
+    """Orca and the program, each stopped at the end."""
 
     def __init__(self):
         self.work = tempfile.mkdtemp(prefix="tessivarne-orca.")
@@ -182,10 +183,15 @@ def main():
     # How long Orca is given to speak after each key.
     parser.add_argument("--settle", type=float, default=1.5)
     args = parser.parse_args()
-    for needed in ("openbox", "orca", "xdotool"):
+    for needed in ("orca", "xdotool"):
         if shutil.which(needed) is None:
             log(f"FAIL {needed} is missing (tools/setup.sh installs it)")
             return 2
+    # A window manager gives the program's windows the keyboard focus, as on
+    # a desktop; Orca speaks what has it.
+    if "window-manager:" not in os.environ.get("TESSIVARNE_SESSION_PIDS", ""):
+        log("FAIL no window manager: run this on the desktop of session.sh --window-manager")
+        return 2
 
     desktop = Desktop()
     marks = []  # (time of day, what was done), in order
@@ -195,9 +201,6 @@ def main():
         log(f"--   {what}")
 
     try:
-        # A window manager gives the program's windows the keyboard focus, as
-        # on a desktop; Orca speaks what has it.
-        desktop.start(["openbox", "--sm-disable"])
         prefs = os.path.join(desktop.work, "orca-settings")
         os.mkdir(prefs)
         orca = desktop.start(["orca", "--replace", "-u", prefs, "--debug-file", desktop.orca_log])
