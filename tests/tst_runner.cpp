@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace tessivarne;
 
 namespace {
@@ -136,6 +138,7 @@ private slots:
     void badOptions();
     void failedWrites_data();
     void failedWrites();
+    void pipeClosedEarlyEndsTheRunner();
     void answersBeforeAFault_data();
     void answersBeforeAFault();
     void bytesOfNoEncodingStayAsTyped();
@@ -514,6 +517,20 @@ void TestRunner::failedWrites()
     const ProgramRun r = run(arguments, Output(output));
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QCOMPARE(r.err, "tessivarne-run: cannot write the output: " + reason + "\n");
+}
+
+void TestRunner::pipeClosedEarlyEndsTheRunner()
+{
+    // A reader that stops after the first line, as head does: the runner
+    // ends by SIGPIPE, as other command-line tools do, and says nothing.
+    QProcess process;
+    process.start(QStringLiteral("/bin/bash"),
+                  {"-c", "\"$0\" --locale en_US | head -n 1; exit \"${PIPESTATUS[0]}\"",
+                   QStringLiteral(TESSIVARNE_RUN)});
+    QVERIFY(process.waitForFinished(runnerTimeoutMs));
+    QCOMPARE(process.exitCode(), 128 + SIGPIPE);
+    QCOMPARE(process.readAllStandardOutput(), header.toUtf8() + '\n');
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 void TestRunner::answersBeforeAFault_data()
