@@ -116,7 +116,7 @@ void TestWindowX11::closeBoxWithTheMessageOpenEndsTheProgram()
     form.Text1->selectAll();
     QTest::keyClicks(form.Text1, "abc");
     QTest::mouseClick(form.CommandButton1, Qt::LeftButton);
-    auto* box = form.findChild<QMessageBox*>("inputProblem");
+    auto* box = form.findChild<QMessageBox*>("message");
     QVERIFY(box && box->isVisible());
 
     // The program's event loop, as main() runs it, ends at the close box.

@@ -319,10 +319,10 @@ void Controller::stateShown(ControlState state)
     if (state == ControlState::Running)
         m_endReason.reset();
 
-    // The message about an input spoke of inputs that a run now accepts, or
-    // that the credits write over.
+    // The message spoke of inputs that a run now accepts, or that the
+    // credits write over, or of a run that is over.
     if (state == ControlState::Running || state == ControlState::CreditsRunning)
-        dismissProblem();
+        dismissMessage();
 
     if (state != ControlState::Running && state != ControlState::CreditsRunning) {
         refresh();
@@ -422,29 +422,29 @@ void Controller::showMessage(const QString& text)
     // its close box and File > Exit, which must end the program at once. It
     // is made once and shown again with each message, so there is never more
     // than one.
-    if (!m_problemBox) {
-        m_problemBox =
+    if (!m_messageBox) {
+        m_messageBox =
             new QMessageBox(QMessageBox::Warning, m_form.windowTitle(), QString(), QMessageBox::Ok, &m_form);
-        m_problemBox->setObjectName("inputProblem");
-        m_problemBox->setWindowModality(Qt::NonModal);
+        m_messageBox->setObjectName("message");
+        m_messageBox->setWindowModality(Qt::NonModal);
         // Once it is dismissed, the keyboard is back in the window, in the
         // field to mend unless the user has moved on. The handler goes with
         // the controller, which goes before the form that owns the box.
-        connect(m_problemBox, &QMessageBox::finished, this, [this] {
+        connect(m_messageBox, &QMessageBox::finished, this, [this] {
             if (!m_ending)
                 m_form.activateWindow();
         });
     }
-    m_problemBox->setText(text);
-    m_problemBox->show();
-    m_problemBox->raise();
-    m_problemBox->activateWindow();
+    m_messageBox->setText(text);
+    m_messageBox->show();
+    m_messageBox->raise();
+    m_messageBox->activateWindow();
 }
 
-void Controller::dismissProblem()
+void Controller::dismissMessage()
 {
-    if (m_problemBox && m_problemBox->isVisible())
-        m_problemBox->done(QMessageBox::Ok);
+    if (m_messageBox && m_messageBox->isVisible())
+        m_messageBox->done(QMessageBox::Ok);
 }
 
 void Controller::stop()

@@ -59,7 +59,8 @@ public:
     void setLocked(Field field, bool locked) override;
     // Paces a run's ticks from the moment it shows Running, moves the
     // keyboard focus to the button that comes next in the state, dismisses
-    // the message about an input once a run or the credits start, and tells
+    // the message (about an input, or a run's end) once a run or the
+    // credits start, and tells
     // assistive tools the displays' final texts once a run or the credits
     // stopped changing them. A pause, an end and the credits' end are told
     // on the button that takes the focus, with the figures (summarize()).
@@ -91,9 +92,9 @@ private:
     void showStep();
     void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
-    // The message box of a refused input or of a run that ended short.
+    // The message box, of a refused input or of a run that ended short.
     void showMessage(const QString& text);
-    void dismissProblem();
+    void dismissMessage();
 
     Form1& m_form;
     FieldStore m_store;
@@ -120,7 +121,7 @@ private:
     bool m_longCommand = false;
     // The message about an input that cannot be run, or about a run that
     // ended short of the speed limit; one at a time.
-    QPointer<QMessageBox> m_problemBox;
+    QPointer<QMessageBox> m_messageBox;
     RunChart m_chart;
     bool m_ending = false;
     QElapsedTimer m_sinceRefresh;
