@@ -200,26 +200,26 @@ std::string describe(const InputProblem& problem)
     return title + " cannot be used.";
 }
 
-std::string describeEnd(EndReason reason, const FieldStore& store)
+std::optional<EndInWords> describeEnd(EndReason reason, const FieldStore& store)
 {
     // The stationary clock holds the last completed tick.
     const std::string tick =
         WriteInteger(static_cast<long long>(storedNumber(store, Field::StationaryClock)) + 1);
-    const std::string ended = "the run ended at tick " + tick;
     switch (reason) {
     case EndReason::None:
     case EndReason::SpeedLimit:
-        return {};
+        break;
     case EndReason::MassTooLarge:
-        return ended
-            + ", before the speed limit: the inertial mass no longer fits a double (above 1.8E+308 kg)";
+        return EndInWords{tick, true, "the inertial mass no longer fits a double (above 1.8E+308 kg)"};
     case EndReason::SumTooLarge:
-        return ended + ": the velocity sum no longer fits the exact decimal type (its magnitude would pass "
-            + WriteNumber(7.9e28) + " km/s)";
+        // Far past the speed limit: the sum jumped beyond it in this tick.
+        return EndInWords{tick, false,
+                          "the velocity sum no longer fits the exact decimal type (its magnitude would pass "
+                              + WriteNumber(7.9e28) + " km/s)"};
     case EndReason::NotComputable:
-        return ended + ", before the speed limit: a value could not be computed";
+        return EndInWords{tick, true, "a value could not be computed"};
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {

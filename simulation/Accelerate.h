@@ -51,12 +51,17 @@ struct RunResult {
 // (ControlHost::runEnding).
 RunResult Accelerate(FieldStore& store, ControlHost& host);
 
-// Why a run ended other than at the speed limit, for the user: "the run
-// ended at tick 12, before the speed limit: the inertial mass no longer fits
-// a double (above 1.8E+308 kg)", the tick being the one after the last that
-// completed in the store. Empty for SpeedLimit and None. The runner writes it
-// after its name on stderr; the window shows it as a sentence.
-std::string describeEnd(EndReason reason, const FieldStore& store);
+// Why a run ended other than at the speed limit, in words for the user.
+struct EndInWords {
+    std::string tick;         // where it ended: the one after the last tick completed
+    bool belowLimit = false;  // the velocity was still below the speed limit
+    std::string cause;  // what gave out, "the inertial mass no longer fits a double (above 1.8E+308 kg)"
+};
+
+// nullopt for SpeedLimit and None. Each program words the end itself: the
+// runner on stderr ("the run ended at tick 12, before the speed limit: "
+// and the cause), the window in a sentence.
+std::optional<EndInWords> describeEnd(EndReason reason, const FieldStore& store);
 
 // The speed limit c, km/s.
 inline constexpr double speedLimit = 300000.0;

@@ -421,9 +421,13 @@ void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
         const QString t = text(s, static_cast<Field>(i)).toLower();
         QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
     }
-    QCOMPARE(QString::fromStdString(describeEnd(result.reason, s)),
-             "the run ended at tick 1: the velocity sum no longer fits the exact decimal type (its magnitude "
-             "would pass 7,9E+28 km/s)");
+    const std::optional<EndInWords> end = describeEnd(result.reason, s);
+    QVERIFY(end);
+    QCOMPARE(end->tick, "1");
+    QVERIFY(!end->belowLimit);
+    QCOMPARE(
+        QString::fromStdString(end->cause),
+        "the velocity sum no longer fits the exact decimal type (its magnitude would pass 7,9E+28 km/s)");
 }
 
 void TestAccelerate::massBeyondADoubleEndsTheRun()

@@ -115,9 +115,10 @@ int writeRunTable(FieldStore& store, const RunOptions& options)
 
     // The end line looks alike for every end; say why a run ended other
     // than at the speed limit.
-    const std::string why = describeEnd(result.reason, store);
-    if (!why.empty())
-        std::fprintf(stderr, "tessivarne-run: %s\n", why.c_str());
+    const std::optional<EndInWords> end = describeEnd(result.reason, store);
+    if (end)
+        std::fprintf(stderr, "tessivarne-run: the run ended at tick %s%s: %s\n", end->tick.c_str(),
+                     end->belowLimit ? ", before the speed limit" : "", end->cause.c_str());
     return 0;
 }
 
