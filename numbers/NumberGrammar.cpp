@@ -120,10 +120,15 @@ bool writeInAsciiDigits(std::string_view text, std::string_view ownZero, std::st
 
 }  // namespace
 
-bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out, std::string& ascii)
+bool scanLocaleNumber(std::string_view text, const NumberLocale& locale, NumberParts& out, std::string& ascii)
 {
-    if (!form.ownZero.empty() && writeInAsciiDigits(text, form.ownZero, ascii))
+    if (!locale.ownZero.empty() && writeInAsciiDigits(text, locale.ownZero, ascii))
         text = ascii;
+    return scanNumber(text, {locale.decimalSeparator, locale.otherSeparator, locale.minusSign}, out);
+}
+
+bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out)
+{
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end && isBlank(*p))
