@@ -40,7 +40,8 @@ enum class EndReason {
 // that it ends: the acceleration, its display and the velocity sum, each
 // the store's own where the tick did not come to write it (a sum beyond the
 // decimal type is not written, nor is anything of an acceleration that is
-// not finite). It writes nothing else.
+// not finite). It writes nothing else. The texts are valid during the call
+// that tells of them (ControlHost::runEnding).
 struct EndingTick {
     EndReason reason = EndReason::None;
     std::string_view acceleration;
@@ -74,10 +75,6 @@ public:
     // nothing by default.
     virtual void tickCompleted(const FieldStore& store) { (void)store; }
 
-    // The credits have typed a character into the store. Does nothing by
-    // default.
-    virtual void characterTyped() { }
-
     // The tick after the last completed one ends the run. The host hears of
     // it before the store takes what that tick wrote, so the store still
     // shows the last completed tick (or the state the run started from);
@@ -88,6 +85,10 @@ public:
         (void)store;
         (void)ending;
     }
+
+    // The credits have typed a character into the store. Does nothing by
+    // default.
+    virtual void characterTyped() { }
 
     virtual void setEnabled(Control control, bool enabled) = 0;
 
