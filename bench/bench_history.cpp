@@ -12,16 +12,21 @@ using namespace tessivarne;
 
 namespace {
 
-// Records as the window does: at the start of every event pass, and at every
-// control state shown. One benchmark iteration per tick.
+// Records as the window does: at every tick completed, at the end of a run
+// and at every control state shown. One benchmark iteration per tick.
 class RecordingHost final : public ControlHost {
 public:
     RecordingHost(benchmark::State& state, const FieldStore& store) : m_state(state), m_store(store) { }
-    bool processPendingEvents() override
+    bool processPendingEvents() override { return m_state.KeepRunning(); }
+    void tickCompleted(const FieldStore&) override
     {
         if (recording)
-            history.eventPass(m_store);
-        return m_state.KeepRunning();
+            history.tickCompleted(m_store);
+    }
+    void runEnding(const FieldStore&, const EndingTick&) override
+    {
+        if (recording)
+            history.runEnding(m_store);
     }
     void pause(int) override { }
     void setEnabled(Control, bool) override { }

@@ -16,16 +16,19 @@
 // For each run it prints the delivered rate, the stationary clock's gain per
 // real second, and its share of k; how many ticks stalled (came in more than
 // a period after their deadline, which re-bases the deadlines); the pauses'
-// mean length and how late they end after their deadline, how many of them
-// painted the displays and the CPU time spent inside them; the tick's cost
-// (the cycle from event pass to event pass, less its pause), split into the
-// event pass and the computing; display refreshes per second (new texts
-// pushed to the displays) and paint events of the displays; the process's
-// share of a core (getrusage, all threads) and its resident memory.
+// mean length and how late they end after their deadline, apart for those
+// right after a tick that painted the displays, with the CPU time spent
+// inside them; how many ticks painted the displays, and what that took; the
+// tick's cost (the cycle from event pass to event pass, less its pause),
+// split into the event pass, the computing and the showing of the tick;
+// display refreshes per second (new texts pushed to the displays) and paint
+// events of the displays; the process's share of a core (getrusage, all
+// threads) and its resident memory.
 //
-// The window is the program's own Form1 and Controller. The controller's two
-// host calls, the event pass and the pause, are wrapped to time them; the
-// run is started and stopped through its buttons, so every code path is the
+// The window is the program's own Form1 and Controller. The controller's
+// host calls of each tick, the event pass, the pause and the tick's
+// completion (where the window shows it), are wrapped to time them; the run
+// is started and stopped through its buttons, so every code path is the
 // program's. Needs a display: bench/window-bench.sh starts a private one.
 
 #include "platform/UserLocale.h"
@@ -167,14 +170,15 @@ struct RunFigures {
     Nanoseconds stallLoss = 0;       // the time the re-based deadlines gave up
     Nanoseconds pauseCpu = 0;        // CPU time of the window's thread inside the pauses
     long long refreshes = 0;         // host calls that pushed new texts to the displays
-    long long refreshPauses = 0;     // pauses that did (the controller paints in them)
-    Nanoseconds refreshPauseTime = 0;
-    Nanoseconds refreshPauseCpu = 0;
+    Nanoseconds showTime = 0;        // showing the completed ticks
+    long long paintedTicks = 0;      // ticks whose showing pushed new texts (the controller paints them)
+    Nanoseconds paintTime = 0;
+    Nanoseconds paintCpu = 0;
     long long passes = 0;
     Nanoseconds passTime = 0;          // inside the controller's event pass
     long long passesAfterRefresh = 0;  // the first pass after a refresh
     Nanoseconds passAfterRefreshTime = 0;
-    Nanoseconds computeTime = 0;  // from the end of a pause to the next pass
+    Nanoseconds computeTime = 0;  // from the end of a pause to the next pass, less the showing
     Histogram cost;               // of each tick
     Histogram lateAfterPaint;     // how late the pauses that painted ended
     Histogram latePlain;          // and the others
@@ -197,7 +201,7 @@ public:
         m_lastPass = 0;
         m_pauseEnd = 0;
         m_pauseInCycle = 0;
-        m_refreshedBefore = false;
+        m_painted = false;
         m_lastDeadline = 0;
         stopped = false;
         stopAt = now() + duration;
@@ -215,7 +219,8 @@ public:
             f.cost.add(cycle - m_pauseInCycle);
         }
         if (m_pauseEnd)
-            f.computeTime += t0 - m_pauseEnd;
+            f.computeTime += t0 - m_pauseEnd - m_showInCycle;
+        m_showInCycle = 0;
         m_lastPass = t0;
         m_pauseInCycle = 0;
         m_pauseEnd = 0;
@@ -234,44 +239,55 @@ public:
         f.passTime += t1 - t0;
         if (form->Label20->text() != before)
             ++f.refreshes;
-        if (m_refreshedBefore) {
+        if (m_painted) {
             ++f.passesAfterRefresh;
             f.passAfterRefreshTime += t1 - t0;
         }
-        m_refreshedBefore = false;
         return going;
+    }
+
+    void tickCompleted(const FieldStore& store) override
+    {
+        const QString before = form->Label20->text();
+        const Nanoseconds cpu0 = threadCpu();
+        const Nanoseconds t0 = now();
+        Controller::tickCompleted(store);
+        const Nanoseconds took = now() - t0;
+        RunFigures& f = figures;
+        f.showTime += took;
+        m_showInCycle += took;
+        if (form->Label20->text() != before) {
+            ++f.refreshes;
+            ++f.paintedTicks;
+            f.paintTime += took;
+            f.paintCpu += threadCpu() - cpu0;
+            m_painted = true;
+        }
     }
 
     void pause(int milliseconds) override
     {
-        const QString before = form->Label20->text();
         const Nanoseconds cpu0 = threadCpu();
         const Nanoseconds t0 = now();
         Controller::pause(milliseconds);
         const Nanoseconds t1 = now();
         RunFigures& f = figures;
-        const Nanoseconds cpu = threadCpu() - cpu0;
-        f.pauseCpu += cpu;
+        f.pauseCpu += threadCpu() - cpu0;
         const Nanoseconds took = t1 - t0;
-        if (form->Label20->text() != before) {
-            ++f.refreshes;
-            ++f.refreshPauses;
-            f.refreshPauseTime += took;
-            f.refreshPauseCpu += cpu;
-            m_refreshedBefore = true;
-        }
+        const bool afterPaint = m_painted;
+        m_painted = false;
         const Nanoseconds deadline = tickDeadline().deadline();
         const Nanoseconds period = Nanoseconds(milliseconds) * 1'000'000;
         if (m_lastDeadline && deadline != m_lastDeadline + period) {
             ++f.stalls;
             f.stallLoss += deadline - (m_lastDeadline + period);
-            if (m_lastPausePainted)
+            if (m_lastPauseAfterPaint)
                 ++f.stallsAfterPaint;
         }
         m_lastDeadline = deadline;
-        m_lastPausePainted = m_refreshedBefore;
+        m_lastPauseAfterPaint = afterPaint;
         const Nanoseconds late = t1 - deadline;
-        (m_refreshedBefore ? f.lateAfterPaint : f.latePlain).add(late);
+        (afterPaint ? f.lateAfterPaint : f.latePlain).add(late);
         ++f.pauses;
         f.pauseTime += took;
         f.pauseLate += late;
@@ -293,9 +309,10 @@ private:
     Nanoseconds m_lastPass = 0;
     Nanoseconds m_pauseEnd = 0;
     Nanoseconds m_pauseInCycle = 0;
-    bool m_refreshedBefore = false;
+    Nanoseconds m_showInCycle = 0;
+    bool m_painted = false;  // the tick of this cycle painted the displays
     Nanoseconds m_lastDeadline = 0;
-    bool m_lastPausePainted = false;
+    bool m_lastPauseAfterPaint = false;
 };
 
 struct Bench {
@@ -393,26 +410,24 @@ struct Bench {
             "%s k = %d, %.1f s: the stationary clock gained %.0f s, %.2f per real second = %.5f of k; "
             "%lld ticks\n",
             title ? title : "==", k, wall, f.clockGain, rate, rate / k, f.pauses);
-        std::printf("  %lld ticks stalled (%lld of them right after a pause that painted), losing %.2f ms\n",
-                    f.stalls, f.stallsAfterPaint, double(f.stallLoss) / 1e6);
+        std::printf(
+            "  %lld ticks stalled (%lld of them in the cycle after one that painted), losing %.2f ms\n",
+            f.stalls, f.stallsAfterPaint, double(f.stallLoss) / 1e6);
         std::printf("  CPU: %.1f%% of a core (user %.2f s, system %.2f s)\n", 100 * (user + system) / wall,
                     user, system);
         if (f.pauses) {
-            const long long plain = f.pauses - f.refreshPauses;
             std::printf(
                 "  pause: mean %.2f us in a period of %g ms; ends after its deadline by %.2f us on "
                 "average, %.1f us at most, %lld of %lld by more than 500 us\n",
                 double(f.pauseTime) / f.pauses * us, 1000.0 / k, double(f.pauseLate) / f.pauses * us,
                 double(f.pauseLateMax) * us, f.pausesDelayed, f.pauses);
+            std::printf("    CPU inside the pauses: mean %.2f us\n", double(f.pauseCpu) / f.pauses * us);
             std::printf(
-                "    %lld pauses painted the displays (mean length %.2f us, CPU %.2f us), "
-                "%lld did not (%.2f us, CPU %.2f us)\n",
-                f.refreshPauses, f.refreshPauses ? double(f.refreshPauseTime) / f.refreshPauses * us : 0.0,
-                f.refreshPauses ? double(f.refreshPauseCpu) / f.refreshPauses * us : 0.0, plain,
-                plain ? double(f.pauseTime - f.refreshPauseTime) / plain * us : 0.0,
-                plain ? double(f.pauseCpu - f.refreshPauseCpu) / plain * us : 0.0);
+                "    %lld ticks painted the displays as they were shown (mean %.2f us, CPU %.2f us)\n",
+                f.paintedTicks, f.paintedTicks ? double(f.paintTime) / f.paintedTicks * us : 0.0,
+                f.paintedTicks ? double(f.paintCpu) / f.paintedTicks * us : 0.0);
             std::printf(
-                "    ended after the deadline: those that painted median %.0f us, p99 %.0f us, max %.0f us; "
+                "    ended after the deadline: those after a paint median %.0f us, p99 %.0f us, max %.0f us; "
                 "the others median %.0f us, p99 %.0f us, max %.0f us\n",
                 f.lateAfterPaint.percentile(0.5), f.lateAfterPaint.percentile(0.99),
                 double(f.lateAfterPaint.max) * us, f.latePlain.percentile(0.5), f.latePlain.percentile(0.99),
@@ -428,11 +443,12 @@ struct Bench {
                 f.cost.percentile(0.99), double(f.cost.max) * us, cycleSpan / double(f.cycles) * 1e6);
             std::printf(
                 "    event pass: mean %.2f us (%.2f us in the %lld right after a refresh, "
-                "%.2f us in the other %lld); computing: mean %.2f us\n",
+                "%.2f us in the other %lld); computing: mean %.2f us; showing the tick: mean %.2f us\n",
                 double(f.passTime) / f.passes * us,
                 f.passesAfterRefresh ? double(f.passAfterRefreshTime) / f.passesAfterRefresh * us : 0.0,
                 f.passesAfterRefresh, plain ? double(f.passTime - f.passAfterRefreshTime) / plain * us : 0.0,
-                plain, f.pauses ? double(f.computeTime) / f.pauses * us : 0.0);
+                plain, f.pauses ? double(f.computeTime) / f.pauses * us : 0.0,
+                f.pauses ? double(f.showTime) / f.pauses * us : 0.0);
         }
         std::printf(
             "  displays: %.1f refreshes/s; the stationary clock painted %.1f times/s, "

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Runs bench_window in the real window on a private X server (Xvfb), so that
-# painting goes through X as it does on a desktop.
+# Runs bench_window in the real window on the private desktop of
+# tests/session.sh (an X server of its own, Xvfb), so that painting goes
+# through X as it does on a desktop.
 #
 #   bench/window-bench.sh [--a11y | --a11y-listener] [BENCH_WINDOW_ARGS...]   e.g. --seconds 10, --soak 600
 #
 # --a11y turns accessibility on as a desktop with assistive technology does:
-# the benchmark runs on the private desktop of tests/atspi/session.sh, whose
-# D-Bus session with the AT-SPI bus and its registry makes Qt's AT-SPI bridge
-# active. --a11y-listener also listens to the window as a screen reader does
-# (session.sh --listen), so that Qt sends its events over the bus, and prints
-# what was heard at the end.
+# the desktop has the D-Bus session with the AT-SPI bus and its registry
+# (session.sh --a11y), which makes Qt's AT-SPI bridge active.
+# --a11y-listener also listens to the window as a screen reader does
+# (session.sh --listen), so that Qt sends its events over the bus, and
+# prints what was heard at the end.
 #
 # BENCH_WINDOW names the program (default: build/bench/bench_window of this
 # project). Prints what bench_window prints, then the X server's own CPU use
@@ -32,18 +33,18 @@ done
   exit 2
 }
 
-# With accessibility this script runs again as the command of a private
-# desktop; that second run finds the desktop's processes in
-# TESSIVARNE_SESSION_PIDS.
-if [ -n "$a11y" ] && [ -z "${TESSIVARNE_SESSION_PIDS:-}" ]; then
+# This script runs again as the command of the private desktop; that second
+# run finds the desktop's processes in TESSIVARNE_SESSION_PIDS.
+if [ -z "${TESSIVARNE_SESSION_PIDS:-}" ]; then
   heard=$(mktemp -d)
   trap 'rm -rf "$heard"' EXIT
-  listen=()
-  [ "$a11y" = listener ] && listen=(--listen "$heard/heard.txt")
+  desktop=()
+  [ -n "$a11y" ] && desktop=(--a11y)
+  [ "$a11y" = listener ] && desktop=(--listen "$heard/heard.txt")
   # No time limit: a soak runs as long as it was asked to. The desktop lives
   # in a session of its own, away from the terminal's Ctrl-C, so a signal
   # here is passed on to it.
-  "$here/tests/atspi/session.sh" --limit 0 "${listen[@]}" -- "$here/bench/window-bench.sh" "$@" &
+  "$here/tests/session.sh" --limit 0 "${desktop[@]}" -- "$here/bench/window-bench.sh" "$@" &
   session=$!
   trap 'kill -TERM "$session" 2>/dev/null || true' INT TERM
   status=0
@@ -60,61 +61,23 @@ if [ -n "$a11y" ] && [ -z "${TESSIVARNE_SESSION_PIDS:-}" ]; then
   exit "$status"
 fi
 
+# On the desktop of session.sh: its X server, and the AT-SPI processes (the
+# session bus, the launcher and the AT-SPI bus it started, the registry)
+# apart from the listener.
 xvfb=""
 a11y_pids=()
 listener=""
-if [ -n "$a11y" ]; then
-  # On the desktop of session.sh: its X server, and the AT-SPI processes
-  # (the session bus, the launcher and the AT-SPI bus it started, the
-  # registry) apart from the listener.
-  for named in $TESSIVARNE_SESSION_PIDS; do
-    case ${named%%:*} in
-      xserver) xvfb=${named#*:} ;;
-      listener) listener=${named#*:} ;;
-      *) a11y_pids+=("${named#*:}") ;;
-    esac
-  done
-  [ -n "$xvfb" ] || { echo "window-bench: TESSIVARNE_SESSION_PIDS names no X server" >&2; exit 1; }
-  if [ "$a11y" = listener ] && [ -z "$listener" ]; then
-    echo "window-bench: --a11y-listener runs with a listener (session.sh --listen)" >&2
-    exit 1
-  fi
-else
-  command -v Xvfb >/dev/null || { echo "window-bench: Xvfb is missing: apt-get install -y xvfb" >&2; exit 2; }
-  display=""
-  runtime=$(mktemp -d)  # Qt wants a private runtime directory
-  chmod 700 "$runtime"
-  # stop PID: asks the process to end, and ends it after 5 s if it has not.
-  stop() {
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 50); do
-      kill -0 "$1" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-  }
-  trap 'stop "$xvfb"; rm -rf "$runtime"' EXIT
-
-  # A private X server on a free display number. Another one may take the same
-  # number at the same moment: then this one exits, and the next number is tried.
-  for n in $(seq 80 140); do
-    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.05
-    done
-    sleep 0.2
-    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=""
-  done
-  [ -n "$display" ] || { echo "window-bench: could not start Xvfb on a free display between :80 and :140" >&2; exit 1; }
-  export QT_QPA_PLATFORM=xcb DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+for named in $TESSIVARNE_SESSION_PIDS; do
+  case ${named%%:*} in
+    xserver) xvfb=${named#*:} ;;
+    listener) listener=${named#*:} ;;
+    *) a11y_pids+=("${named#*:}") ;;
+  esac
+done
+[ -n "$xvfb" ] || { echo "window-bench: TESSIVARNE_SESSION_PIDS names no X server" >&2; exit 1; }
+if [ "$a11y" = listener ] && [ -z "$listener" ]; then
+  echo "window-bench: --a11y-listener runs with a listener (session.sh --listen)" >&2
+  exit 1
 fi
 
 # A process's CPU time, in clock ticks, from /proc.

@@ -236,10 +236,10 @@ Exact exactOf(const Decimal& d)
 std::optional<Decimal> Decimal::parse(std::string_view text, std::string_view decimalSeparator)
 {
     detail::NumberParts parts;
-    std::string ascii;  // not needed: the type reads ASCII digits alone
-    if (!detail::scanNumber(text, {.separator = decimalSeparator}, parts, ascii))
+    if (!detail::scanNumber(text, {.separator = decimalSeparator}, parts))
         return std::nullopt;
-    if (const auto c = exactCoefficient(parts))
+    const auto c = exactCoefficient(parts);
+    if (c)
         return Decimal(*c, scaleOf(parts), parts.negative);
     const auto fitted = fit(exactOf(parts), scaleOf(parts));
     if (!fitted)
@@ -251,9 +251,8 @@ std::optional<Decimal> Decimal::sumOf(std::string_view a, std::string_view b,
                                       std::string_view decimalSeparator)
 {
     detail::NumberParts x, y;
-    std::string ascii;  // not needed: the type reads ASCII digits alone
-    if (!detail::scanNumber(a, {.separator = decimalSeparator}, x, ascii)
-        || !detail::scanNumber(b, {.separator = decimalSeparator}, y, ascii))
+    if (!detail::scanNumber(a, {.separator = decimalSeparator}, x)
+        || !detail::scanNumber(b, {.separator = decimalSeparator}, y))
         return std::nullopt;
     const auto cx = exactCoefficient(x);
     const auto cy = exactCoefficient(y);
@@ -296,11 +295,6 @@ std::optional<Decimal> Decimal::add(const Decimal& a, const Decimal& b)
     if (!fitted)
         return std::nullopt;
     return Decimal(fitted->coefficient, fitted->scale, sum->negative);
-}
-
-Decimal Decimal::largest(bool negative)
-{
-    return Decimal(coefficientEnd - 1, 0, negative);
 }
 
 void Decimal::toText(std::string_view decimalSeparator, std::string& out) const

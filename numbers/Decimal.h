@@ -54,9 +54,6 @@ public:
     static std::optional<Decimal> sumOf(std::string_view a, std::string_view b,
                                         std::string_view decimalSeparator);
 
-    // The largest magnitude the type holds, with the given sign.
-    static Decimal largest(bool negative);
-
     // Plain notation with every significant digit, no exponent, no trailing
     // zeros after the separator, no separator when the value is whole,
     // "-" for negative values, "0" for zero (never "-0").

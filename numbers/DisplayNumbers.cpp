@@ -142,8 +142,7 @@ void formatPlaces(double x, int places, const NumberLocale& locale, std::string&
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
     detail::NumberParts parts;
-    std::string ascii;
-    detail::scanNumber(std::string_view(text, std::size_t(end - text)), {.separator = "."}, parts, ascii);
+    detail::scanNumber(std::string_view(text, std::size_t(end - text)), {.separator = "."}, parts);
     Digits digits = digitsOf(parts);
     layOut(digits, places, locale, out);
 }
@@ -152,7 +151,7 @@ bool formatPlaces(std::string_view text, int places, const NumberLocale& locale,
 {
     detail::NumberParts parts;
     std::string ascii;
-    if (!detail::scanNumber(text, detail::formOf(locale), parts, ascii))
+    if (!detail::scanLocaleNumber(text, locale, parts, ascii))
         return false;
     Digits digits = digitsOf(parts);
     // Inside the normal range of doubles every text reads as one. Beyond it,

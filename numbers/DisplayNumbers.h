@@ -21,7 +21,8 @@ inline constexpr int maxDisplayPlaces = 20;
 //
 // Returns false, leaving out alone, when the text is not a number in the
 // locale's conventions or is too large for a double (see parseNumber).
-// Replaces the contents of out.
+// Replaces the contents of out; the text is read in full before out is
+// written, so out may be the string that text views.
 bool formatPlaces(std::string_view text, int places, const NumberLocale& locale, std::string& out);
 
 // The same for a finite double, taken at its shortest decimal form (the one

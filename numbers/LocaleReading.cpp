@@ -37,7 +37,7 @@ Reading parseNumber(std::string_view text, const NumberLocale& locale)
 {
     detail::NumberParts parts;
     std::string ascii;
-    if (!detail::scanNumber(text, detail::formOf(locale), parts, ascii))
+    if (!detail::scanLocaleNumber(text, locale, parts, ascii))
         return {0.0, ReadError::NotANumber};
 
     // "<integer digits>.<fraction digits>e<exponent>", on the stack when it

@@ -120,10 +120,15 @@ bool writeInAsciiDigits(std::string_view text, std::string_view ownZero, std::st
 
 }  // namespace
 
-bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out, std::string& ascii)
+bool scanLocaleNumber(std::string_view text, const NumberLocale& locale, NumberParts& out, std::string& ascii)
 {
-    if (!form.ownZero.empty() && writeInAsciiDigits(text, form.ownZero, ascii))
+    if (!locale.ownZero.empty() && writeInAsciiDigits(text, locale.ownZero, ascii))
         text = ascii;
+    return scanNumber(text, {locale.decimalSeparator, locale.otherSeparator, locale.minusSign}, out);
+}
+
+bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out)
+{
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end && isBlank(*p))
@@ -167,7 +172,8 @@ std::size_t minusSignLength(std::string_view text, std::string_view minusSign)
         return minusSign.size();
     std::size_t t = 0;
     for (std::size_t i = 0; i < minusSign.size();) {
-        if (const std::size_t mark = bidiMarkLength(minusSign.substr(i))) {
+        const std::size_t mark = bidiMarkLength(minusSign.substr(i));
+        if (mark > 0) {
             i += mark;
             continue;
         }

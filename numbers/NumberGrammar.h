@@ -30,23 +30,23 @@ struct NumberParts {
     std::int64_t exponent = 0;        // clamped to +-exponentLimit
 };
 
-// How a reader takes number texts.
+// How a reader takes number texts written in ASCII digits.
 struct NumberForm {
     std::string_view separator = {};       // never matched when empty
     std::string_view otherSeparator = {};  // read as the separator too; empty for none
     std::string_view minusSign = {};       // taken besides '-'; empty for '-' alone
-    std::string_view ownZero = {};  // the zero of digits taken besides ASCII ones (UTF-8); empty for none
 };
 
-inline NumberForm formOf(const NumberLocale& locale)
-{
-    return {locale.decimalSeparator, locale.otherSeparator, locale.minusSign, locale.ownZero};
-}
+// Checks the form of text in ASCII digits and finds its parts, which view
+// text.
+bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out);
 
-// Checks the form of text and finds its parts. They view text, or `ascii`
-// when text has digits of the form's own: ascii then holds text with those
+// The same for text in a locale's conventions, whose own digits, if it has
+// any, are taken as the ASCII ones. The parts view text, or `ascii` when
+// text has digits of the locale's own: ascii then holds text with those
 // written as ASCII digits.
-bool scanNumber(std::string_view text, const NumberForm& form, NumberParts& out, std::string& ascii);
+bool scanLocaleNumber(std::string_view text, const NumberLocale& locale, NumberParts& out,
+                      std::string& ascii);
 
 // The length of the locale's minus sign at the start of text, also without
 // the bidirectional marks some locales wrap it in (fa_IR's "\u200E\u2212"

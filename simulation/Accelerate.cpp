@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace tessivarne {
@@ -19,70 +21,132 @@ constexpr double c = speedLimit;
 // mass, which the mass display then mirrors.
 double divisor(const FieldStore& store)
 {
-    const double mass = storedNumber(store, Field::Text11);
-    return mass == 0 ? storedNumber(store, Field::Label19) : mass;
+    const double mass = storedNumber(store, Field::InertialMass);
+    return mass == 0 ? storedNumber(store, Field::MassDisplay) : mass;
 }
 
 int pauseFor(const FieldStore& store)
 {
-    const double k = storedNumber(store, Field::Text6);
+    const double k = storedNumber(store, Field::TimeFactor);
     return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
 }
 
-// One second of stationary time: EndReason::None when the tick completed,
-// otherwise why the run ends here. Results are written straight into their
-// fields' texts; a display whose value text does not read keeps its text.
-// Each display is its value rounded by its mask (maskedDisplays in
-// simulation/Field.h), written here right after the value, in the order
-// the tick computes them.
-EndReason tick(FieldStore& s)
+// A text a tick writes before it knows whether the run goes on.
+struct HeldText {
+    std::string text;
+    bool written = false;  // in this tick
+};
+
+// The acceleration, its display and the velocity sum of a tick, held here
+// until the tick knows whether it completes: the host hears of an end while
+// the store still shows the last completed tick, with the texts of the tick
+// that ended the run beside it (ControlHost::runEnding). Each text keeps its
+// room from tick to tick, and trades its storage with the store's text when
+// the store takes it (FieldStore::exchange), so neither copies.
+struct TickTexts {
+    TickTexts()
+    {
+        for (HeldText* held : {&acceleration, &accelerationDisplay, &sum})
+            held->text.reserve(numberTextCapacity);
+    }
+
+    HeldText acceleration;
+    HeldText accelerationDisplay;
+    HeldText sum;
+};
+
+double numberIn(std::string_view text)
 {
+    const Reading r = ReadNumber(text);
+    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+}
+
+void putHeld(FieldStore& s, Field f, HeldText& held)
+{
+    if (held.written)
+        s.exchange(f, held.text);
+}
+
+// The store takes the texts the tick held back.
+void putHeld(FieldStore& s, TickTexts& t)
+{
+    putHeld(s, Field::Acceleration, t.acceleration);
+    putHeld(s, Field::AccelerationDisplay, t.accelerationDisplay);
+    putHeld(s, Field::VelocitySum, t.sum);
+}
+
+std::string_view heldOr(const HeldText& held, const std::string& stored)
+{
+    return held.written ? std::string_view(held.text) : std::string_view(stored);
+}
+
+EndingTick endingTick(EndReason reason, const FieldStore& s, const TickTexts& t)
+{
+    return {reason, heldOr(t.acceleration, s.text(Field::Acceleration)),
+            heldOr(t.accelerationDisplay, s.text(Field::AccelerationDisplay)),
+            heldOr(t.sum, s.text(Field::VelocitySum))};
+}
+
+// One second of stationary time: EndReason::None when the tick completed,
+// and the store has all it wrote; otherwise why the run ends here, with
+// what the tick wrote held in t. Each display is its value rounded by its
+// mask (maskedDisplays in simulation/Field.h), written right after the
+// value, in the order the tick computes them.
+EndReason tick(FieldStore& s, TickTexts& t)
+{
+    t.acceleration.written = t.accelerationDisplay.written = t.sum.written = false;
+
     // Acceleration, from the force and the current inertial mass.
-    const double a = storedNumber(s, Field::Text1) / divisor(s) * unitFactor;
+    const double a = storedNumber(s, Field::Force) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return EndReason::NotComputable;  // nothing of this tick can be written
-    WriteNumber(a, s.rewrite(Field::Text9));
-    FormatDisplay(s.text(Field::Text9), s.text(Field::Text4), s.rewrite(Field::Label17));
+    WriteNumber(a, t.acceleration.text);
+    t.acceleration.written = true;
+    t.accelerationDisplay.written = FormatDisplay(
+        t.acceleration.text, s.text(Field::AccelerationAndVelocityMask), t.accelerationDisplay.text);
 
     // The velocity accumulator adds the acceleration text in exact decimal.
-    // A sum too large for the decimal type ends the run; the accumulator
-    // keeps the last sum that fitted (AddDecimal leaves it alone).
-    if (!AddDecimal(s.text(Field::Text15), s.text(Field::Text9), s.rewrite(Field::Text15)))
+    // A sum too large for the decimal type ends the run, which keeps the
+    // last sum that fitted.
+    t.sum.written = AddDecimal(s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
+    if (!t.sum.written)
         return EndReason::SumTooLarge;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
-    const double v = storedNumber(s, Field::Text15);
+    const double v = numberIn(t.sum.text);
     if (std::isnan(v))
         return EndReason::NotComputable;
     if (!(std::abs(v) < c))
         return EndReason::SpeedLimit;
 
-    // The factor of the moving body. Text10 is about to get Text15's text, so
-    // v is also what Text10 reads as.
+    // The factor of the moving body. The velocity is about to get the sum's
+    // text, so v is also what the velocity reads as.
     const double g = std::sqrt(1.0 - (v * v) / (c * c));
-    const double m = storedNumber(s, Field::Text2) / g;
+    const double m = storedNumber(s, Field::RestMass) / g;
     if (std::isnan(m))
         return EndReason::NotComputable;
     if (!(g > 0) || !std::isfinite(m))
         return EndReason::MassTooLarge;  // a mass no double holds: end cleanly
 
-    s.setText(Field::Text10, s.text(Field::Text15));
-    // The velocity display rounds Text10's own digits: the accumulator's
+    // The tick completes.
+    putHeld(s, t);
+    s.setText(Field::Velocity, s.text(Field::VelocitySum));
+    // The velocity display rounds the velocity's own digits: the accumulator's
     // text holds more of them than the double v does.
-    FormatDisplay(s.text(Field::Text10), s.text(Field::Text4), s.rewrite(Field::Label18));
+    s.writeDisplay(Field::VelocityDisplay, Field::Velocity, Field::AccelerationAndVelocityMask);
 
-    WriteNumber(m, s.rewrite(Field::Text11));
-    FormatDisplay(s.text(Field::Text11), s.text(Field::Text5), s.rewrite(Field::Label19));
+    s.writeNumber(Field::InertialMass, m);
+    s.writeDisplay(Field::MassDisplay, Field::InertialMass, Field::MassMask);
 
-    WriteNumber(storedNumber(s, Field::Text8) * g, s.rewrite(Field::Text12));
-    FormatDisplay(s.text(Field::Text12), s.text(Field::Text14), s.rewrite(Field::Label24));
+    s.writeNumber(Field::Length, storedNumber(s, Field::ProperLength) * g);
+    s.writeDisplay(Field::LengthDisplay, Field::Length, Field::LengthMask);
 
     // The stationary clock's caption is its only store, shown as written.
-    WriteNumber(storedNumber(s, Field::Label20) + 1, s.rewrite(Field::Label20));
+    s.writeNumber(Field::StationaryClock, storedNumber(s, Field::StationaryClock) + 1);
 
-    WriteNumber(storedNumber(s, Field::Text13) + g, s.rewrite(Field::Text13));
-    FormatDisplay(s.text(Field::Text13), s.text(Field::Text7), s.rewrite(Field::Label21));
+    s.writeNumber(Field::TimeOnBoard, storedNumber(s, Field::TimeOnBoard) + g);
+    s.writeDisplay(Field::TimeOnBoardDisplay, Field::TimeOnBoard, Field::TimeOnBoardMask);
 
     return EndReason::None;
 }
@@ -90,11 +154,11 @@ EndReason tick(FieldStore& s)
 std::string fieldTitle(Field f)
 {
     switch (f) {
-    case Field::Text1:
+    case Field::Force:
         return "Force";
-    case Field::Text2:
+    case Field::RestMass:
         return "Rest mass";
-    case Field::Text8:
+    case Field::ProperLength:
         return "Length";
     default:
         return std::string(fieldName(f));
@@ -105,9 +169,9 @@ std::string fieldTitle(Field f)
 std::string fieldExamples(Field f)
 {
     switch (f) {
-    case Field::Text1:
+    case Field::Force:
         return WriteInteger(200) + " or " + WriteNumber(-12.5);
-    case Field::Text2:
+    case Field::RestMass:
         return WriteInteger(4) + " or " + WriteNumber(0.25);
     default:
         return WriteNumber(0.8) + " or " + WriteInteger(12);
@@ -136,25 +200,26 @@ std::string describe(const InputProblem& problem)
     return title + " cannot be used.";
 }
 
-std::string describeEnd(EndReason reason, const FieldStore& store)
+std::optional<EndInWords> describeEnd(EndReason reason, const FieldStore& store)
 {
     // The stationary clock holds the last completed tick.
-    const std::string tick = WriteInteger(static_cast<long long>(storedNumber(store, Field::Label20)) + 1);
-    const std::string ended = "the run ended at tick " + tick;
+    const std::string tick =
+        WriteInteger(static_cast<long long>(storedNumber(store, Field::StationaryClock)) + 1);
     switch (reason) {
     case EndReason::None:
     case EndReason::SpeedLimit:
-        return {};
+        break;
     case EndReason::MassTooLarge:
-        return ended
-            + ", before the speed limit: the inertial mass no longer fits a double (above 1.8E+308 kg)";
+        return EndInWords{tick, true, "the inertial mass no longer fits a double (above 1.8E+308 kg)"};
     case EndReason::SumTooLarge:
-        return ended + ": the velocity sum no longer fits the exact decimal type (its magnitude would pass "
-            + WriteNumber(7.9e28) + " km/s)";
+        // Far past the speed limit: the sum jumped beyond it in this tick.
+        return EndInWords{tick, false,
+                          "the velocity sum no longer fits the exact decimal type (its magnitude would pass "
+                              + WriteNumber(7.9e28) + " km/s)"};
     case EndReason::NotComputable:
-        return ended + ", before the speed limit: a value could not be computed";
+        return EndInWords{tick, true, "a value could not be computed"};
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -166,8 +231,8 @@ std::optional<InputProblem> massProblem(double value, bool tiny)
     if (value > 0)
         return std::nullopt;
     if (value == 0 && !std::signbit(value) && tiny)
-        return InputProblem{Field::Text2, InputProblem::Kind::TooSmall};
-    return InputProblem{Field::Text2, InputProblem::Kind::NotPositive};
+        return InputProblem{Field::RestMass, InputProblem::Kind::TooSmall};
+    return InputProblem{Field::RestMass, InputProblem::Kind::NotPositive};
 }
 
 }  // namespace
@@ -183,42 +248,50 @@ std::optional<InputProblem> checkInputs(const FieldStore& store)
             return InputProblem{inputFields[i], kind};
         }
     }
-    if (const auto problem = massProblem(input[1].value, input[1].tiny))
-        return problem;
+    const auto restMass = massProblem(input[1].value, input[1].tiny);
+    if (restMass)
+        return restMass;
 
     // The first tick's acceleration, as the tick computes it. Later ticks
     // divide by a larger mass, so it is the largest of the run. The first
     // divisor is the mass display, which mirrors the rest mass.
     const double first = divisor(store);
-    if (const auto problem = massProblem(first, ReadNumber(store.text(Field::Label19)).tiny))
-        return problem;
+    const auto firstDivisor = massProblem(first, ReadNumber(store.text(Field::MassDisplay)).tiny);
+    if (firstDivisor)
+        return firstDivisor;
     if (!std::isfinite(input[0].value / first * unitFactor))
-        return InputProblem{Field::Text1, InputProblem::Kind::AccelerationTooLarge};
+        return InputProblem{Field::Force, InputProblem::Kind::AccelerationTooLarge};
     return std::nullopt;
 }
 
 RunResult Accelerate(FieldStore& s, ControlHost& host)
 {
-    if (const auto problem = checkInputs(s))
+    const std::optional<InputProblem> problem = checkInputs(s);
+    if (problem)
         return {RunOutcome::Refused, *problem};
 
     // Start, or resume a paused run: the run flag goes down and the window
     // shows Running.
-    s.setText(Field::Text3, WriteInteger(0));
+    s.setText(Field::RunFlag, WriteInteger(0));
     showRunning(host);
+    TickTexts texts;
     for (;;) {
         if (!host.processPendingEvents())
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
-        if (const EndReason reason = tick(s); reason != EndReason::None) {
+        const EndReason reason = tick(s, texts);
+        if (reason != EndReason::None) {
+            host.runEnding(s, endingTick(reason, s, texts));
+            putHeld(s, texts);
             // The run flag goes up, then the window shows Ended.
-            s.setText(Field::Text3, WriteInteger(1));
+            s.setText(Field::RunFlag, WriteInteger(1));
             showEnded(host);
             return {RunOutcome::Ended, {}, reason};
         }
+        host.tickCompleted(s);
         // Stop was handled in this tick's event pass: the tick has completed,
         // and only now does the window show Paused.
-        if (storedNumber(s, Field::Text3) == 1) {
+        if (storedNumber(s, Field::RunFlag) == 1) {
             showPaused(host);
             return {RunOutcome::Paused, {}};
         }

@@ -17,7 +17,7 @@ struct InputProblem {
         TooSmall,              // a rest mass above 0 that reads as 0: below the smallest double
         AccelerationTooLarge,  // force / rest mass overflows a double
     };
-    Field field = Field::Text1;
+    Field field = Field::Force;
     Kind kind = Kind::NotANumber;
 };
 
@@ -37,15 +37,6 @@ enum class RunOutcome {
     Quit,     // the program is ending; the run stopped where it was
 };
 
-// Why a run ended (outcome Ended).
-enum class EndReason {
-    None,           // the run did not end: refused, paused or quit
-    SpeedLimit,     // the velocity reached the speed limit, +c or -c
-    MassTooLarge,   // below the limit, but the inertial mass no longer fits a double
-    SumTooLarge,    // the velocity sum no longer fits the exact decimal type; it keeps the last sum that did
-    NotComputable,  // a stored value no longer reads, or the acceleration is not finite
-};
-
 struct RunResult {
     RunOutcome outcome = RunOutcome::Paused;
     InputProblem problem;                // when outcome is Refused
@@ -55,15 +46,22 @@ struct RunResult {
 // The Accelerate command: starts a run, or continues a paused one, from what
 // the store holds, and returns when the run pauses, ends or the program ends.
 // Each tick lets the host handle pending events, pauses 1000 / k ms, then
-// computes one second of stationary time.
+// computes one second of stationary time, and tells the host that it has
+// completed (ControlHost::tickCompleted) or that it ends the run
+// (ControlHost::runEnding).
 RunResult Accelerate(FieldStore& store, ControlHost& host);
 
-// Why a run ended other than at the speed limit, for the user: "the run
-// ended at tick 12, before the speed limit: the inertial mass no longer fits
-// a double (above 1.8E+308 kg)", the tick being the one after the last that
-// completed in the store. Empty for SpeedLimit and None. The runner writes it
-// after its name on stderr; the window shows it as a sentence.
-std::string describeEnd(EndReason reason, const FieldStore& store);
+// Why a run ended other than at the speed limit, in words for the user.
+struct EndInWords {
+    std::string tick;         // where it ended: the one after the last tick completed
+    bool belowLimit = false;  // the velocity was still below the speed limit
+    std::string cause;  // what gave out, "the inertial mass no longer fits a double (above 1.8E+308 kg)"
+};
+
+// nullopt for SpeedLimit and None. Each program words the end itself: the
+// runner on stderr ("the run ended at tick 12, before the speed limit: "
+// and the cause), the window in a sentence.
+std::optional<EndInWords> describeEnd(EndReason reason, const FieldStore& store);
 
 // The speed limit c, km/s.
 inline constexpr double speedLimit = 300000.0;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tessivarne {
 
 enum class Field : std::uint8_t;
+class FieldStore;
 
 // The controls whose enabled setting the commands switch.
 enum class Control {
@@ -25,6 +27,28 @@ enum class ControlState {
     CreditsShown,
 };
 
+// Why a run ended.
+enum class EndReason {
+    None,           // the run did not end: refused, paused or quit
+    SpeedLimit,     // the velocity reached the speed limit, +c or -c
+    MassTooLarge,   // below the limit, but the inertial mass no longer fits a double
+    SumTooLarge,    // the velocity sum no longer fits the exact decimal type; it keeps the last sum that did
+    NotComputable,  // a stored value no longer reads, or the acceleration is not finite
+};
+
+// The tick that ends a run, as it leaves the texts it writes before it knows
+// that it ends: the acceleration, its display and the velocity sum, each
+// the store's own where the tick did not come to write it (a sum beyond the
+// decimal type is not written, nor is anything of an acceleration that is
+// not finite). It writes nothing else. The texts are valid during the call
+// that tells of them (ControlHost::runEnding).
+struct EndingTick {
+    EndReason reason = EndReason::None;
+    std::string_view acceleration;
+    std::string_view accelerationDisplay;
+    std::string_view sum;
+};
+
 // What the long-running commands (the acceleration run, the credits) need
 // from the window they run in. The window provides the real one; tests and
 // the headless runner provide their own.
@@ -42,8 +66,29 @@ public:
     // steps to be the given whole number of milliseconds long: the pace of
     // the command (a run's ticks at the time factor, the credits' letters).
     // How the host keeps that pace is its own affair (the window's is in
-    // Controller::pause); one without a screen may return at once.
+    // Controller::pause); one without a screen may return at once. Each
+    // step then writes the store, and tells the host so (tickCompleted,
+    // runEnding, characterTyped).
     virtual void pause(int milliseconds) = 0;
+
+    // A tick of a run has completed: the store holds all it wrote. Does
+    // nothing by default.
+    virtual void tickCompleted(const FieldStore& store) { (void)store; }
+
+    // The tick after the last completed one ends the run. The host hears of
+    // it before the store takes what that tick wrote, so the store still
+    // shows the last completed tick (or the state the run started from);
+    // `ending` has the ending tick's texts. The store takes them next, and
+    // the run shows Ended. Does nothing by default.
+    virtual void runEnding(const FieldStore& store, const EndingTick& ending)
+    {
+        (void)store;
+        (void)ending;
+    }
+
+    // The credits have typed a character into the store. Does nothing by
+    // default.
+    virtual void characterTyped() { }
 
     virtual void setEnabled(Control control, bool enabled) = 0;
 

@@ -7,44 +7,74 @@
 namespace tessivarne {
 
 // Every named text of the window: the input fields, the hidden fields that
-// serve as the simulation's variables, and the display labels.
+// serve as the simulation's variables, and the display labels. Each has two
+// names: the control's (Text1, Label17), which the window, its tests and the
+// runner's --displays header use, and what it holds (Force,
+// AccelerationDisplay), which the simulation and the commands use.
 enum class Field : std::uint8_t {
-    Text1,    // force F, N (input)
-    Text2,    // rest mass m0, kg (input)
-    Text3,    // run flag, "0" or "1"
-    Text4,    // precision mask of the acceleration and velocity displays
-    Text5,    // precision mask of the inertial-mass display
-    Text6,    // time fast-forward factor k: 1, 10, 100 or 1000
-    Text7,    // precision mask of the accelerated-system time display
-    Text8,    // proper length L0, m (input)
-    Text9,    // acceleration a of the latest tick, km/s^2
-    Text10,   // velocity v of the latest completed tick, km/s
-    Text11,   // inertial mass m, kg; "0" until a run has computed one
-    Text12,   // length L seen from the stationary system, m
-    Text13,   // elapsed time tau in the accelerated system, s
-    Text14,   // precision mask of the length display
-    Text15,   // velocity accumulator, exact decimal, km/s
-    Label17,  // acceleration display
-    Label18,  // velocity display
-    Label19,  // inertial-mass display; mirrors Text2 until a tick writes it
-    Label20,  // stationary clock, whole seconds (its only store)
-    Label21,  // accelerated-system time display
-    Label24,  // length display; mirrors Text8 until a tick writes it
+    Text1,
+    Text2,
+    Text3,
+    Text4,
+    Text5,
+    Text6,
+    Text7,
+    Text8,
+    Text9,
+    Text10,
+    Text11,
+    Text12,
+    Text13,
+    Text14,
+    Text15,
+    Label17,
+    Label18,
+    Label19,
+    Label20,
+    Label21,
+    Label24,
+
+    // The inputs.
+    Force = Text1,         // N
+    RestMass = Text2,      // kg
+    ProperLength = Text8,  // m
+    // What a run computes, tick by tick.
+    Acceleration = Text9,   // km/s^2, of the latest tick, the one that ended the run included
+    VelocitySum = Text15,   // the velocity accumulator: exact decimal, km/s
+    Velocity = Text10,      // km/s, of the latest completed tick
+    InertialMass = Text11,  // kg; "0" until a run has computed one
+    Length = Text12,        // m, seen from the stationary system
+    TimeOnBoard = Text13,   // s
+    // The displays, each its value rounded by its mask (maskedDisplays).
+    AccelerationDisplay = Label17,
+    VelocityDisplay = Label18,
+    MassDisplay = Label19,      // mirrors RestMass until a tick writes it
+    LengthDisplay = Label24,    // mirrors ProperLength until a tick writes it
+    StationaryClock = Label20,  // whole seconds, unrounded: its caption is its only store
+    TimeOnBoardDisplay = Label21,
+    // The masks: a zero for each decimal place their displays show.
+    AccelerationAndVelocityMask = Text4,
+    MassMask = Text5,
+    LengthMask = Text14,
+    TimeOnBoardMask = Text7,
+    // The run's pace and state.
+    TimeFactor = Text6,  // k: 1, 10, 100 or 1000 simulated seconds per real second
+    RunFlag = Text3,     // "0" while a run goes on, "1" once Stop was handled or it ended
 };
 
-// The three input fields: force, rest mass and length.
-inline constexpr Field inputFields[] = {Field::Text1, Field::Text2, Field::Text8};
+// The three input fields.
+inline constexpr Field inputFields[] = {Field::Force, Field::RestMass, Field::ProperLength};
 
-// The four precision masks, of the acceleration and velocity displays, the
-// inertial-mass display, the length display and the accelerated-system time
-// display. A mask is a text of zeros, one for each decimal place shown.
-inline constexpr Field maskFields[] = {Field::Text4, Field::Text5, Field::Text14, Field::Text7};
+// The four precision masks. A mask is a text of zeros, one for each decimal
+// place its displays show.
+inline constexpr Field maskFields[] = {Field::AccelerationAndVelocityMask, Field::MassMask, Field::LengthMask,
+                                       Field::TimeOnBoardMask};
 
 // The six displays, in the order the window lays them out and the runner
-// prints them: acceleration, velocity, inertial mass, length, the stationary
-// clock and the accelerated-system time.
-inline constexpr Field displayFields[] = {Field::Label17, Field::Label18, Field::Label19,
-                                          Field::Label24, Field::Label20, Field::Label21};
+// prints them.
+inline constexpr Field displayFields[] = {Field::AccelerationDisplay, Field::VelocityDisplay,
+                                          Field::MassDisplay,         Field::LengthDisplay,
+                                          Field::StationaryClock,     Field::TimeOnBoardDisplay};
 
 // Which mask rounds which stored value onto which display. The stationary
 // clock has no mask: its caption is its only store, shown as written.
@@ -54,9 +84,11 @@ struct MaskedDisplay {
     Field display;
 };
 inline constexpr MaskedDisplay maskedDisplays[] = {
-    {Field::Text4, Field::Text9, Field::Label17},  {Field::Text4, Field::Text10, Field::Label18},
-    {Field::Text5, Field::Text11, Field::Label19}, {Field::Text14, Field::Text12, Field::Label24},
-    {Field::Text7, Field::Text13, Field::Label21},
+    {Field::AccelerationAndVelocityMask, Field::Acceleration, Field::AccelerationDisplay},
+    {Field::AccelerationAndVelocityMask, Field::Velocity, Field::VelocityDisplay},
+    {Field::MassMask, Field::InertialMass, Field::MassDisplay},
+    {Field::LengthMask, Field::Length, Field::LengthDisplay},
+    {Field::TimeOnBoardMask, Field::TimeOnBoard, Field::TimeOnBoardDisplay},
 };
 
 // A mask holds 0 to this many zeros.

@@ -9,7 +9,7 @@ FieldStore::FieldStore()
 {
     for (int i = 0; i < fieldCount; ++i) {
         m_texts[i].reserve(numberTextCapacity);
-        assign(static_cast<Field>(i), initialText(static_cast<Field>(i)));
+        setText(static_cast<Field>(i), initialText(static_cast<Field>(i)));
     }
 }
 
@@ -20,18 +20,18 @@ std::string FieldStore::initialText(Field f)
             return std::string(initialMaskPlaces, '0');
     }
     switch (f) {
-    case Field::Text1:
+    case Field::Force:
         return WriteInteger(200);
-    case Field::Text2:
+    case Field::RestMass:
         return WriteInteger(4);
-    case Field::Text8:
+    case Field::ProperLength:
         return WriteNumber(0.8);
-    case Field::Text6:
+    case Field::TimeFactor:
         return WriteInteger(1000);
-    case Field::Label19:
-        return initialText(Field::Text2);
-    case Field::Label24:
-        return initialText(Field::Text8);
+    case Field::MassDisplay:
+        return initialText(Field::RestMass);
+    case Field::LengthDisplay:
+        return initialText(Field::ProperLength);
     default:
         return WriteInteger(0);
     }
@@ -39,13 +39,16 @@ std::string FieldStore::initialText(Field f)
 
 void FieldStore::setText(Field f, std::string_view text)
 {
-    assign(f, text);
-    // The input mirrors: the mass and length displays follow their inputs
-    // whoever writes them.
-    if (f == Field::Text2)
-        assign(Field::Label19, text);
-    else if (f == Field::Text8)
-        assign(Field::Label24, text);
+    // assign() keeps the string's capacity, so a tick's writes do not allocate.
+    m_texts[index(f)].assign(text);
+    wrote(f);
+}
+
+void FieldStore::mirror(Field input)
+{
+    const Field display = input == Field::RestMass ? Field::MassDisplay : Field::LengthDisplay;
+    m_texts[index(display)].assign(m_texts[index(input)]);
+    m_changed |= 1u << index(display);
 }
 
 std::uint32_t FieldStore::takeChanged()
@@ -53,13 +56,6 @@ std::uint32_t FieldStore::takeChanged()
     const std::uint32_t changed = m_changed;
     m_changed = 0;
     return changed;
-}
-
-void FieldStore::assign(Field f, std::string_view text)
-{
-    // assign() keeps the string's capacity, so a tick's writes do not allocate.
-    m_texts[index(f)].assign(text);
-    m_changed |= 1u << index(f);
 }
 
 }  // namespace tessivarne

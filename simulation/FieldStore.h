@@ -4,7 +4,6 @@
 #include "simulation/NumberText.h"
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -18,8 +17,8 @@ inline constexpr int initialMaskPlaces = 12;
 // All state of the program: the current text of every named field.
 //
 // The two input mirrors live here, because they hold whoever changes the
-// input: whenever Text2 is written, Label19 gets the same text, and Label24
-// likewise from Text8.
+// input: whenever the rest mass is written, the mass display gets the same
+// text, and the length display likewise from the proper length.
 class FieldStore {
 public:
     // A store holding the initial texts.
@@ -36,16 +35,31 @@ public:
     const std::string& text(Field f) const { return m_texts[index(f)]; }
     void setText(Field f, std::string_view text);
 
-    // The text of f to be replaced in place, for the conversions that write
-    // straight into a string: no copy, and no allocation, since every text
-    // keeps room for a written number. Marks f changed. Not for the mirrored
-    // inputs Text2 and Text8, whose displays would not follow: write those
-    // with setText().
-    std::string& rewrite(Field f)
+    // The writes of a tick, which neither copy nor allocate: every text
+    // keeps room for a written number. Each writes a field as setText()
+    // does, the input mirrors included, and marks it changed.
+    //
+    // x written into f in place, as WriteNumber() writes it.
+    void writeNumber(Field f, double x)
     {
-        assert(f != Field::Text2 && f != Field::Text8);
-        m_changed |= 1u << index(f);
-        return m_texts[index(f)];
+        WriteNumber(x, m_texts[index(f)]);
+        wrote(f);
+    }
+    // The display in place: the value's text rounded by the mask, as
+    // FormatDisplay() writes it, which reads them in full first. A display
+    // whose value does not read keeps its text.
+    void writeDisplay(Field display, Field value, Field mask)
+    {
+        if (FormatDisplay(m_texts[index(value)], m_texts[index(mask)], m_texts[index(display)]))
+            wrote(display);
+    }
+    // text put into f, and f's old text handed back in `text`: the two
+    // strings trade their storage, so the next text can be written over the
+    // old one.
+    void exchange(Field f, std::string& text)
+    {
+        m_texts[index(f)].swap(text);
+        wrote(f);
     }
 
     // The fields written since the last call (or since the store was made,
@@ -54,7 +68,15 @@ public:
     std::uint32_t takeChanged();
 
 private:
-    void assign(Field f, std::string_view text);
+    // Marks f changed. The input mirrors: the mass and length displays
+    // follow their inputs whoever writes them.
+    void wrote(Field f)
+    {
+        m_changed |= 1u << index(f);
+        if (f == Field::RestMass || f == Field::ProperLength)
+            mirror(f);
+    }
+    void mirror(Field input);
 
     std::array<std::string, fieldCount> m_texts;
     std::uint32_t m_changed = 0;

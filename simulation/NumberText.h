@@ -41,7 +41,9 @@ bool AddDecimal(std::string_view a, std::string_view b, std::string& out);
 // mask gives "3." for 2.71). nullopt when the text is not a number.
 std::optional<std::string> FormatDisplay(std::string_view text, std::string_view mask);
 
-// The same into out, which is left alone when the text is not a number.
+// The same into out, which is left alone when the text is not a number. The
+// text and the mask are read in full before out is written, so either may
+// view out.
 bool FormatDisplay(std::string_view text, std::string_view mask, std::string& out);
 
 // The number of decimal places a precision mask stands for.

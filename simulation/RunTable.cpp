@@ -4,9 +4,10 @@ namespace tessivarne {
 
 RunRowTexts runRowTexts(const FieldStore& store)
 {
-    return {store.text(Field::Label20), store.text(Field::Text9),  store.text(Field::Text15),
-            store.text(Field::Text10),  store.text(Field::Text11), store.text(Field::Text12),
-            store.text(Field::Text13)};
+    return {store.text(Field::StationaryClock), store.text(Field::Acceleration),
+            store.text(Field::VelocitySum),     store.text(Field::Velocity),
+            store.text(Field::InertialMass),    store.text(Field::Length),
+            store.text(Field::TimeOnBoard)};
 }
 
 void appendRunRow(std::string& line, const RunRowTexts& row)

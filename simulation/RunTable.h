@@ -27,9 +27,8 @@ struct RunRowTexts {
     std::string_view tau;
 };
 
-// The row of the tick the store shows: Label20, Text9, Text15, Text10,
-// Text11, Text12 and Text13. The texts are the store's own, valid until it
-// changes them.
+// The row of the tick the store shows. The texts are the store's own, valid
+// until it changes them.
 RunRowTexts runRowTexts(const FieldStore& store);
 
 // Appends the row's texts to line, tab-separated, without a line end.

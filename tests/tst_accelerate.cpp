@@ -16,6 +16,7 @@ using namespace tessivarne;
 
 Q_DECLARE_METATYPE(tessivarne::Field)
 Q_DECLARE_METATYPE(tessivarne::InputProblem::Kind)
+Q_DECLARE_METATYPE(tessivarne::EndReason)
 
 namespace {
 
@@ -51,6 +52,31 @@ struct FlagWatch : FakeHost {
     std::vector<std::string> flags;
 };
 
+// A host that keeps what it is told of each completed tick and of the end,
+// as the store showed it then.
+struct TickWatch : FakeHost {
+    explicit TickWatch(const FieldStore& s) : store(s) { }
+    void tickCompleted(const FieldStore& told) override
+    {
+        QVERIFY(&told == &store);
+        completed.push_back(snapshot(store));
+    }
+    void runEnding(const FieldStore& told, const EndingTick& e) override
+    {
+        QVERIFY(&told == &store);
+        ++endings;
+        atEnding = snapshot(store);
+        reason = e.reason;
+        ending = {std::string(e.acceleration), std::string(e.accelerationDisplay), std::string(e.sum)};
+    }
+    const FieldStore& store;
+    std::vector<std::array<std::string, fieldCount>> completed;
+    int endings = 0;
+    std::array<std::string, fieldCount> atEnding;
+    EndReason reason = EndReason::None;
+    std::array<std::string, 3> ending;  // the acceleration, its display, the sum
+};
+
 int significantDigits(const std::string& t)
 {
     int digits = 0;
@@ -80,6 +106,8 @@ private slots:
     void firstTwoTicks();
     void forceZeroKeepsRestValues();
     void firstAccelerationAtLimitEndsInFirstTick();
+    void hostHearsEachTickAndTheEnd_data();
+    void hostHearsEachTickAndTheEnd();
     void stopLetsTheTickComplete();
     void resumeContinuesTheRun();
     void endStateAtTheLimit_data();
@@ -190,6 +218,69 @@ void TestAccelerate::firstAccelerationAtLimitEndsInFirstTick()
         QCOMPARE(s.text(f), before[index(f)]);
     // Ended: only Initialize is left.
     QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
+}
+
+void TestAccelerate::hostHearsEachTickAndTheEnd_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<int>("spoiledAt");  // the event pass whose inertial mass no longer reads; 0 for none
+    QTest::addColumn<int>("completed");  // ticks
+    QTest::addColumn<EndReason>("reason");
+    QTest::addColumn<bool>("accelerationWritten");
+    QTest::addColumn<bool>("sumWritten");
+    // 1.2e9 N on 4 kg: 300000 km/s^2, the limit in the first tick.
+    QTest::newRow("the limit in the first tick")
+        << "1200000000" << 0 << 0 << EndReason::SpeedLimit << true << true;
+    // 3e8 N: 75000 km/s^2 at first, the limit in the fifth tick.
+    QTest::newRow("the limit after ticks") << "300000000" << 0 << 4 << EndReason::SpeedLimit << true << true;
+    QTest::newRow("a sum beyond the decimal type")
+        << "1e308" << 0 << 0 << EndReason::SumTooLarge << true << false;
+    QTest::newRow("an acceleration that cannot be computed")
+        << "200" << 3 << 2 << EndReason::NotComputable << false << false;
+}
+
+// Each completed tick is told once, the store showing it. The end is told
+// while the store still shows the last completed tick, with what the ending
+// tick wrote beside it; the store holds that once the run has returned.
+void TestAccelerate::hostHearsEachTickAndTheEnd()
+{
+    QFETCH(QString, force);
+    QFETCH(int, spoiledAt);
+    QFETCH(int, completed);
+    QFETCH(EndReason, reason);
+    QFETCH(bool, accelerationWritten);
+    QFETCH(bool, sumWritten);
+    FieldStore s;
+    s.setText(Field::Text1, force.toStdString());
+    const auto start = snapshot(s);
+    TickWatch host(s);
+    if (spoiledAt > 0)
+        host.actions[spoiledAt] = [&s] { s.setText(Field::Text11, "x"); };
+    const RunResult result = Accelerate(s, host);
+    QCOMPARE(result.outcome, RunOutcome::Ended);
+    QCOMPARE(result.reason, reason);
+
+    QCOMPARE(int(host.completed.size()), completed);
+    for (int i = 0; i < completed; ++i) {
+        const auto& tick = host.completed[std::size_t(i)];
+        QCOMPARE(tick[index(Field::Label20)], std::to_string(i + 1));
+        QCOMPARE(tick[index(Field::Text10)], tick[index(Field::Text15)]);
+    }
+    QCOMPARE(host.endings, 1);
+    QCOMPARE(host.reason, reason);
+    const auto& last = completed > 0 ? host.completed.back() : start;
+    for (Field f : {Field::Label20, Field::Text9, Field::Label17, Field::Text15, Field::Text10})
+        QCOMPARE(host.atEnding[index(f)], last[index(f)]);
+
+    // The store has the ending tick's texts, and the tick wrote nothing else.
+    QCOMPARE(s.text(Field::Text9), host.ending[0]);
+    QCOMPARE(s.text(Field::Label17), host.ending[1]);
+    QCOMPARE(s.text(Field::Text15), host.ending[2]);
+    QCOMPARE(host.ending[0] != last[index(Field::Text9)], accelerationWritten);
+    QCOMPARE(host.ending[2] != last[index(Field::Text15)], sumWritten);
+    for (Field f : {Field::Label20, Field::Text10, Field::Label18, Field::Text12, Field::Label24,
+                    Field::Text13, Field::Label21})
+        QCOMPARE(s.text(f), last[index(f)]);
 }
 
 void TestAccelerate::stopLetsTheTickComplete()
@@ -330,9 +421,13 @@ void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
         const QString t = text(s, static_cast<Field>(i)).toLower();
         QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
     }
-    QCOMPARE(QString::fromStdString(describeEnd(result.reason, s)),
-             "the run ended at tick 1: the velocity sum no longer fits the exact decimal type (its magnitude "
-             "would pass 7,9E+28 km/s)");
+    const std::optional<EndInWords> end = describeEnd(result.reason, s);
+    QVERIFY(end);
+    QCOMPARE(end->tick, "1");
+    QVERIFY(!end->belowLimit);
+    QCOMPARE(
+        QString::fromStdString(end->cause),
+        "the velocity sum no longer fits the exact decimal type (its magnitude would pass 7,9E+28 km/s)");
 }
 
 void TestAccelerate::massBeyondADoubleEndsTheRun()

@@ -158,7 +158,7 @@ void TestAccessibleInput::toolTextIsRefusedLikeTyping()
     change(edit, way, text);
     w.runAndStop(3);  // a run that was not refused stops after three ticks
 
-    auto* box = w.form.findChild<QMessageBox*>("inputProblem");
+    auto* box = w.form.findChild<QMessageBox*>("message");
     QVERIFY2(box, "a text no run can start from was run");
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
     QCOMPARE(w.settings(), settingsOf(ControlState::Idle));

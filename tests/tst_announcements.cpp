@@ -8,7 +8,7 @@
 // values.
 //
 // Qt tells assistive tools anything only while its accessibility bridge is
-// on: the test runs on the desktop that tests/atspi/session.sh provides.
+// on: the test runs on the desktop that tests/session.sh --a11y provides.
 // What the displays tell is caught here before it reaches the bus.
 
 #include "tests/support/UseLocale.h"
@@ -125,7 +125,7 @@ private:
 void TestAnnouncements::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the desktop of tests/atspi/session.sh");
+        QSKIP("needs the desktop of tests/session.sh --a11y");
     // The bridge comes on once it has found the accessibility bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }

@@ -396,14 +396,16 @@ void TestChart::stoppedRunIsDrawnToItsLastTick()
     canvas.resize(640, 440);
     history.stateShown(ControlState::Running, store);
     showTick(store, 400000);
-    history.eventPass(store);
+    history.tickCompleted(store);
     canvas.follow(false);
     QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
 
     // One tick more is far less than a pixel on a time axis of 500000 s.
     showTick(store, 400001);
+    history.tickCompleted(store);
     canvas.follow(false);
     QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0).x(), 400000.0);
+    history.runEnding(store);
     history.stateShown(ControlState::Ended, store);
     canvas.follow(true);
     for (ChartCanvas::PlotIndex i :
@@ -429,7 +431,7 @@ void TestChart::paintsOfARunDrawNoShortPieces()
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     history.stateShown(ControlState::Running, store);
     showTick(store, 400000);
-    history.eventPass(store);
+    history.tickCompleted(store);
     canvas.follow(false);
     canvas.repaint();
     QCOMPARE(canvas.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(400000, 360000));
@@ -490,7 +492,7 @@ void TestChart::followedRunLooksAsDrawnAtOnce()
     history.stateShown(ControlState::Running, store);
     for (int t = 1; t <= ticks; ++t) {
         bent ? showBentTick(store, t) : showTick(store, t);
-        history.eventPass(store);
+        history.tickCompleted(store);
         if (t % ticksPerFrame == 0)
             followed.follow(false);
         if (t == pausedAt) {

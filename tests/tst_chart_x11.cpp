@@ -1,7 +1,7 @@
 // The chart window on a real X server, during a run: what the server shows
 // of it, and a picture of it; its dialogs, which leave the run going and the
 // main window free; a /proc path typed into its file dialog. Started by
-// run_x11.sh, which provides the server.
+// tests/session.sh, which provides the server.
 
 #include "simulation/NumberText.h"
 #include "tests/support/CloseBox.h"
@@ -157,7 +157,7 @@ private slots:
 void TestChartX11::pictureDuringARun()
 {
     if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
+        QSKIP("needs an X server (run through tests/session.sh)");
     Form1 form;
     FastController controller(form);
     controller.form = &form;
@@ -217,7 +217,7 @@ void TestChartX11::pictureDuringARun()
 void TestChartX11::replaceQuestionLeavesTheRunGoing()
 {
     if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
+        QSKIP("needs an X server (run through tests/session.sh)");
     ReplaceDuringARun r;
     QVERIFY(r.setUp());
     bool asked = false;
@@ -261,7 +261,7 @@ void TestChartX11::replaceQuestionLeavesTheRunGoing()
 void TestChartX11::closeBoxWithTheReplaceQuestionOpenEndsTheProgram()
 {
     if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
+        QSKIP("needs an X server (run through tests/session.sh)");
     ReplaceDuringARun r;
     QVERIFY(r.setUp());
     bool asked = false;
@@ -287,7 +287,7 @@ void TestChartX11::procPathTypedLeavesTheWindowAnswering()
     // read one, nothing could stop it but ending the process: a watch beside
     // it does that, and says why.
     if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
+        QSKIP("needs an X server (run through tests/session.sh)");
     std::atomic<long long> lastBeat{0};
     std::atomic<bool> watching{true};
     const auto now = [] {

@@ -567,14 +567,16 @@ void TestDecimal::toTextReusesTheBuffer()
 
 void TestDecimal::largest()
 {
-    const Decimal positive = Decimal::largest(false);
+    // The largest magnitude the type holds: every bit of the coefficient
+    // set, at scale 0, however it is written.
+    const Decimal positive = *Decimal::parse(largestText.toStdString(), ".");
     QCOMPARE(textOf(positive), largestText);
     QCOMPARE(positive.scale(), 0);
     QCOMPARE(positive.coefficientLow(), ~std::uint64_t(0));
     QCOMPARE(positive.coefficientHigh(), ~std::uint32_t(0));
-    QVERIFY(Decimal::parse(largestText.toStdString(), ".") == positive);
+    QVERIFY(Decimal::parse("7.9228162514264337593543950335E+28", ".") == positive);
 
-    const Decimal negative = Decimal::largest(true);
+    const Decimal negative = *Decimal::parse("-" + largestText.toStdString(), ".");
     QVERIFY(negative.isNegative());
     QCOMPARE(textOf(negative), "-" + largestText);
     QVERIFY(!Decimal::add(negative, *Decimal::parse("-1", ".")));

@@ -1,6 +1,7 @@
 // The read-outs: long texts fit, a repaint only when the text changes, and
 // the text that assistive tools read is the text drawn, where it is drawn.
 
+#include "tests/support/ShownForm.h"
 #include "window/DisplayLabel.h"
 #include "window/Form1.h"
 
@@ -65,26 +66,17 @@ private slots:
     void accessibleTextIsTheShownText();
 
 private:
-    template <typename T>
-    T* control(const char* name)
-    {
-        return m_form->findChild<T*>(QLatin1String(name));
-    }
-
-    Form1* m_form = nullptr;
+    ShownForm m_form;
 };
 
 void TestDisplayLabel::initTestCase()
 {
-    m_form = new Form1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_form.open());
 }
 
 void TestDisplayLabel::cleanupTestCase()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_form.close();
 }
 
 void TestDisplayLabel::displayFitsLongText_data()
@@ -129,7 +121,7 @@ void TestDisplayLabel::displayFitsLongText()
 
 void TestDisplayLabel::displayShortTextIsNotShrunk()
 {
-    auto* label = control<DisplayLabel>("Label18");
+    auto* label = m_form.control<DisplayLabel>("Label18");
     const TextShown showing(label, QStringLiteral("299999.9999999999999999"));
     QVERIFY(label->fittedScale() < 1);
     label->setText(QStringLiteral("1.5"));
@@ -213,7 +205,7 @@ void TestDisplayLabel::displayCutsShortATextTooLongToShrink()
 
 void TestDisplayLabel::displayDrawsMoreOfALongTextWhenWider()
 {
-    auto* label = control<DisplayLabel>("Label19");
+    auto* label = m_form.control<DisplayLabel>("Label19");
     const TextShown showing(label, QString(1000, QLatin1Char('5')));
     const qsizetype narrow = label->drawnLength();
     const QSize size = label->size();
@@ -227,7 +219,7 @@ void TestDisplayLabel::displayDrawsMoreOfALongTextWhenWider()
 
 void TestDisplayLabel::displayRepaintsOnlyOnChange()
 {
-    auto* label = control<DisplayLabel>("Label19");
+    auto* label = m_form.control<DisplayLabel>("Label19");
     PaintCounter counter;
     label->installEventFilter(&counter);
 

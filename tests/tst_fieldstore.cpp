@@ -3,6 +3,7 @@
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
 #include "simulation/FieldStore.h"
+#include "simulation/NumberText.h"
 
 #include <QtTest>
 
@@ -17,6 +18,9 @@ private slots:
     void namesRoundTrip();
     void mirrorsFollowTheirInputs();
     void changesAreRecorded();
+    void tickWritesKeepTheMirrors_data();
+    void tickWritesKeepTheMirrors();
+    void displayWriteReadsItsTextsFirst();
 };
 
 void TestFieldStore::initialTexts_data()
@@ -92,6 +96,77 @@ void TestFieldStore::changesAreRecorded()
         (1u << index(Field::Text9)) | (1u << index(Field::Text2)) | (1u << index(Field::Label19));
     QCOMPARE(changed, expected);
     QCOMPARE(s.takeChanged(), 0u);
+}
+
+void TestFieldStore::tickWritesKeepTheMirrors_data()
+{
+    QTest::addColumn<QString>("write");  // exchange, number or display
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mirror");  // the display that follows it, if any
+    for (const char* write : {"exchange", "number", "display"}) {
+        QTest::addRow("%s: a value", write) << write << "Text9" << QString();
+        QTest::addRow("%s: a display", write) << write << "Label17" << QString();
+        QTest::addRow("%s: the rest mass", write) << write << "Text2"
+                                                  << "Label19";
+        QTest::addRow("%s: the length", write) << write << "Text8"
+                                               << "Label24";
+    }
+}
+
+// The writes a tick makes in place write a field as setText() does: its
+// mirror follows and the change is recorded. An exchange trades the two
+// strings' storage and hands back the old text.
+void TestFieldStore::tickWritesKeepTheMirrors()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, name);
+    QFETCH(QString, mirror);
+    const Field field = *fieldByName(name.toStdString());
+    FieldStore s;
+    s.setText(field, "old");
+    s.setText(Field::Text15, "12.3456");
+    s.takeChanged();
+
+    std::string expected;
+    if (write == "exchange") {
+        std::string text = "12.5";
+        text.reserve(numberTextCapacity);
+        const char* storage = text.data();
+        s.exchange(field, text);
+        QCOMPARE(text, "old");
+        QCOMPARE(static_cast<const void*>(s.text(field).data()), static_cast<const void*>(storage));
+        expected = "12.5";
+    } else if (write == "number") {
+        s.writeNumber(field, 12.5);
+        expected = WriteNumber(12.5);
+    } else {
+        s.writeDisplay(field, Field::Text15, Field::Text4);
+        expected = *FormatDisplay("12.3456", s.text(Field::Text4));
+    }
+    QCOMPARE(s.text(field), expected);
+    std::uint32_t changed = 1u << index(field);
+    if (!mirror.isEmpty()) {
+        const Field display = *fieldByName(mirror.toStdString());
+        QCOMPARE(s.text(display), expected);
+        changed |= 1u << index(display);
+    }
+    QCOMPARE(s.takeChanged(), changed);
+}
+
+void TestFieldStore::displayWriteReadsItsTextsFirst()
+{
+    // A display written from a value that does not read keeps its text; one
+    // written from its own text rounds it.
+    FieldStore s;
+    s.setText(Field::Text9, "x");
+    s.setText(Field::Label17, "0.123456");
+    s.takeChanged();
+    s.writeDisplay(Field::Label17, Field::Text9, Field::Text4);
+    QCOMPARE(s.text(Field::Label17), "0.123456");
+    QCOMPARE(s.takeChanged(), 0u);
+    s.setText(Field::Text4, "00");
+    s.writeDisplay(Field::Label17, Field::Label17, Field::Text4);
+    QCOMPARE(s.text(Field::Label17), "0.12");
 }
 
 QTEST_APPLESS_MAIN(TestFieldStore)

@@ -4,6 +4,7 @@
 // a colour that stands out from the control it frames: a contrast of 3 to 1
 // at least with what it borders inside, nearly all the way round.
 
+#include "tests/support/ShownForm.h"
 #include "window/FocusFrame.h"
 #include "window/Form1.h"
 #include "window/SpinButton.h"
@@ -57,24 +58,21 @@ private slots:
     void focusShowsAFrame();
 
 private:
-    Form1* m_form = nullptr;
+    ShownForm m_form;
 };
 
 void TestFocusFrame::initTestCase()
 {
-    m_form = new Form1;
+    Form1& form = m_form.make();
     // The buttons that start off take the focus once they are on.
-    m_form->CommandButton2->setEnabled(true);
-    m_form->CommandButton3->setEnabled(true);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    form.CommandButton2->setEnabled(true);
+    form.CommandButton3->setEnabled(true);
+    QVERIFY(m_form.show(true));
 }
 
 void TestFocusFrame::cleanupTestCase()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_form.close();
 }
 
 void TestFocusFrame::focusShowsAFrame_data()

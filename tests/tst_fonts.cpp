@@ -7,6 +7,7 @@
 // font at all; TESSIVARNE_TEST_FONT_SET names the one in use, so the test
 // can check the configuration took effect.
 
+#include "tests/support/ShownForm.h"
 #include "window/DisplayLabel.h"
 #include "window/Fonts.h"
 #include "window/Form1.h"
@@ -83,20 +84,17 @@ private slots:
     void captions();
 
 private:
-    Form1* m_form = nullptr;
+    ShownForm m_form;
 };
 
 void TestFonts::initTestCase()
 {
-    m_form = new Form1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_form.open());
 }
 
 void TestFonts::cleanupTestCase()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_form.close();
 }
 
 void TestFonts::fontSetTookEffect()

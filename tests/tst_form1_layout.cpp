@@ -1,3 +1,4 @@
+#include "tests/support/ShownForm.h"
 #include "tests/support/SpinArrows.h"
 #include "tests/support/UseLocale.h"
 #include "window/Artwork.h"
@@ -123,28 +124,19 @@ private slots:
     void artwork();
 
 private:
-    template <typename T>
-    T* control(const char* name)
-    {
-        return m_form->findChild<T*>(QLatin1String(name));
-    }
-
-    Form1* m_form = nullptr;
+    ShownForm m_form;
 };
 
 void TestForm1Layout::initTestCase()
 {
     // The window opens with the length written in the locale: 0,8 here.
     QVERIFY(useLocale("de_DE"));
-    m_form = new Form1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_form.open());
 }
 
 void TestForm1Layout::cleanupTestCase()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_form.close();
 }
 
 void TestForm1Layout::windowTitleAndFlags()
@@ -375,7 +367,7 @@ void TestForm1Layout::initialEnabledState()
 void TestForm1Layout::inputs()
 {
     for (const char* name : {"Text1", "Text2", "Text8", "Text6"}) {
-        auto* edit = control<QLineEdit>(name);
+        auto* edit = m_form.control<QLineEdit>(name);
         QVERIFY(edit);
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(edit->isReadOnly(), qstrcmp(name, "Text6") == 0);
@@ -396,7 +388,7 @@ void TestForm1Layout::toolTips_data()
 void TestForm1Layout::toolTips()
 {
     QFETCH(QString, toolTip);
-    auto* spin = control<SpinButton>(QTest::currentDataTag());
+    auto* spin = m_form.control<SpinButton>(QTest::currentDataTag());
     QVERIFY(spin);
     QCOMPARE(spin->toolTip(), toolTip);
 }
@@ -472,7 +464,7 @@ void TestForm1Layout::disabledButtonsLookDisabled_data()
 void TestForm1Layout::disabledButtonsLookDisabled()
 {
     QFETCH(QColor, enabledText);
-    auto* button = control<QPushButton>(QTest::currentDataTag());
+    auto* button = m_form.control<QPushButton>(QTest::currentDataTag());
     QVERIFY(button);
     QVERIFY(!button->isEnabled());
 
@@ -491,22 +483,22 @@ void TestForm1Layout::overlapsHideNothing()
     const QImage image = client->grab().toImage().scaled(client->size());
 
     // Label21 reaches a few pixels into Frame2: its bottom rows still show.
-    auto* label21 = control<DisplayLabel>("Label21");
+    auto* label21 = m_form.control<DisplayLabel>("Label21");
     const QPoint label21Bottom = label21->mapTo(client, QPoint(2, label21->height() - 1));
-    QVERIFY(control<QWidget>("Frame2")->geometry().contains(label21Bottom));
+    QVERIFY(m_form.control<QWidget>("Frame2")->geometry().contains(label21Bottom));
     QCOMPARE(image.pixelColor(label21Bottom).name(), QColor(0x00, 0x40, 0x00).name());
 
     // Frame4's bottom edge runs through Frame2 and stays visible.
-    auto* frame4 = control<QWidget>("Frame4");
+    auto* frame4 = m_form.control<QWidget>("Frame4");
     const QPoint frame4Edge(frame4->x() + 20, frame4->geometry().bottom());
-    QVERIFY(control<QWidget>("Frame2")->geometry().contains(frame4Edge));
+    QVERIFY(m_form.control<QWidget>("Frame2")->geometry().contains(frame4Edge));
     QVERIFY(image.pixelColor(frame4Edge) != QColor(Qt::black));
 
     // Frame1 overlaps the banner's last rows; the banner is not painted over.
-    auto* image1 = control<QLabel>("Image1");
+    auto* image1 = m_form.control<QLabel>("Image1");
     const QImage banner = bannerPixmap(1).toImage();
     const int row = image1->height() - 1;
-    QVERIFY(control<QWidget>("Frame1")->geometry().contains(image1->mapTo(client, QPoint(0, row))));
+    QVERIFY(m_form.control<QWidget>("Frame1")->geometry().contains(image1->mapTo(client, QPoint(0, row))));
     int same = 0;
     for (int x = 0; x < image1->width(); ++x)
         same += image.pixel(image1->mapTo(client, QPoint(x, row))) == banner.pixel(x, row);
@@ -556,7 +548,7 @@ void TestForm1Layout::spinArrowsTakeTheirLowestRow()
     // which widget is under it. The upper arrow is the upper half.
     const int lowestRow = upper ? button->height() / 2 - 1 : button->height() - 1;
     for (int x = 0; x < button->width(); ++x) {
-        const QPoint at = button->mapTo(m_form, QPoint(x, lowestRow));
+        const QPoint at = button->mapTo(m_form.get(), QPoint(x, lowestRow));
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
     }
     QCOMPARE(ups.count(), upper ? button->width() : 0);
@@ -609,7 +601,7 @@ void TestForm1Layout::tabOrder()
                                   QStringLiteral("Text8"),          QStringLiteral("CommandButton1"),
                                   QStringLiteral("CommandButton3"), QStringLiteral("CommandButton2")};
     QStringList seen;
-    QWidget* start = control<QWidget>("Text1");
+    QWidget* start = m_form.control<QWidget>("Text1");
     QWidget* w = start;
     do {
         if (expected.contains(w->objectName()) && !seen.contains(w->objectName()))
@@ -619,8 +611,8 @@ void TestForm1Layout::tabOrder()
     QCOMPARE(seen, expected);
 
     // The spin buttons can be reached from the keyboard; the read-outs cannot.
-    QVERIFY(control<SpinButton>("SpinButton2")->focusPolicy() & Qt::TabFocus);
-    QCOMPARE(control<DisplayLabel>("Label18")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(m_form.control<SpinButton>("SpinButton2")->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(m_form.control<DisplayLabel>("Label18")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestForm1Layout::accessibleNames_data()
@@ -725,7 +717,7 @@ void TestForm1Layout::accessibleValues()
 void TestForm1Layout::accessibleStates()
 {
     auto state = [this](const char* name) {
-        return QAccessible::queryAccessibleInterface(control<QWidget>(name))->state();
+        return QAccessible::queryAccessibleInterface(m_form.control<QWidget>(name))->state();
     };
     QVERIFY(state("Text6").readOnly);
     QVERIFY(!state("Text1").readOnly);
@@ -735,7 +727,7 @@ void TestForm1Layout::accessibleStates()
     QVERIFY(!state("CommandButton1").disabled);
     QVERIFY(state("SpinButton2").focusable);
 
-    auto* spin = control<SpinButton>("SpinButton2");
+    auto* spin = m_form.control<SpinButton>("SpinButton2");
     spin->setEnabled(false);
     QVERIFY(state("SpinButton2").disabled);
     spin->setEnabled(true);
@@ -782,7 +774,7 @@ void TestForm1Layout::accessibleLabels()
 
 void TestForm1Layout::artwork()
 {
-    auto* image1 = control<QLabel>("Image1");
+    auto* image1 = m_form.control<QLabel>("Image1");
     const QPixmap shown = image1->pixmap();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(288, 63));

@@ -24,22 +24,22 @@ double number(const FieldStore& store, Field f)
 }
 
 // Feeds the history as the window does, and keeps beside it every tick as
-// the store showed it at the start of an event pass: what the history should
-// have kept of it.
+// the store showed it when the tick completed (and the state a run started
+// from): what the history should have kept of it.
 struct RecordingHost : FakeHost {
     RecordingHost(FieldStore& s, std::size_t capacity) : store(s), history(capacity) { }
 
-    bool processPendingEvents() override
+    void tickCompleted(const FieldStore&) override
     {
-        history.eventPass(store);
+        history.tickCompleted(store);
         seen[number(store, Field::Label20)] = shown();
-        return FakeHost::processPendingEvents();
     }
+    void runEnding(const FieldStore&, const EndingTick&) override { history.runEnding(store); }
     void stateShown(ControlState state) override
     {
         FakeHost::stateShown(state);
         history.stateShown(state, store);
-        if (state == ControlState::Paused || state == ControlState::Ended)
+        if (state == ControlState::Running || state == ControlState::Paused || state == ControlState::Ended)
             seen[number(store, Field::Label20)] = shown();
         if (state == ControlState::Idle)
             seen.clear();

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace tessivarne;
 
 namespace {
@@ -136,6 +138,10 @@ private slots:
     void badOptions();
     void failedWrites_data();
     void failedWrites();
+    void pipeClosedEarlyEndsTheRunner();
+    void answersBeforeAFault_data();
+    void answersBeforeAFault();
+    void bytesOfNoEncodingStayAsTyped();
     void help();
 };
 
@@ -458,6 +464,24 @@ void TestRunner::badOptions_data()
     QTest::newRow("places with a separator") << QStringList{"--places", "2.5"} << "--places: ";
     QTest::newRow("places missing") << QStringList{"--places"} << "--places: ";
     QTest::newRow("a value for displays") << QStringList{"--displays=yes"} << "--displays: ";
+    // Options are written as --help shows them.
+    QTest::newRow("a letter with two dashes") << QStringList{"--h"} << "unknown option '--h'";
+    QTest::newRow("a word with one dash") << QStringList{"-force", "5"} << "unknown option '-force'";
+    QTest::newRow("letters with one dash") << QStringList{"-hx"} << "unknown option '-hx'";
+    QTest::newRow("a value for help") << QStringList{"--help=1"} << "unknown option '--help=1'";
+    QTest::newRow("the end of options") << QStringList{"--", "--force", "5"} << "unknown option '--'";
+    // An option's value is the next argument, whatever it looks like.
+    QTest::newRow("an option as a value") << QStringList{"--ticks", "--every", "2"} << "--ticks: '--every'";
+    // Of two faults, the first is told; --help after a fault does not
+    // answer.
+    QTest::newRow("unknown, then a bad value")
+        << QStringList{"--bogus", "--ticks", "x"} << "unknown option '--bogus'";
+    QTest::newRow("a bad value, then unknown") << QStringList{"--ticks", "x", "--bogus"} << "--ticks: 'x'";
+    QTest::newRow("a word, then a bad value") << QStringList{"200", "--ticks", "x"} << "unknown option '200'";
+    QTest::newRow("unknown, then help") << QStringList{"--bogus", "--help"} << "unknown option '--bogus'";
+    QTest::newRow("a bad value, then help") << QStringList{"--every", "0", "-h"} << "--every: '0'";
+    QTest::newRow("a missing value after values")
+        << QStringList{"--force", "1", "--force"} << "--force: a value is missing";
 }
 
 void TestRunner::badOptions()
@@ -493,6 +517,62 @@ void TestRunner::failedWrites()
     const ProgramRun r = run(arguments, Output(output));
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QCOMPARE(r.err, "tessivarne-run: cannot write the output: " + reason + "\n");
+}
+
+void TestRunner::pipeClosedEarlyEndsTheRunner()
+{
+    // A reader that stops after the first line, as head does: the runner
+    // ends by SIGPIPE, as other command-line tools do, and says nothing.
+    QProcess process;
+    process.start(QStringLiteral("/bin/bash"),
+                  {"-c", "\"$0\" --locale en_US | head -n 1; exit \"${PIPESTATUS[0]}\"",
+                   QStringLiteral(TESSIVARNE_RUN)});
+    QVERIFY(process.waitForFinished(runnerTimeoutMs));
+    QCOMPARE(process.exitCode(), 128 + SIGPIPE);
+    QCOMPARE(process.readAllStandardOutput(), header.toUtf8() + '\n');
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+}
+
+void TestRunner::answersBeforeAFault_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("help, then unknown") << QStringList{"--help", "--bogus"} << "Usage: tessivarne-run";
+    QTest::newRow("-h, then a bad value") << QStringList{"-h", "--ticks", "x"} << "Usage: tessivarne-run";
+    QTest::newRow("values, then help") << QStringList{"--force", "1", "--help"} << "Usage: tessivarne-run";
+    QTest::newRow("version, then help") << QStringList{"--version", "--help"} << "tessivarne-run ";
+}
+
+// --help and --version answer where no fault comes before them, whatever
+// follows.
+void TestRunner::answersBeforeAFault()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, start);
+    const ProgramRun r = run(arguments);
+    QVERIFY2(!r.crashed && r.exitCode == 0 && r.err.isEmpty(), qPrintable(describe(r)));
+    QVERIFY2(r.out.startsWith(start), qPrintable(describe(r)));
+}
+
+void TestRunner::bytesOfNoEncodingStayAsTyped()
+{
+    // An argument is taken as its bytes, which need be no UTF-8: a message
+    // names it as typed, and a value of such bytes is no number.
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c", "exec \"$0\" \"$(printf -- '--\\351t\\351')\"", QStringLiteral(TESSIVARNE_RUN)});
+    QVERIFY(process.waitForFinished(runnerTimeoutMs));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("tessivarne-run: unknown option '--\xe9t\xe9' (see --help)\n"));
+
+    QProcess value;
+    value.start(
+        QStringLiteral("/bin/sh"),
+        {"-c", "exec \"$0\" --locale en_US --force \"$(printf '\\377')\"", QStringLiteral(TESSIVARNE_RUN)});
+    QVERIFY(value.waitForFinished(runnerTimeoutMs));
+    QCOMPARE(value.exitCode(), 2);
+    QVERIFY(value.readAllStandardError().startsWith("tessivarne-run: --force: Force must be a number"));
 }
 
 void TestRunner::help()

@@ -27,16 +27,13 @@ using namespace tessivarne;
 
 namespace {
 
-// Feeds the history as the window does: at the start of every event pass,
-// and at every control state shown.
+// Feeds the history as the window does: at every tick completed, at the
+// end of a run and at every control state shown.
 struct TableHost : FakeHost {
     TableHost(FieldStore& s, std::size_t capacity) : store(s), history(capacity) { }
 
-    bool processPendingEvents() override
-    {
-        history.eventPass(store);
-        return FakeHost::processPendingEvents();
-    }
+    void tickCompleted(const FieldStore&) override { history.tickCompleted(store); }
+    void runEnding(const FieldStore&, const EndingTick&) override { history.runEnding(store); }
     void stateShown(ControlState state) override
     {
         FakeHost::stateShown(state);

@@ -3,6 +3,7 @@
 // tools each is a spin box whose value is the setting it moves, told in
 // words and at each change.
 
+#include "tests/support/ShownForm.h"
 #include "tests/support/SpinArrows.h"
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
@@ -37,26 +38,17 @@ private slots:
     void toolSetsAValue();
 
 private:
-    template <typename T>
-    T* control(const char* name)
-    {
-        return m_form->findChild<T*>(QLatin1String(name));
-    }
-
-    Form1* m_form = nullptr;
+    ShownForm m_form;
 };
 
 void TestSpinButton::initTestCase()
 {
-    m_form = new Form1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_form.open());
 }
 
 void TestSpinButton::cleanupTestCase()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_form.close();
 }
 
 void TestSpinButton::spinPressSteps_data()
@@ -84,7 +76,7 @@ void TestSpinButton::spinPressSteps()
 
 void TestSpinButton::spinRepeatsWhileHeld()
 {
-    auto* button = control<SpinButton>("SpinButton2");
+    auto* button = m_form.control<SpinButton>("SpinButton2");
     QSignalSpy ups(button, &SpinButton::spinUp);
     const QPoint up(button->width() / 2, 2);
 
@@ -101,7 +93,7 @@ void TestSpinButton::spinRepeatsWhileHeld()
 
 void TestSpinButton::spinStopsWhenPointerLeaves()
 {
-    auto* button = control<SpinButton>("SpinButton3");
+    auto* button = m_form.control<SpinButton>("SpinButton3");
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
     const QPoint up(button->width() / 2, 2);
@@ -120,7 +112,7 @@ void TestSpinButton::spinStopsWhenPointerLeaves()
 
 void TestSpinButton::spinKeyboard()
 {
-    auto* button = control<SpinButton>("SpinButton5");
+    auto* button = m_form.control<SpinButton>("SpinButton5");
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
 
@@ -133,7 +125,7 @@ void TestSpinButton::spinKeyboard()
 
 void TestSpinButton::spinDisabledEmitsNothing()
 {
-    auto* button = control<SpinButton>("SpinButton4");
+    auto* button = m_form.control<SpinButton>("SpinButton4");
     QSignalSpy ups(button, &SpinButton::spinUp);
     QSignalSpy downs(button, &SpinButton::spinDown);
 
@@ -158,7 +150,7 @@ void TestSpinButton::spinDisabledEmitsNothing()
 
 void TestSpinButton::spinDisabledWhileHeldStops()
 {
-    auto* button = control<SpinButton>("SpinButton1");
+    auto* button = m_form.control<SpinButton>("SpinButton1");
     QSignalSpy downs(button, &SpinButton::spinDown);
     const QPoint down(button->width() / 2, button->height() - 2);
 
@@ -176,7 +168,7 @@ void TestSpinButton::spinDisabledWhileHeldStops()
 
 void TestSpinButton::accessibleSpinActions()
 {
-    auto* button = control<SpinButton>("SpinButton4");
+    auto* button = m_form.control<SpinButton>("SpinButton4");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
     QVERIFY(iface);
     QAccessibleActionInterface* actions = iface->actionInterface();

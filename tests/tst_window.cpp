@@ -47,7 +47,7 @@ ControlState stateNamed(const QString& name)
 struct Window : WindowDriver {
     QString shown(DisplayLabel* label) const { return label->text(); }
 
-    QMessageBox* message() const { return form.findChild<QMessageBox*>("inputProblem"); }
+    QMessageBox* message() const { return form.findChild<QMessageBox*>("message"); }
 
     // Types into the force field and clicks Accelerate, which refuses.
     void refuseForce(const QString& typed)
@@ -414,7 +414,7 @@ void TestWindow::invalidInputIsRefused()
     w.form.CommandButton1->setFocus();
     w.click(w.form.CommandButton1);
 
-    auto* box = w.form.findChild<QMessageBox*>("inputProblem");
+    auto* box = w.form.findChild<QMessageBox*>("message");
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
     QCOMPARE(w.settings(), settingsOf(ControlState::Idle));
@@ -434,7 +434,7 @@ void TestWindow::messageOutlivesTheController()
     form.show();
     controller->store().setText(Field::Text2, "0");
     controller->accelerate();
-    auto* box = form.findChild<QMessageBox*>("inputProblem");
+    auto* box = form.findChild<QMessageBox*>("message");
     QVERIFY(box && box->isVisible());
     controller.reset();
     box->accept();

@@ -112,7 +112,7 @@ void TestWindowHostile::hostileInput()
 
     w.runAndStop(3);
 
-    auto* box = w.form.findChild<QMessageBox*>("inputProblem");
+    auto* box = w.form.findChild<QMessageBox*>("message");
     if (!message.isEmpty()) {
         // Refused: the message, and nothing of a run.
         QVERIFY2(box, "no message for an input that cannot be run");

@@ -1,6 +1,6 @@
 // The window on a real X server: its size as the window system sees it, a
-// picture of it, and its close box. Started by run_x11.sh, which provides the
-// server.
+// picture of it, and its close box. Started by tests/session.sh, which
+// provides the server.
 
 #include "tests/support/CloseBox.h"
 #include "tests/support/WindowDriver.h"
@@ -73,7 +73,7 @@ private slots:
 void TestWindowX11::initTestCase()
 {
     if (QGuiApplication::platformName() != "xcb")
-        QSKIP("needs an X server (run through run_x11.sh)");
+        QSKIP("needs an X server (run through tests/session.sh)");
 }
 
 void TestWindowX11::clientAreaAndPicture()
@@ -116,7 +116,7 @@ void TestWindowX11::closeBoxWithTheMessageOpenEndsTheProgram()
     form.Text1->selectAll();
     QTest::keyClicks(form.Text1, "abc");
     QTest::mouseClick(form.CommandButton1, Qt::LeftButton);
-    auto* box = form.findChild<QMessageBox*>("inputProblem");
+    auto* box = form.findChild<QMessageBox*>("message");
     QVERIFY(box && box->isVisible());
 
     // The program's event loop, as main() runs it, ends at the close box.

@@ -20,7 +20,7 @@ packages=(
     python3-xlib
     # the screen reader itself, beside a window manager that gives the
     # program's windows the focus (tests/atspi/check_speech.py)
-    orca openbox
+    orca openbox x11-utils
 )
 
 missing=()

@@ -166,15 +166,17 @@ void Controller::refresh()
     while (changed) {
         const int i = __builtin_ctz(changed);
         changed &= changed - 1;
-        if (QLineEdit* edit = m_edits[i]) {
-            const QString text = qtext(m_store.text(static_cast<Field>(i)));
-            if (edit->text() != text) {
-                const QScopedValueRollback<bool> showing(m_showingStore, true);
-                edit->setText(text);
-            }
-        } else if (DisplayLabel* display = m_displays[i]) {
-            display->setText(qtext(m_store.text(static_cast<Field>(i))));
+        QLineEdit* edit = m_edits[i];
+        DisplayLabel* display = m_displays[i];
+        if (!edit && !display)
+            continue;  // a hidden field
+        const QString text = qtext(m_store.text(static_cast<Field>(i)));
+        if (edit && edit->text() != text) {
+            const QScopedValueRollback<bool> showing(m_showingStore, true);
+            edit->setText(text);
         }
+        if (display)
+            display->setText(text);
     }
     for (std::size_t i = 0; i < m_spins.size(); ++i) {
         if (written & (1u << index(spinnerField(m_spinners[i]))))
@@ -188,13 +190,13 @@ void Controller::refresh()
 
 bool Controller::processPendingEvents()
 {
-    m_chart.eventPass();
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
     // The input held back while the run waited is still in the platform's
     // queue, which the event loop looks into only when woken: wake it, or
     // the input would wait for whatever comes next from the window system.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher)
         dispatcher->wakeUp();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // The input queued since the last pass has been taken: an arrow still
@@ -209,20 +211,42 @@ void Controller::pause(int milliseconds)
     // A run's pause ends at the tick's deadline, the asked time after the
     // last one: the tick's work is inside its period, and the clocks gain k
     // seconds per real second. The credits' steps pause the asked time.
-    //
-    // The displays catch up at the start of the pause: refreshed if waiting
-    // for the next tick would leave the screen a frame behind, and painted
-    // at once. The pause still ends when it would have, so the painting
-    // (which waits for the X server besides) takes nothing from the rate.
+    m_stepMilliseconds = milliseconds;
     Pause pause =
         m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
+    waitServingAllButInput(pause);
+}
+
+void Controller::tickCompleted(const FieldStore&)
+{
+    m_chart.tickCompleted();
+    showStep();
+}
+
+void Controller::runEnding(const FieldStore&, const EndingTick&)
+{
+    m_chart.runEnding();
+}
+
+void Controller::characterTyped()
+{
+    showStep();
+}
+
+void Controller::showStep()
+{
+    // The displays catch up with a step of a run or of the credits once
+    // waiting for the next step would leave the screen a frame behind:
+    // refreshed and painted at once, inside the step's period, before its
+    // event pass and its pause. A run's pause still ends at its deadline,
+    // so the painting (which waits for the X server besides) takes nothing
+    // from the rate. The chart follows.
     const bool painting = m_sinceRefresh.nsecsElapsed() + m_cycle >= frameNanoseconds;
     if (painting) {
         refresh();
         QCoreApplication::sendPostedEvents(&m_form, QEvent::UpdateRequest);
     }
-    m_chart.pauseBegun(milliseconds, painting);
-    waitServingAllButInput(pause);
+    m_chart.followRun(m_stepMilliseconds, painting);
 }
 
 void Controller::waitServingAllButInput(Pause& pause)
@@ -275,7 +299,8 @@ void Controller::setEnabled(Control control, bool enabled)
 
 void Controller::setLocked(Field field, bool locked)
 {
-    if (QLineEdit* edit = m_edits[index(field)])
+    QLineEdit* edit = m_edits[index(field)];
+    if (edit)
         edit->setReadOnly(locked);
 }
 
@@ -296,10 +321,10 @@ void Controller::stateShown(ControlState state)
     if (state == ControlState::Running)
         m_endReason.reset();
 
-    // The message about an input spoke of inputs that a run now accepts, or
-    // that the credits write over.
+    // The message spoke of inputs that a run now accepts, or that the
+    // credits write over, or of a run that is over.
     if (state == ControlState::Running || state == ControlState::CreditsRunning)
-        dismissProblem();
+        dismissMessage();
 
     if (state != ControlState::Running && state != ControlState::CreditsRunning) {
         refresh();
@@ -385,7 +410,8 @@ void Controller::showProblem(const InputProblem& problem)
 {
     // The field to mend has the focus, its text selected, for when the user
     // comes back to the window.
-    if (QLineEdit* edit = m_edits[index(problem.field)]) {
+    QLineEdit* edit = m_edits[index(problem.field)];
+    if (edit) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
@@ -398,29 +424,29 @@ void Controller::showMessage(const QString& text)
     // its close box and File > Exit, which must end the program at once. It
     // is made once and shown again with each message, so there is never more
     // than one.
-    if (!m_problemBox) {
-        m_problemBox =
+    if (!m_messageBox) {
+        m_messageBox =
             new QMessageBox(QMessageBox::Warning, m_form.windowTitle(), QString(), QMessageBox::Ok, &m_form);
-        m_problemBox->setObjectName("inputProblem");
-        m_problemBox->setWindowModality(Qt::NonModal);
+        m_messageBox->setObjectName("message");
+        m_messageBox->setWindowModality(Qt::NonModal);
         // Once it is dismissed, the keyboard is back in the window, in the
         // field to mend unless the user has moved on. The handler goes with
         // the controller, which goes before the form that owns the box.
-        connect(m_problemBox, &QMessageBox::finished, this, [this] {
+        connect(m_messageBox, &QMessageBox::finished, this, [this] {
             if (!m_ending)
                 m_form.activateWindow();
         });
     }
-    m_problemBox->setText(text);
-    m_problemBox->show();
-    m_problemBox->raise();
-    m_problemBox->activateWindow();
+    m_messageBox->setText(text);
+    m_messageBox->show();
+    m_messageBox->raise();
+    m_messageBox->activateWindow();
 }
 
-void Controller::dismissProblem()
+void Controller::dismissMessage()
 {
-    if (m_problemBox && m_problemBox->isVisible())
-        m_problemBox->done(QMessageBox::Ok);
+    if (m_messageBox && m_messageBox->isVisible())
+        m_messageBox->done(QMessageBox::Ok);
 }
 
 void Controller::stop()

@@ -46,16 +46,21 @@ public:
     // Paces a run by deadline: each tick's pause ends the asked time after
     // the last tick's deadline (the first one that long after the run
     // showed Running), so the tick's own work is inside its step rather
-    // than added to it. The credits' steps pause the asked time. The
-    // displays and the chart catch up at the start of a pause; during it
-    // the window serves everything but the user's input, which waits for
-    // the next event pass.
+    // than added to it. The credits' steps pause the asked time. During a
+    // pause the window serves everything but the user's input, which waits
+    // for the next event pass.
     void pause(int milliseconds) override;
+    // The chart's record follows the run, and the window shows the tick
+    // (showStep()).
+    void tickCompleted(const FieldStore& store) override;
+    void runEnding(const FieldStore& store, const EndingTick& ending) override;
+    void characterTyped() override;
     void setEnabled(Control control, bool enabled) override;
     void setLocked(Field field, bool locked) override;
     // Paces a run's ticks from the moment it shows Running, moves the
     // keyboard focus to the button that comes next in the state, dismisses
-    // the message about an input once a run or the credits start, and tells
+    // the message (about an input, or a run's end) once a run or the
+    // credits start, and tells
     // assistive tools the displays' final texts once a run or the credits
     // stopped changing them. A pause, an end and the credits' end are told
     // on the button that takes the focus, with the figures (summarize()).
@@ -84,11 +89,12 @@ private:
     void showSpinSetting(SpinButton* spin, Spinner spinner);
     void showEnd(EndReason reason);
     void summarize();
+    void showStep();
     void waitServingAllButInput(Pause& pause);
     void showProblem(const InputProblem& problem);
-    // The message box of a refused input or of a run that ended short.
+    // The message box, of a refused input or of a run that ended short.
     void showMessage(const QString& text);
-    void dismissProblem();
+    void dismissMessage();
 
     Form1& m_form;
     FieldStore m_store;
@@ -115,12 +121,13 @@ private:
     bool m_longCommand = false;
     // The message about an input that cannot be run, or about a run that
     // ended short of the speed limit; one at a time.
-    QPointer<QMessageBox> m_problemBox;
+    QPointer<QMessageBox> m_messageBox;
     RunChart m_chart;
     bool m_ending = false;
     QElapsedTimer m_sinceRefresh;
     QElapsedTimer m_sinceEvents;
-    qint64 m_cycle = 0;  // ns between the last two event passes of a run
+    qint64 m_cycle = 0;          // ns between the last two event passes of a run
+    int m_stepMilliseconds = 0;  // what the last pause was asked for
     TickDeadline m_tickDeadline;
     bool m_pacing = false;  // a run shows Running: its pauses keep the deadlines
     QTimer m_wakeUp;

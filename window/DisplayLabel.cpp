@@ -57,7 +57,8 @@ void DisplayLabel::setCaption(QWidget* caption)
     m_caption = caption;
     // A caption label then also presents itself as the label for this one.
     // The captions have no mnemonic, so the buddy adds no shortcut.
-    if (auto* label = qobject_cast<QLabel*>(caption))
+    auto* label = qobject_cast<QLabel*>(caption);
+    if (label)
         label->setBuddy(this);
 }
 

@@ -33,13 +33,12 @@ QString RunSummary::endReason(EndReason reason, const FieldStore& store)
 {
     if (reason == EndReason::SpeedLimit)
         return tr("The speed of light is reached.");
-    const std::string why = describeEnd(reason, store);
-    if (why.empty())
+    const std::optional<EndInWords> end = describeEnd(reason, store);
+    if (!end)
         return tr("The run ended.");
-    // The runner's clause, as a sentence.
-    QString sentence = qtext(why) + u'.';
-    sentence[0] = sentence[0].toUpper();
-    return sentence;
+    const QString sentence = end->belowLimit ? tr("The run ended at tick %1, before the speed limit: %2.")
+                                             : tr("The run ended at tick %1: %2.");
+    return sentence.arg(qtext(end->tick), qtext(end->cause));
 }
 
 QString RunSummary::figures(const Form1& form)

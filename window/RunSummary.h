@@ -23,7 +23,7 @@ public:
     static QString credits(const Form1& form);
 
     // Why a run ended, in one sentence: the speed of light reached, or, for
-    // a run that ended before it, what the runner says (describeEnd).
+    // a run that ended before it, where and why (describeEnd).
     static QString endReason(EndReason reason, const FieldStore& store);
 
 private:

@@ -13,7 +13,8 @@
 int main(int argc, char* argv[])
 {
     // --help and --version need no window, and no display.
-    if (const auto status = tessivarne::answerBeforeWindow(argc, argv))
+    const std::optional<int> status = tessivarne::answerBeforeWindow(argc, argv);
+    if (status)
         return *status;
 
     std::unique_ptr<QApplication> app;

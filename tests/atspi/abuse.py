@@ -8,7 +8,7 @@ buttons, menu entries and inputs are set as one of the window's states sets
 them; at the end it leaves through File > Exit and reads the program's
 stderr for sanitizer reports.
 
-    session.sh --limit 0 /usr/bin/python3 abuse.py --program PATH [--actions N] [--seed S]
+    tests/session.sh --a11y --limit 0 /usr/bin/python3 abuse.py --program PATH [--actions N] [--seed S]
                [--locales de_DE,en_US,ar_EG] [--report FILE]
 
 The program is started once for each locale, with N actions each. Meant for

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The abuse session in one command: random actions (tests/atspi/abuse.py) on
 # the window program of a sanitizer build, on a private desktop with its
-# accessibility bus (session.sh), in three locales.
+# accessibility bus (tests/session.sh --a11y), in three locales.
 #
 #   tests/atspi/abuse.sh [--build DIR] [--actions N] [--seed S] [--report FILE]
 #
@@ -25,4 +25,4 @@ program=$build/window/tessivarne
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec "$here/session.sh" --limit 0 /usr/bin/python3 "$here/abuse.py" --program "$program" "${args[@]}"
+exec "$root/tests/session.sh" --a11y --limit 0 /usr/bin/python3 "$here/abuse.py" --program "$program" "${args[@]}"

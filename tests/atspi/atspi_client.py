@@ -2,7 +2,7 @@
 screen reader reads it: the helpers that check_window.py and listen.py share.
 
 Runs on Debian's own interpreter (/usr/bin/python3), which has pyatspi, inside
-the desktop that session.sh provides.
+the desktop that tests/session.sh --a11y provides.
 """
 import subprocess
 import time

@@ -7,7 +7,7 @@ and each cell's text, against the headless runner's figures for the same
 tick; the current cell moved by the arrow keys, told with its column's
 header; and the window closed by Ctrl+W and by Escape.
 
-    session.sh /usr/bin/python3 check_chart.py --program PATH --runner PATH --locale de_DE
+    tests/session.sh --a11y /usr/bin/python3 check_chart.py --program PATH --runner PATH --locale de_DE
 
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.

@@ -10,7 +10,7 @@ desktop's accessibility bus and the X server:
   typed at some 300 keys a second) leave the window answering at once: the
   last digit is in the mirror, or the input, well within a second.
 
-    session.sh /usr/bin/python3 check_input.py --program PATH [--locale de_DE]
+    tests/session.sh --a11y /usr/bin/python3 check_input.py --program PATH [--locale de_DE]
 
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.

@@ -10,7 +10,7 @@ covers the main window and goes away again: what it uncovered must be
 painted again before the stationary clock moves on. The run is stopped and
 initialized before the next factor.
 
-    session.sh /usr/bin/python3 check_latency.py --program PATH [--factors 1,10]
+    tests/session.sh --a11y /usr/bin/python3 check_latency.py --program PATH [--factors 1,10]
         [--questions 10] [--bound-ms 20] [--report]
 
 --report prints the figures and checks nothing. Exit status 0 when every

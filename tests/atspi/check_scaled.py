@@ -8,7 +8,7 @@ finds them. Qt's own controls (buttons, captions) are placed by Qt's
 bridge, which gives their places in logical pixels; they are listed, not
 checked.
 
-    session.sh /usr/bin/python3 check_scaled.py --program PATH
+    tests/session.sh --a11y /usr/bin/python3 check_scaled.py --program PATH
 
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """What the screen reader Orca says of the program, every action a real key
-press: a window manager (openbox) and Orca are started on the private
-desktop of session.sh, Orca with settings of its own in a fresh folder and a
-debug log, whose SPEECH OUTPUT lines are what a user would hear.
+press: Orca is started on the private desktop of tests/session.sh, which has
+a window manager (openbox) and the accessibility bus, with settings of its
+own in a fresh folder and a debug log, whose SPEECH OUTPUT lines are what a
+user would hear.
 
-    session.sh --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
+    tests/session.sh --a11y --window-manager --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
 
 The keys, and what must be heard after them:
 - the window opens with the focus in the force field: its whole text, 200;
@@ -117,7 +118,7 @@ def key(*names):
 
 
 class Desktop:
-    """The window manager, Orca and the program, each stopped at the end."""
+    """Orca and the program, each stopped at the end."""
 
     def __init__(self):
         self.work = tempfile.mkdtemp(prefix="tessivarne-orca.")
@@ -240,10 +241,15 @@ def main():
     # An answer over the bus takes milliseconds; one that has not come in
     # 10 s will not come.
     Atspi.set_timeout(10000, 10000)
-    for needed in ("openbox", "orca", "xdotool"):
+    for needed in ("orca", "xdotool"):
         if shutil.which(needed) is None:
             log(f"FAIL {needed} is missing (tools/setup.sh installs it)")
             return 2
+    # A window manager gives the program's windows the keyboard focus, as on
+    # a desktop; Orca speaks what has it.
+    if "window-manager:" not in os.environ.get("TESSIVARNE_SESSION_PIDS", ""):
+        log("FAIL no window manager: run this on the desktop of session.sh --window-manager")
+        return 2
 
     desktop = Desktop()
     paused_velocity = ended_velocity = None  # as the velocity display shows them
@@ -254,9 +260,6 @@ def main():
         log(f"--   {what}")
 
     try:
-        # A window manager gives the program's windows the keyboard focus, as
-        # on a desktop; Orca speaks what has it.
-        desktop.start(["openbox", "--sm-disable"])
         prefs = os.path.join(desktop.work, "orca-settings")
         os.mkdir(prefs)
         orca = desktop.start_orca(["orca", "--replace", "-u", prefs, "--debug-file", desktop.orca_log])

@@ -11,7 +11,7 @@ screen reader asks for its pieces through the accessibility bus:
 - the inputs are editable, or read-only while locked, as the bus tells;
 - the window still answers afterwards: a run starts and stops.
 
-    session.sh /usr/bin/python3 check_text.py --program PATH [--locale de_DE]
+    tests/session.sh --a11y /usr/bin/python3 check_text.py --program PATH [--locale de_DE]
 
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.

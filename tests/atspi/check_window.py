@@ -7,7 +7,7 @@ buttons' actions, what the displays told of it while it ran, where the focus
 went, and the displays' texts once it paused, against the headless runner's
 figures for the same tick.
 
-    session.sh /usr/bin/python3 check_window.py --program PATH --runner PATH --locale de_DE
+    tests/session.sh --a11y /usr/bin/python3 check_window.py --program PATH --runner PATH --locale de_DE
 
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.

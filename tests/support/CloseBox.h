@@ -2,7 +2,7 @@
 
 // The close box of a window on a real X server, clicked as a window manager
 // passes the click on: with a WM_DELETE_WINDOW message. For the tests that
-// run_x11.sh starts.
+// tests/session.sh starts.
 
 #include <QGuiApplication>
 #include <QWidget>

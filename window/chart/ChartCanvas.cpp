@@ -211,7 +211,11 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
     const RunInputs& inputs = m_history.inputs();
     // Outside a run's record (before the first run, during the credits) the
     // window's texts are no tick of a run.
-    const bool withLatest = !kept.empty() && (m_latestPoint = m_latest(), m_latestPoint.t > kept.back().t);
+    bool withLatest = false;
+    if (!kept.empty()) {
+        m_latestPoint = m_latest();
+        withLatest = m_latestPoint.t > kept.back().t;
+    }
     const double tEnd = kept.empty() ? 0 : withLatest ? m_latestPoint.t : kept.back().t;
     m_showsTick = !kept.empty();
     if (m_showsTick) {

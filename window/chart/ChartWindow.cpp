@@ -69,7 +69,16 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
     setWindowTitle(tr("Tessivarne Brondimaxel! - Chart"));
     setPalette(darkPalette(palette()));
     setAutoFillBackground(true);
+    addPages(history, std::move(latest));
+    addButtons();
+    addShortcuts();
+    m_focusRing = new FocusRing(this);
+    followTable();
+    resize(900, 640);
+}
 
+void ChartWindow::addPages(const RunHistory& history, std::function<RunPoint()> latest)
+{
     m_canvas = new ChartCanvas(history, std::move(latest));
     m_canvas->setAccessibleName(tr("Chart of the run"));
     m_canvas->setAccessibleDescription(
@@ -107,7 +116,10 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
         if (page == tablePage)
             followTable();
     });
+}
 
+void ChartWindow::addButtons()
+{
     m_saveButton = new QPushButton(tr("Save &picture…"), this);
     m_saveButton->setObjectName(QStringLiteral("savePicture"));
     m_saveButton->setAutoDefault(false);
@@ -127,7 +139,10 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
     layout->setSpacing(6);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
+}
 
+void ChartWindow::addShortcuts()
+{
     const auto shortcut = [this](const QKeySequence& keys, const std::function<void()>& action) {
         auto* s = new QShortcut(keys, this);
         s->setContext(Qt::WindowShortcut);
@@ -147,10 +162,6 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         shortcut(keys, [this] { turnPage(-1); });
-
-    m_focusRing = new FocusRing(this);
-    followTable();
-    resize(900, 640);
 }
 
 void ChartWindow::showEvent(QShowEvent* event)

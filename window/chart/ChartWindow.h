@@ -85,6 +85,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the window, made by the constructor in turn.
+    void addPages(const RunHistory& history, std::function<RunPoint()> latest);
+    void addButtons();
+    void addShortcuts();
     void turnPage(int step);
 
     const RunHistory& m_history;

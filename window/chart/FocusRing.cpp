@@ -70,7 +70,8 @@ void FocusRing::place()
         return;
     }
     QRect around = m_target->rect();
-    if (auto* bar = qobject_cast<QTabBar*>(m_target); bar && bar->currentIndex() >= 0)
+    const auto* bar = qobject_cast<QTabBar*>(m_target);
+    if (bar && bar->currentIndex() >= 0)
         around = bar->tabRect(bar->currentIndex());
     around.moveTopLeft(m_target->mapTo(parentWidget(), around.topLeft()));
     const int out = gap + width;

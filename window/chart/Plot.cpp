@@ -127,7 +127,13 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
 
     if (m_area.width() <= 0 || m_area.height() <= 0)
         return;
+    drawGrid(painter, metrics);
+    drawAxisTitles(painter, metrics);
+    drawReferences(painter, inputs);
+}
 
+void Plot::drawGrid(QPainter& painter, const QFontMetrics& metrics)
+{
     // The area, the grid and the marks in whole device pixels, every line
     // as wide as the others however the screen is scaled: a line of logical
     // pixels would take one or two device pixels by where it falls.
@@ -170,8 +176,12 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
     // The axes just outside the area, below it and left of it.
     fill(left - lineWidth, bottom, right, bottom + lineWidth, axisColour);
     fill(left - lineWidth, top, left, bottom, axisColour);
+}
 
-    // Axis titles: the time below, the quantity upright along the left.
+void Plot::drawAxisTitles(QPainter& painter, const QFontMetrics& metrics)
+{
+    // The time below, the quantity upright along the left.
+    const int line = metrics.height();
     painter.setPen(labelColour);
     painter.drawText(
         QRect(m_area.left(), m_area.bottom() + tickLength + 1 + line + gap, m_area.width(), line),
@@ -182,8 +192,11 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
     painter.drawText(QRect(-m_area.height() / 2, 0, m_area.height(), line), Qt::AlignHCenter | Qt::AlignTop,
                      m_yTitle);
     painter.restore();
+}
 
-    // The reference lines across the whole time axis.
+void Plot::drawReferences(QPainter& painter, const RunInputs& inputs)
+{
+    // Across the whole time axis.
     painter.setClipRect(m_area);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Reference& r : m_references) {
@@ -237,139 +250,159 @@ int Plot::reach(qreal ratio) const
     return int(std::ceil((widest / 2 + 1) * ratio));
 }
 
-void Plot::paint(QPainter& painter, int i, int from, int to, QRectF& changed)
+void Plot::paint(Drawing& d, int i, int from, int to)
 {
     const Trace& trace = m_traces[i];
     if (to <= from || trace.tail.size() < 2)
         return;
-    const qreal ratio = painter.device()->devicePixelRatioF();
     // Whole device columns, so that the columns of two pieces neither
     // overlap nor leave a gap, even in a scaled picture.
     const QRectF band =
-        QRectF(from / ratio, m_area.top(), (to - from) / ratio, m_area.height()) & QRectF(m_area);
+        QRectF(from / d.ratio, m_area.top(), (to - from) / d.ratio, m_area.height()) & QRectF(m_area);
     if (band.isEmpty())
         return;
     m_line.clear();
     for (const QPointF& value : trace.tail)
         m_line.append(toPixels(value));
-    painter.setClipRect(band);
-    painter.setPen(curvePen(m_curves[i].colour, m_curves[i].width));
-    painter.drawPolyline(m_line);
-    changed |= band;
+    d.painter.setClipRect(band);
+    d.painter.setPen(curvePen(m_curves[i].colour, m_curves[i].width));
+    d.painter.drawPolyline(m_line);
+    d.changed |= band;
+}
+
+int Plot::endOf(int i, qreal ratio) const
+{
+    return int(std::ceil(column(m_traces[i].tail.back(), ratio))) + reach(ratio);
+}
+
+void Plot::settle(Drawing& d, int i, int to)
+{
+    Trace& trace = m_traces[i];
+    if (to <= trace.doneTo || trace.tail.size() < 2)
+        return;
+    paint(d, i, trace.doneTo, to);
+    trace.doneTo = to;
+    trace.end = trace.shownEnd = trace.tail.back();
+    // Keep the points the next piece draws through.
+    const qreal keepFrom = trace.doneTo - reach(d.ratio);
+    qsizetype drop = 0;
+    while (drop + 1 < trace.tail.size() && column(trace.tail[drop + 1], d.ratio) <= keepFrom)
+        ++drop;
+    trace.tail.remove(0, drop);
 }
 
 QRect Plot::extend(QImage& picture, const std::vector<const RunPoint*>& points, const RunInputs& inputs,
                    bool complete)
 {
     QPainter painter(&picture);
-    const qreal ratio = picture.devicePixelRatio();
-    QRectF changed;
-
-    // What the last complete draw painted ahead of the traces goes; the
-    // traces paint those columns afresh when their points come.
-    if (!m_beneath.isNull()) {
-        const QPointF at = QPointF(m_beneathAt) / ratio;
-        painter.drawImage(at, m_beneath);
-        changed = QRectF(at, QSizeF(m_beneath.size()) / ratio);
-        m_beneath = QImage();
-        for (Trace& trace : m_traces)
-            trace.shownEnd = trace.end;
-    }
+    Drawing d{painter, picture.devicePixelRatio(), QRectF()};
+    restoreBeneath(d);
     m_behind = false;
     if (m_area.width() <= 0 || m_area.height() <= 0)
-        return changed.toAlignedRect();
+        return d.changed.toAlignedRect();
     painter.setRenderHint(QPainter::Antialiasing, true);
 
-    // The columns up to `to` show the trace for good.
-    const auto settle = [&](int i, int to) {
-        Trace& trace = m_traces[i];
-        if (to <= trace.doneTo || trace.tail.size() < 2)
-            return;
-        paint(painter, i, trace.doneTo, to, changed);
-        trace.doneTo = to;
-        trace.end = trace.shownEnd = trace.tail.back();
-        // Keep the points the next piece draws through.
-        const qreal keepFrom = trace.doneTo - reach(ratio);
-        qsizetype drop = 0;
-        while (drop + 1 < trace.tail.size() && column(trace.tail[drop + 1], ratio) <= keepFrom)
-            ++drop;
-        trace.tail.remove(0, drop);
-    };
-    // The trace's columns up to its end, and the reach of its pen past it.
-    const auto endOf = [&](int i) {
-        const Trace& trace = m_traces[i];
-        return int(std::ceil(column(trace.tail.back(), ratio))) + reach(ratio);
-    };
+    for (int i = 0; i < curveCount(); ++i) {
+        const bool grew = addPoints(d, i, points, inputs);
+        if (m_traces[i].tail.size() < 2)
+            continue;
+        // The run went on and this curve did not: it has stopped.
+        settleNewColumns(d, i, !grew && !points.empty());
+        m_behind = m_behind || endOf(i, d.ratio) > m_traces[i].doneTo;
+    }
 
+    if (complete && m_behind)
+        paintEnds(picture, d);
+    return d.changed.toAlignedRect();
+}
+
+void Plot::restoreBeneath(Drawing& d)
+{
+    // What the last complete draw painted ahead of the traces goes; the
+    // traces paint those columns afresh when their points come.
+    if (m_beneath.isNull())
+        return;
+    const QPointF at = QPointF(m_beneathAt) / d.ratio;
+    d.painter.drawImage(at, m_beneath);
+    d.changed = QRectF(at, QSizeF(m_beneath.size()) / d.ratio);
+    m_beneath = QImage();
+    for (Trace& trace : m_traces)
+        trace.shownEnd = trace.end;
+}
+
+// Curve i takes the new points into its tail; true when it grew.
+bool Plot::addPoints(Drawing& d, int i, const std::vector<const RunPoint*>& points, const RunInputs& inputs)
+{
+    Trace& trace = m_traces[i];
+    bool grew = false;
+    for (const RunPoint* p : points) {
+        const QPointF value = m_curves[i].at(*p, inputs);
+        if (!finite(value)) {
+            // A gap ends the line for good; the next finite point starts
+            // another.
+            if (!trace.tail.isEmpty())
+                settle(d, i, endOf(i, d.ratio));
+            trace.tail.clear();
+            trace.end = trace.shownEnd = QPointF(NAN, NAN);
+            continue;
+        }
+        if (!trace.tail.isEmpty() && value == trace.tail.back())
+            continue;  // a curve that has stopped (Newton's at c)
+        if (trace.tail.isEmpty()) {
+            // A line's first point, drawn as nothing yet: the line goes on
+            // from there, its flat end included.
+            trace.doneTo = int(std::floor(column(value, d.ratio))) - reach(d.ratio);
+            trace.end = trace.shownEnd = value;
+        }
+        trace.tail.append(value);
+        grew = true;
+    }
+    return grew;
+}
+
+// Paints the columns of curve i that no later point can change: all of it
+// once it has stopped, otherwise in pieces of at least shortestPiece.
+void Plot::settleNewColumns(Drawing& d, int i, bool stopped)
+{
+    const Trace& trace = m_traces[i];
+    if (stopped) {
+        settle(d, i, endOf(i, d.ratio));
+        return;
+    }
+    const int settled = int(std::floor(column(trace.tail.back(), d.ratio))) - reach(d.ratio);
+    if (settled - trace.doneTo >= shortestPiece * d.ratio)
+        settle(d, i, settled);
+}
+
+void Plot::paintEnds(QImage& picture, Drawing& d)
+{
+    // The ends, for the picture as it is now; what lies beneath them is
+    // kept for the pieces that follow.
+    int from = INT_MAX;
+    int to = INT_MIN;
+    for (int i = 0; i < curveCount(); ++i) {
+        const Trace& trace = m_traces[i];
+        if (trace.tail.size() >= 2 && endOf(i, d.ratio) > trace.doneTo) {
+            from = std::min(from, trace.doneTo);
+            to = std::max(to, endOf(i, d.ratio));
+        }
+    }
+    const QRect area(m_area.topLeft() * d.ratio, m_area.size() * d.ratio);
+    const QRect columns = QRect(from, area.top(), to - from, area.height()) & area;
+    d.painter.end();
+    m_beneath = picture.copy(columns);
+    m_beneath.setDevicePixelRatio(d.ratio);
+    m_beneathAt = columns.topLeft();
+    d.painter.begin(&picture);
+    d.painter.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < curveCount(); ++i) {
         Trace& trace = m_traces[i];
-        bool grew = false;
-        for (const RunPoint* p : points) {
-            const QPointF value = m_curves[i].at(*p, inputs);
-            if (!finite(value)) {
-                // A gap ends the line for good; the next finite point starts
-                // another.
-                if (!trace.tail.isEmpty())
-                    settle(i, endOf(i));
-                trace.tail.clear();
-                trace.end = trace.shownEnd = QPointF(NAN, NAN);
-                continue;
-            }
-            if (!trace.tail.isEmpty() && value == trace.tail.back())
-                continue;  // a curve that has stopped (Newton's at c)
-            if (trace.tail.isEmpty()) {
-                // A line's first point, drawn as nothing yet: the line goes
-                // on from there, its flat end included.
-                trace.doneTo = int(std::floor(column(value, ratio))) - reach(ratio);
-                trace.end = trace.shownEnd = value;
-            }
-            trace.tail.append(value);
-            grew = true;
+        if (trace.tail.size() >= 2 && endOf(i, d.ratio) > trace.doneTo) {
+            paint(d, i, trace.doneTo, endOf(i, d.ratio));
+            trace.shownEnd = trace.tail.back();
         }
-        if (trace.tail.size() < 2)
-            continue;
-        if (!grew && !points.empty()) {
-            // The run went on and this curve did not: it has stopped.
-            settle(i, endOf(i));
-        } else {
-            // The columns whose line no later point can change.
-            const int settled = int(std::floor(column(trace.tail.back(), ratio))) - reach(ratio);
-            if (settled - trace.doneTo >= shortestPiece * ratio)
-                settle(i, settled);
-        }
-        m_behind = m_behind || endOf(i) > trace.doneTo;
     }
-
-    if (complete && m_behind) {
-        // The ends, for the picture as it is now; what lies beneath them is
-        // kept for the pieces that follow.
-        int from = INT_MAX;
-        int to = INT_MIN;
-        for (int i = 0; i < curveCount(); ++i) {
-            const Trace& trace = m_traces[i];
-            if (trace.tail.size() >= 2 && endOf(i) > trace.doneTo) {
-                from = std::min(from, trace.doneTo);
-                to = std::max(to, endOf(i));
-            }
-        }
-        const QRect area(m_area.topLeft() * ratio, m_area.size() * ratio);
-        const QRect columns = QRect(from, area.top(), to - from, area.height()) & area;
-        painter.end();
-        m_beneath = picture.copy(columns);
-        m_beneath.setDevicePixelRatio(ratio);
-        m_beneathAt = columns.topLeft();
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (int i = 0; i < curveCount(); ++i) {
-            Trace& trace = m_traces[i];
-            if (trace.tail.size() >= 2 && endOf(i) > trace.doneTo) {
-                paint(painter, i, trace.doneTo, endOf(i), changed);
-                trace.shownEnd = trace.tail.back();
-            }
-        }
-        m_behind = false;
-    }
-    return changed.toAlignedRect();
+    m_behind = false;
 }
 
 }  // namespace tessivarne

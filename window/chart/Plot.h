@@ -106,15 +106,38 @@ private:
         QPointF shownEnd{NAN, NAN};
     };
 
+    // The curves being drawn onto the picture: its painter, its device
+    // pixel ratio, and the logical pixels changed so far.
+    struct Drawing {
+        QPainter& painter;
+        qreal ratio;
+        QRectF changed;
+    };
+
     void layOut(const QRect& cell, const QFontMetrics& metrics);
     void drawFrame(QPainter& painter, const QFont& font, const RunInputs& inputs);
     void drawLegend(QPainter& painter, const QFontMetrics& metrics);
+    void drawGrid(QPainter& painter, const QFontMetrics& metrics);
+    void drawAxisTitles(QPainter& painter, const QFontMetrics& metrics);
+    void drawReferences(QPainter& painter, const RunInputs& inputs);
+    // The steps of extend(): what the last complete draw painted ahead of
+    // the traces goes; each curve takes its new points and paints the
+    // columns they settle; a complete draw paints the curves' ends.
+    void restoreBeneath(Drawing& d);
+    bool addPoints(Drawing& d, int i, const std::vector<const RunPoint*>& points, const RunInputs& inputs);
+    void settleNewColumns(Drawing& d, int i, bool stopped);
+    void paintEnds(QImage& picture, Drawing& d);
+    // Paints curve i's columns up to `to` (device pixels) for good.
+    void settle(Drawing& d, int i, int to);
     // Paints curve i's tail over the device columns [from, to).
-    void paint(QPainter& painter, int i, int from, int to, QRectF& changed);
+    void paint(Drawing& d, int i, int from, int to);
     // The device column of a value, and how far the curves' pens reach
     // beyond their lines, in device pixels.
     qreal column(const QPointF& value, qreal ratio) const { return toPixels(value).x() * ratio; }
     int reach(qreal ratio) const;
+    // The device columns of curve i's tail up to its end, and the reach of
+    // its pen past it.
+    int endOf(int i, qreal ratio) const;
 
     QString m_title;
     QString m_xTitle;

@@ -13,12 +13,12 @@ namespace tessivarne {
 
 namespace {
 
-// The displays' refresh takes most of a 1 ms pause, and the chart's the
-// rest and more; from 10 ms on a pause has room for both.
-constexpr int sharedPauseMilliseconds = 1;
-// A table in sight takes a few milliseconds to paint: a shorter pause
+// The displays' refresh takes most of a 1 ms step, and the chart's the
+// rest and more; from 10 ms on a step has room for both.
+constexpr int sharedStepMilliseconds = 1;
+// A table in sight takes a few milliseconds to paint: a shorter step
 // paints it a few rows at a time.
-constexpr int wholeTablePauseMilliseconds = 10;
+constexpr int wholeTableStepMilliseconds = 10;
 
 // Right of the owner where the screen has room, else as far right as it
 // has; never off the screen.
@@ -74,9 +74,9 @@ void RunChart::stateShown(ControlState state)
         m_window->follow();
 }
 
-void RunChart::pauseBegun(int milliseconds, bool displaysPainted)
+void RunChart::followRun(int stepMilliseconds, bool displaysPainted)
 {
-    if (!shown() || (displaysPainted && milliseconds <= sharedPauseMilliseconds))
+    if (!shown() || (displaysPainted && stepMilliseconds <= sharedStepMilliseconds))
         return;
     if (m_window->showsPage(ChartWindow::tablePage)) {
         RunTableView* table = m_window->table();
@@ -87,7 +87,7 @@ void RunChart::pauseBegun(int milliseconds, bool displaysPainted)
                 && m_sinceTableFollowed.nsecsElapsed() < 1'000'000'000 / tablesPerSecond)
                 return;
             m_sinceTableFollowed.start();
-            m_window->followTable(milliseconds < wholeTablePauseMilliseconds);
+            m_window->followTable(stepMilliseconds < wholeTableStepMilliseconds);
         }
     } else {
         if (m_sinceFollowed.isValid() && m_sinceFollowed.nsecsElapsed() < frameNanoseconds)

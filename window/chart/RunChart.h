@@ -19,9 +19,9 @@ class ChartWindow;
 // View > Chart of the run first opens it.
 //
 // Recording costs a short text read per tick. The page shown follows a run
-// only while the window is shown, inside the run's pauses: the chart at most
-// 60 times a second, the table at most tablesPerSecond times; outside a run,
-// whenever a control state is shown.
+// only while the window is shown, as the window shows the run's steps: the
+// chart at most 60 times a second, the table at most tablesPerSecond times;
+// outside a run, whenever a control state is shown.
 class RunChart : public QObject {
     Q_OBJECT
 
@@ -36,19 +36,22 @@ public:
     RunChart(const FieldStore& store, QWidget* owner);
     ~RunChart() override;
 
-    // At the start of every event pass: the tick before has completed.
-    void eventPass() { m_history.eventPass(m_store); }
+    // A tick of the run has completed.
+    void tickCompleted() { m_history.tickCompleted(m_store); }
+    // The run ends in the tick after the one the store shows.
+    void runEnding() { m_history.runEnding(m_store); }
     // A control state has been shown.
     void stateShown(ControlState state);
-    // At the start of each pause of a run, once the displays have caught up
-    // (displaysPainted: they were painted in this pause). The chart follows
-    // the run if it is shown and a frame of the screen has passed since it
-    // last did, and paints at once; so does the table, a quarter of a second
-    // apart, and in a pause of less than 10 ms it paints what changed in
-    // sight a few rows a pause (see RunTableView). A pause of 1 ms has room
-    // for the displays or the chart, not both: the chart (or the table)
-    // then takes a pause in which the displays were not painted.
-    void pauseBegun(int milliseconds, bool displaysPainted);
+    // Once the window has shown a step of a run (or of the credits) in its
+    // displays (displaysPainted: they were painted for it), whose steps are
+    // stepMilliseconds long. The chart follows the run if it is shown and a
+    // frame of the screen has passed since it last did, and paints at once;
+    // so does the table, a quarter of a second apart, and in steps of less
+    // than 10 ms it paints what changed in sight a few rows a step (see
+    // RunTableView). A step of 1 ms has room for the displays or the chart,
+    // not both: the chart (or the table) then takes a step in which the
+    // displays were not painted.
+    void followRun(int stepMilliseconds, bool displaysPainted);
 
     const RunHistory& history() const { return m_history; }
     // Null until the chart is first opened.

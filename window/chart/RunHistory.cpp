@@ -12,27 +12,46 @@ namespace {
 // to 2^53.
 constexpr double largestTick = 9007199254740992.0;
 
+// The tick the store shows, with its row.
+RunPoint pointWithRow(const FieldStore& store)
+{
+    RunPoint p = readPoint(store);
+    RunRowTexts texts = runRowTexts(store);
+    // At rest before the first tick, the inertial mass and the length are
+    // "0" in the store; the row shows the rest mass and the proper length.
+    std::string restMass;
+    std::string restLength;
+    if (storedNumber(store, Field::InertialMass) == 0 && std::isfinite(p.m) && std::isfinite(p.L)) {
+        restMass = WriteNumber(p.m);
+        restLength = WriteNumber(p.L);
+        texts.m = restMass;
+        texts.L = restLength;
+    }
+    appendRunRow(p.row, texts);
+    return p;
+}
+
 }  // namespace
 
 RunPoint readPoint(const FieldStore& store)
 {
     RunPoint p;
-    p.t = storedNumber(store, Field::Label20);
-    p.v = storedNumber(store, Field::Text10);
-    p.tau = storedNumber(store, Field::Text13);
+    p.t = storedNumber(store, Field::StationaryClock);
+    p.v = storedNumber(store, Field::Velocity);
+    p.tau = storedNumber(store, Field::TimeOnBoard);
     // The inertial mass is "0" until a tick has computed one, and so is the
     // length: the body is then at rest, with its rest mass and length.
-    const double m = storedNumber(store, Field::Text11);
+    const double m = storedNumber(store, Field::InertialMass);
     const bool ticked = m != 0;
-    p.m = ticked ? m : storedNumber(store, Field::Text2);
-    p.L = ticked ? storedNumber(store, Field::Text12) : storedNumber(store, Field::Text8);
+    p.m = ticked ? m : storedNumber(store, Field::RestMass);
+    p.L = ticked ? storedNumber(store, Field::Length) : storedNumber(store, Field::ProperLength);
     return p;
 }
 
 RunInputs readInputs(const FieldStore& store)
 {
-    return {storedNumber(store, Field::Text1), storedNumber(store, Field::Text2),
-            storedNumber(store, Field::Text8)};
+    return {storedNumber(store, Field::Force), storedNumber(store, Field::RestMass),
+            storedNumber(store, Field::ProperLength)};
 }
 
 std::string runTableText(const RunHistory& history)
@@ -63,12 +82,12 @@ void RunHistory::stateShown(ControlState state, const FieldStore& store)
         record(store);
         break;
     case ControlState::Paused:
+        stop(store);
+        break;
     case ControlState::Ended:
-        // The run has returned after a completed tick that no event pass
-        // followed.
-        record(store);
+        // It stopped when the run was ending, before the ending tick wrote
+        // over the store's acceleration and sum.
         m_recording = false;
-        noteStop(store);
         break;
     case ControlState::Idle:
         clear();
@@ -84,7 +103,7 @@ void RunHistory::stateShown(ControlState state, const FieldStore& store)
 
 void RunHistory::record(const FieldStore& store)
 {
-    const double t = storedNumber(store, Field::Label20);
+    const double t = storedNumber(store, Field::StationaryClock);
     if (!(t >= 0 && t <= largestTick))
         return;
     const auto tick = static_cast<std::int64_t>(t);
@@ -95,43 +114,21 @@ void RunHistory::record(const FieldStore& store)
         m_inputs = readInputs(store);
     else if (tick <= m_points.back().t)
         return;  // the clock only goes forward within a run
-    m_lastA.assign(store.text(Field::Text9));
-    m_lastSum.assign(store.text(Field::Text15));
     if (tick % m_stride != 0)
         return;
-    m_points.push_back(pointWithRow(store, m_lastA, m_lastSum));
+    m_points.push_back(pointWithRow(store));
     while (m_points.size() >= m_capacity)
         thin();
 }
 
-RunPoint RunHistory::pointWithRow(const FieldStore& store, std::string_view a, std::string_view sum) const
+void RunHistory::stop(const FieldStore& store)
 {
-    RunPoint p = readPoint(store);
-    RunRowTexts texts = runRowTexts(store);
-    texts.a = a;
-    texts.sum = sum;
-    // At rest before the first tick, the inertial mass and the length are
-    // "0" in the store; the row shows the rest mass and the proper length.
-    std::string restMass;
-    std::string restLength;
-    if (storedNumber(store, Field::Text11) == 0 && std::isfinite(p.m) && std::isfinite(p.L)) {
-        restMass = WriteNumber(p.m);
-        restLength = WriteNumber(p.L);
-        texts.m = restMass;
-        texts.L = restLength;
-    }
-    appendRunRow(p.row, texts);
-    return p;
-}
-
-void RunHistory::noteStop(const FieldStore& store)
-{
+    m_recording = false;
     // The latest tick seen, when the stride left it out (or a thinning
-    // dropped it): its acceleration and sum are the ones kept as it was
-    // seen.
+    // dropped it).
     m_stopped = !m_points.empty() && m_lastTick > m_points.back().t;
     if (m_stopped)
-        m_stop = pointWithRow(store, m_lastA, m_lastSum);
+        m_stop = pointWithRow(store);
 }
 
 void RunHistory::thin()

@@ -13,11 +13,11 @@ namespace tessivarne {
 
 // One completed tick, as the window stores it.
 struct RunPoint {
-    double t = 0;    // stationary time, s (Label20)
-    double v = 0;    // velocity, km/s (Text10)
-    double m = 0;    // inertial mass, kg (Text11; the rest mass before the first tick)
-    double L = 0;    // length seen from the stationary system, m (Text12; L0 before the first tick)
-    double tau = 0;  // time on board, s (Text13)
+    double t = 0;    // stationary time, s
+    double v = 0;    // velocity, km/s
+    double m = 0;    // inertial mass, kg (the rest mass before the first tick)
+    double L = 0;    // length seen from the stationary system, m (L0 before the first tick)
+    double tau = 0;  // time on board, s
     // The tick's texts as the headless runner prints its row (see
     // simulation/RunTable.h), for the points a history keeps; before the
     // first tick the mass and the length are the inputs, written as a tick
@@ -27,9 +27,9 @@ struct RunPoint {
 
 // What a run was started with.
 struct RunInputs {
-    double force = 0;     // N (Text1)
-    double restMass = 0;  // kg (Text2)
-    double length = 0;    // m (Text8)
+    double force = 0;     // N
+    double restMass = 0;  // kg
+    double length = 0;    // m
 };
 
 // The tick the store shows, read from its texts, without its row. Before the
@@ -48,11 +48,11 @@ RunInputs readInputs(const FieldStore& store);
 // capacity's worth. Where a run stops on a tick that the stride does not
 // keep, it also holds that tick, until the run goes on.
 //
-// The window tells it what happens: each event pass of a tick (the tick
-// before is complete then) and each control state shown. It records while a
-// run is on, from the Running that starts it to the Paused or Ended that
-// stops it; a resumed run goes on where it stopped; Idle (the Initialize
-// operation) forgets the run; the credits add nothing.
+// The window tells it what happens: each tick completed, the end of a run,
+// and each control state shown. It records while a run is on, from the
+// Running that starts it to the Paused or the end that stops it; a resumed
+// run goes on where it stopped; Idle (the Initialize operation) forgets the
+// run; the credits add nothing.
 class RunHistory {
 public:
     static constexpr std::size_t defaultCapacity = 2048;
@@ -60,17 +60,19 @@ public:
     // capacity is rounded up to an even number of at least 2.
     explicit RunHistory(std::size_t capacity = defaultCapacity);
 
-    // At the start of every event pass of the window.
-    void eventPass(const FieldStore& store)
+    // A tick of a run has completed: the store shows it.
+    void tickCompleted(const FieldStore& store)
     {
         if (m_recording)
             record(store);
     }
+    // The run ends in the tick after the one the store shows (see
+    // ControlHost::runEnding): the run stops there.
+    void runEnding(const FieldStore& store) { stop(store); }
     void stateShown(ControlState state, const FieldStore& store);
 
     // Keeps the tick the store shows, if it is new and falls on the stride.
-    // Cheap for the ticks it does not keep: a short text read, and two short
-    // texts copied.
+    // Cheap for the ticks it does not keep: a short text read.
     void record(const FieldStore& store);
     void clear();
 
@@ -94,16 +96,12 @@ public:
 
 private:
     void thin();
-    void noteStop(const FieldStore& store);
-    RunPoint pointWithRow(const FieldStore& store, std::string_view a, std::string_view sum) const;
+    // Recording stops at the tick the store shows: the stop point, if the
+    // stride left it out.
+    void stop(const FieldStore& store);
 
     std::size_t m_capacity;
     std::vector<RunPoint> m_points;
-    // The acceleration and the sum of the latest tick seen: the tick that
-    // reaches the speed limit writes its own over the store's before the run
-    // ends, so a stop point made then takes these.
-    std::string m_lastA;
-    std::string m_lastSum;
     RunPoint m_stop;
     bool m_stopped = false;
     RunInputs m_inputs;

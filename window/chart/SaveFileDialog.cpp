@@ -78,7 +78,8 @@ void SaveFileDialog::leaveOutWaitingParts()
     // "Look in" lists the folders visited before; for one that is gone
     // since, Qt's dialog shows a message that waits. This goes to the folder
     // itself, or says that it is gone.
-    if (auto* lookIn = findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+    auto* lookIn = findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    if (lookIn) {
         disconnect(lookIn, &QComboBox::textActivated, this, nullptr);
         connect(lookIn, &QComboBox::textActivated, this, [this, lookIn](const QString& text) {
             const QString folder = lookIn->currentData(lookInUrlRole).toUrl().toLocalFile();

@@ -17,7 +17,7 @@ namespace {
 // in its first tick has written the acceleration alone.
 bool writtenByATick(const FieldStore& store, Field value)
 {
-    return value == Field::Text9 || storedNumber(store, Field::Label20) > 0;
+    return value == Field::Acceleration || storedNumber(store, Field::StationaryClock) > 0;
 }
 
 // A paused or ended run shows the displays of the mask again with its new
@@ -26,25 +26,26 @@ bool writtenByATick(const FieldStore& store, Field value)
 // displays still mirror the inputs).
 void redrawIfStopped(FieldStore& store, Field mask)
 {
-    if (storedNumber(store, Field::Text3) != 1)
+    if (storedNumber(store, Field::RunFlag) != 1)
         return;
     for (const MaskedDisplay& d : maskedDisplays) {
         if (d.mask != mask || !writtenByATick(store, d.value))
             continue;
-        if (const auto shown = FormatDisplay(store.text(d.value), store.text(mask)))
+        const std::optional<std::string> shown = FormatDisplay(store.text(d.value), store.text(mask));
+        if (shown)
             store.setText(d.display, *shown);
     }
 }
 
 void stepTimeFactor(FieldStore& store, bool up)
 {
-    const double k = storedNumber(store, Field::Text6);
+    const double k = storedNumber(store, Field::TimeFactor);
     if (std::isnan(k))
         return;  // nothing sound to step from (see storedNumber)
     if (up && k != maxTimeFactor)
-        store.setText(Field::Text6, WriteNumber(k * 10));
+        store.setText(Field::TimeFactor, WriteNumber(k * 10));
     else if (!up && k != minTimeFactor)
-        store.setText(Field::Text6, WriteNumber(k / 10));
+        store.setText(Field::TimeFactor, WriteNumber(k / 10));
 }
 
 }  // namespace
@@ -53,17 +54,17 @@ Field spinnerField(Spinner spinner)
 {
     switch (spinner) {
     case Spinner::SpinButton1:
-        return Field::Text6;
+        return Field::TimeFactor;
     case Spinner::SpinButton2:
-        return Field::Text4;
+        return Field::AccelerationAndVelocityMask;
     case Spinner::SpinButton3:
-        return Field::Text5;
+        return Field::MassMask;
     case Spinner::SpinButton4:
-        return Field::Text14;
+        return Field::LengthMask;
     case Spinner::SpinButton5:
         break;
     }
-    return Field::Text7;
+    return Field::TimeOnBoardMask;
 }
 
 SpinSetting spinSetting(const FieldStore& store, Spinner spinner)
@@ -77,30 +78,31 @@ SpinSetting spinSetting(const FieldStore& store, Spinner spinner)
 
 void Stop(FieldStore& store, ControlHost& host)
 {
-    store.setText(Field::Text3, WriteInteger(1));
+    store.setText(Field::RunFlag, WriteInteger(1));
     showStopping(host);
 }
 
 void Initialize(FieldStore& store, ControlHost& host)
 {
     const std::string zero = WriteInteger(0);
-    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13, Field::Text15,
-                    Field::Text3})
+    for (Field f : {Field::Acceleration, Field::Velocity, Field::InertialMass, Field::Length,
+                    Field::TimeOnBoard, Field::VelocitySum, Field::RunFlag})
         store.setText(f, zero);
 
-    for (Field f : {Field::Label17, Field::Label18, Field::Label20, Field::Label21})
+    for (Field f : {Field::AccelerationDisplay, Field::VelocityDisplay, Field::StationaryClock,
+                    Field::TimeOnBoardDisplay})
         store.setText(f, zero);
 
     // The credits leave their first word in the force field: put back the
     // initial inputs. The user's own inputs stay as typed.
-    if (store.text(Field::Text1) == firstCreditWord) {
+    if (store.text(Field::Force) == firstCreditWord) {
         for (Field f : inputFields)
             store.setText(f, FieldStore::initialText(f));
     }
 
     // Copies, not conversions: the displays show the inputs as typed.
-    store.setText(Field::Label19, store.text(Field::Text2));
-    store.setText(Field::Label24, store.text(Field::Text8));
+    store.setText(Field::MassDisplay, store.text(Field::RestMass));
+    store.setText(Field::LengthDisplay, store.text(Field::ProperLength));
 
     showIdle(host);
 }

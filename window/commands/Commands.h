@@ -30,7 +30,7 @@ void SpinDown(FieldStore& store, Spinner spinner);
 inline constexpr int minTimeFactor = 1;
 inline constexpr int maxTimeFactor = 1000;
 
-// The field a spin button moves: the time factor Text6, or a mask.
+// The field a spin button moves: the time factor, or a mask.
 Field spinnerField(Spinner spinner);
 
 // What a spin button sets, as a number: the time factor itself, or a mask's

@@ -19,11 +19,15 @@ struct Phase {
 // length fields would show each partial word on their mirrors, so those
 // displays are emptied again until their own words come.
 constexpr Phase phases[] = {
-    {firstCreditWord, Field::Text1, std::nullopt}, {"Brondimaxel", Field::Text2, Field::Label19},
-    {"v.1.2", Field::Text8, Field::Label24},       {"Compiled", Field::Label17, std::nullopt},
-    {"by", Field::Label18, std::nullopt},          {"Korvandule", Field::Label19, std::nullopt},
-    {"November", Field::Label24, std::nullopt},    {"2013", Field::Label20, std::nullopt},
-    {"Vesmor", Field::Label21, std::nullopt},
+    {firstCreditWord, Field::Force, std::nullopt},
+    {"Brondimaxel", Field::RestMass, Field::MassDisplay},
+    {"v.1.2", Field::ProperLength, Field::LengthDisplay},
+    {"Compiled", Field::AccelerationDisplay, std::nullopt},
+    {"by", Field::VelocityDisplay, std::nullopt},
+    {"Korvandule", Field::MassDisplay, std::nullopt},
+    {"November", Field::LengthDisplay, std::nullopt},
+    {"2013", Field::StationaryClock, std::nullopt},
+    {"Vesmor", Field::TimeOnBoardDisplay, std::nullopt},
 };
 
 }  // namespace
@@ -41,6 +45,7 @@ bool Credits(FieldStore& store, ControlHost& host)
             store.setText(phase.target, phase.word.substr(0, n));
             if (phase.cleared)
                 store.setText(*phase.cleared, "");
+            host.characterTyped();
         }
     }
 
