@@ -25,7 +25,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_client import find_application, focus_window, pump, safe, states, walk  # noqa: E402
+from atspi_client import find_application, focus_window, objects_by_name, press, pump, safe, states  # noqa: E402
+from checks import locale_environment, log  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
@@ -55,10 +56,6 @@ TEXTS = {
 }
 SANITIZER_WORDS = ["ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer"]
-
-
-def log(*parts):
-    print(*parts, flush=True)
 
 
 # What a search for a window's buttons need not look into: a file dialog's
@@ -95,9 +92,12 @@ class Session:
         self.findings = []
         self.done = collections.Counter()
         self.err_path = os.path.join(folder, f"stderr-{locale}.txt")
-        env = dict(os.environ, LC_ALL=f"{locale}.UTF-8", LANG=f"{locale}.UTF-8")
         self.err = open(self.err_path, "wb")
-        self.program = subprocess.Popen([program], env=env, stderr=self.err)
+        # Not checks.running and program_on_the_bus: the program lives from
+        # here to finish(), which ends it through File > Exit; its stderr is
+        # kept for the sanitizers' reports; a sanitizer build is given 30 s
+        # to show up, and its absence is a finding.
+        self.program = subprocess.Popen([program], env=locale_environment(locale), stderr=self.err)
         self.app = None
         for _ in range(600):
             self.app = safe(lambda: find_application("Tessivarne"))
@@ -115,9 +115,7 @@ class Session:
         self.findings.append(f"[{self.locale}] {what}")
 
     def refresh_objects(self):
-        self.objects = {}
-        for node in walk(self.app):
-            self.objects.setdefault((node.getRoleName(), node.name), node)
+        self.objects = objects_by_name(self.app)
 
     def node(self, role, name):
         found = self.objects.get((role, name))
@@ -129,17 +127,11 @@ class Session:
     # -- the actions --------------------------------------------------------
 
     def press(self, role, name):
+        """Presses the object of that role and name through its action;
+        False when it is not there, has no such action, or the bus failed."""
         node = self.node(role, name)
-        if node is None:
-            return False
-        action = safe(node.queryAction)
-        if action is None:
-            return False
-        names = [safe(lambda i=i: action.getName(i)) for i in range(action.nActions)]
-        for wanted in ("Press", "press", "click", "activate", "Toggle"):
-            if wanted in names:
-                return bool(safe(lambda: action.doAction(names.index(wanted))))
-        return False
+        # atspi_client's press, which raises where this one says False.
+        return node is not None and bool(safe(lambda: press(node), False))
 
     def spin(self):
         name = self.rng.choice(SPINS)

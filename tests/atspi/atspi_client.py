@@ -1,5 +1,5 @@
 """Reading a program through the desktop's accessibility bus (AT-SPI), as a
-screen reader reads it: the helpers that check_window.py and listen.py share.
+screen reader reads it: the helpers that the scripts in this folder share.
 
 Runs on Debian's own interpreter (/usr/bin/python3), which has pyatspi, inside
 the desktop that tests/session.sh --a11y provides.
@@ -40,6 +40,7 @@ def wait_until(condition, seconds, step=0.02):
 
 
 def safe(ask, default=None):
+    """What ask() answers, or the default when asking raised."""
     try:
         return ask()
     except Exception:  # noqa: BLE001 - a reader must survive odd objects
@@ -58,10 +59,12 @@ def find_application(name):
 
 
 def states(node):
+    """The object's states by name ("focused", "sensitive")."""
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
 
 
 def text_of(node):
+    """The object's whole text, or None when it has no text."""
     text = safe(node.queryText)
     return None if text is None else text.getText(0, -1)
 
@@ -85,6 +88,24 @@ def walk(node):
             yield from walk(child)
 
 
+def find(root, role, name=None):
+    """The first object below root (root first) of that role and, when
+    given, that name; or None."""
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def objects_by_name(root):
+    """Role and name -> object, for every object below root (the first of
+    each role and name), for the objects a test addresses."""
+    found = {}
+    for node in walk(root):
+        found.setdefault((node.getRoleName(), node.name), node)
+    return found
+
+
 def press(node):
     """Clicks a button through its action, as a screen reader does."""
     action = node.queryAction()
@@ -95,10 +116,15 @@ def press(node):
     raise RuntimeError(f"{node.name!r} has no action that presses it: {names}")
 
 
+def x_windows(by, value):
+    """The X server's shown windows whose "pid" or "name" is that value, as
+    xdotool finds them (waiting until there is one): their ids, as text."""
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", f"--{by}", str(value)],
+                          capture_output=True, text=True, timeout=10).stdout.split()
+
+
 def focus_window(pid):
     """Gives the program's window the keyboard focus, as a window manager
     would: without one, no window is active and nothing has the focus."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
-    for window in found:
+    for window in x_windows("pid", pid):
         subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)

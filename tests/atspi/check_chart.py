@@ -12,15 +12,15 @@ header; and the window closed by Ctrl+W and by Escape.
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.
 """
-import argparse
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402
-from atspi_client import find_application, press, pump, safe, states, text_of, wait_until, walk  # noqa: E402
+from atspi_client import find, press, pump, safe, states, text_of, wait_until, x_windows  # noqa: E402
+from checks import (  # noqa: E402
+    argument_parser, expect, locale_environment, program_on_the_bus, runner_rows, running, verdict)
 
 CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
 PLOTS = ["Velocity", "Inertial mass", "Length seen from the stationary system", "Time on board"]
@@ -36,27 +36,6 @@ COLUMNS = [
     ("Velocity of Newton, kilometres per second", None),
 ]
 
-failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
-
-def find(root, role, name=None):
-    for node in walk(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
-            return node
-    return None
-
-
 def chart_frame(app):
     """The chart's window, while it is shown."""
     for i in range(app.childCount):
@@ -66,19 +45,10 @@ def chart_frame(app):
     return None
 
 
-def runner_rows(runner, locale, ticks):
-    """The runner's rows up to the tick: time text -> column name -> text."""
-    out = subprocess.run([runner, "--ticks", str(ticks), "--locale", locale],
-                         check=True, capture_output=True, text=True).stdout.splitlines()
-    header = out[0].split("\t")
-    return {cells[0]: dict(zip(header, cells)) for cells in (line.split("\t") for line in out[1:])}
-
-
 def keys(window_name, *sequence):
     """Gives the window of that name the keyboard, as a window manager would,
     and types the keys there."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", window_name],
-                           capture_output=True, text=True, timeout=10).stdout.split()
+    found = x_windows("name", window_name)
     if not found:
         return False
     subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], capture_output=True, timeout=10)
@@ -90,10 +60,7 @@ def keys(window_name, *sequence):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--runner", required=True)
-    parser.add_argument("--locale", default="de_DE")
+    parser = argument_parser(runner=True, locale=True)
     parser.add_argument("--run-seconds", type=float, default=1.0)
     args = parser.parse_args()
 
@@ -105,12 +72,9 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
-    env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
-    program = subprocess.Popen([args.program], env=env)
-    try:
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+    with running(args.program, locale_environment(args.locale)) as program:
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
         menu_item = find(app, "menu item", "Chart of the run")
         accelerate = find(app, "push button", "Axlarate to Warp#1 Zarnik !")
@@ -201,17 +165,8 @@ def main():
         keys(CHART_TITLE, "Escape")
         expect(bool(wait_until(lambda: chart_frame(app) is None, 5)), "Escape closes the chart's window")
         expect(program.poll() is None, "the program goes on without it")
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ desktop's accessibility bus and the X server:
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -24,7 +23,10 @@ from decimal import Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_client import (  # noqa: E402
-    find_application, focus_window, press, pump, safe, states, text_of, wait_until, walk)
+    find, focus_window, objects_by_name, press, pump, safe, states, text_of, wait_until, walk)
+from checks import (  # noqa: E402
+    argument_parser, as_decimal, decimal_separator, expect, locale_environment, program_on_the_bus, running,
+    verdict)
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 INITIALIZE = "Initaliz"
@@ -34,27 +36,6 @@ STOP = "Stop !"
 ANSWER_BOUND = 0.5
 PASTED = 9000
 TYPED = 1000
-
-failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
-
-def objects_by_name(app):
-    found = {}
-    for node in walk(app):
-        found.setdefault((node.getRoleName(), node.name), node)
-    return found
-
 
 def length_of(node):
     """The number of characters of a text, without fetching the text."""
@@ -75,10 +56,6 @@ def message_saying(app, words):
         if words in (safe(lambda: node.name) or "") or words in (safe(lambda: text_of(node)) or ""):
             return node
     return None
-
-
-def as_decimal(text, sep):
-    return Decimal(text.replace(sep, "."))
 
 
 def check_set_over_the_bus(objects, app, sep):
@@ -138,7 +115,7 @@ def check_set_over_the_bus(objects, app, sep):
     expect(text_of(clock) == "0", f"and no run starts: the clock reads {text_of(clock)!r}")
     force.queryEditableText().setTextContents("200")
     # The message goes; the window has the keyboard again.
-    ok = next((node for node in walk(app) if node.getRoleName() == "push button" and node.name == "OK"), None)
+    ok = find(app, "push button", "OK")
     if expect(ok is not None, "the message has its OK button"):
         press(ok)
         wait_until(lambda: message_saying(app, "Force must be a number") is None, 5)
@@ -166,18 +143,12 @@ def check_fast_typing(objects, field, follows, start):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--locale", default="de_DE")
-    args = parser.parse_args()
-    sep = "," if args.locale.startswith("de") else "."
+    args = argument_parser(locale=True).parse_args()
+    sep = decimal_separator(args.locale)
 
-    env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
-    program = subprocess.Popen([args.program], env=env)
-    try:
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+    with running(args.program, locale_environment(args.locale)) as program:
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
         focus_window(program.pid)
         objects = objects_by_name(app)
@@ -187,17 +158,8 @@ def main():
                           f"0{sep}8")
         check_fast_typing(objects, "Force", objects[("text", "Force")], "200")
         check_set_over_the_bus(objects, app, sep)
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

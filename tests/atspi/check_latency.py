@@ -16,17 +16,15 @@ initialized before the next factor.
 --report prints the figures and checks nothing. Exit status 0 when every
 check holds, 1 when one does not, 2 when the program never showed up.
 """
-import argparse
 import os
 import statistics
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pyatspi  # noqa: E402
 from Xlib import X, display as xdisplay  # noqa: E402
-from atspi_client import find_application, press, pump, safe, states, text_of, wait_until, walk  # noqa: E402
+from atspi_client import find, press, pump, safe, states, text_of, wait_until, x_windows  # noqa: E402
+from checks import argument_parser, expect, log, program_on_the_bus, running, verdict  # noqa: E402
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 STOP = "Stop !"
@@ -34,27 +32,6 @@ INITIALIZE = "Initaliz"
 CLOCK = "Stationary system time"
 FACTOR_SPIN = "Time fast-forward factor"
 FACTORS = (1000, 100, 10, 1)  # the factor's settings, from the start down
-
-failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
-
-def find(app, role, name):
-    for node in walk(app):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
 
 def decrease(spin):
     action = spin.queryAction()
@@ -69,12 +46,6 @@ def ask(clock, stop):
     stop.clear_cache()
     states(stop)
     return time.monotonic() - started
-
-
-def window_of(pid):
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
-    return int(found[0])
 
 
 class Cover:
@@ -154,8 +125,7 @@ def measure(factor, objects, cover, questions, bound_ms, report):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
+    parser = argument_parser()
     parser.add_argument("--factors", default="1,10")
     parser.add_argument("--questions", type=int, default=10)
     parser.add_argument("--bound-ms", type=float, default=20.0)
@@ -163,11 +133,9 @@ def main():
     args = parser.parse_args()
     factors = sorted((int(k) for k in args.factors.split(",")), reverse=True)
 
-    program = subprocess.Popen([args.program])
-    try:
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+    with running(args.program) as program:
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
         objects = {
             "clock": find(app, "label", CLOCK),
@@ -178,7 +146,7 @@ def main():
         }
         if not expect(None not in objects.values(), "the run's controls are on the bus"):
             return 1
-        cover = Cover(window_of(program.pid))
+        cover = Cover(int(x_windows("pid", program.pid)[0]))
         setting = FACTORS[0]
         for factor in factors:
             while setting > factor:
@@ -186,17 +154,8 @@ def main():
                 setting //= 10
             pump(0.2)
             measure(factor, objects, cover, args.questions, args.bound_ms, args.report)
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@ checked.
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -22,7 +21,9 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402
 from atspi_client import (  # noqa: E402
-    find_application, focus_window, press, pump, safe, states, text_of, wait_until, walk)
+    focus_window, objects_by_name, press, pump, safe, states, text_of, wait_until, x_windows)
+from checks import (  # noqa: E402
+    argument_parser, expect, locale_environment, log, program_on_the_bus, running, verdict)
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 STOP = "Stop !"
@@ -40,20 +41,6 @@ DISPLAYS = ["Acceleration", "Velocity", "Inertial mass", "Length seen from the s
             "Stationary system time", "Accelerated system time"]
 QT_OWN = [("push button", ACCELERATE), ("label", "Force:")]
 
-failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
-
 def extents(node):
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (e.x, e.y, e.width, e.height)
@@ -61,10 +48,8 @@ def extents(node):
 
 def window_geometry(pid):
     """The program's main window as the X server has it: x, y, width, height."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
     best = None
-    for window in found:
+    for window in x_windows("pid", pid):
         out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                              capture_output=True, text=True, timeout=10).stdout
         g = dict(line.split("=", 1) for line in out.split() if "=" in line)
@@ -98,21 +83,14 @@ def places(text, sep="."):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    args = parser.parse_args()
+    args = argument_parser().parse_args()
 
-    env = dict(os.environ, QT_SCALE_FACTOR="2", LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8")
-    program = subprocess.Popen([args.program], env=env)
-    try:
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+    with running(args.program, locale_environment("en_US", QT_SCALE_FACTOR="2")) as program:
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
         focus_window(program.pid)
-        objects = {}
-        for node in walk(app):
-            objects.setdefault((node.getRoleName(), node.name), node)
+        objects = objects_by_name(app)
         window = window_geometry(program.pid)
         log("the window on the X server:", window)
         pump(0.5)
@@ -187,17 +165,8 @@ def main():
                 now = wait_until(lambda: places(text_of(display)) == before[name] + 1, 3)
                 expect(bool(now), f"a click on the upper arrow of {spin_name!r} where the bus places it "
                                   f"adds a place to {name!r}: {safe(lambda: text_of(display))!r}")
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -31,7 +31,6 @@ Exit status 0 when everything holds, 1 when something does not (each check
 is listed as ok or FAIL, and every key with what Orca said after it), 2 when
 Orca or the program could not be started.
 """
-import argparse
 import datetime
 import os
 import re
@@ -40,7 +39,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gi  # noqa: E402
@@ -48,7 +46,10 @@ import gi  # noqa: E402
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_client import find_application, pump, safe, states, text_of, wait_until, walk  # noqa: E402
+from atspi_client import find, pump, safe, text_of, wait_until  # noqa: E402
+from checks import (  # noqa: E402
+    argument_parser, decimal_separator, expect, expect_to_fail, failures, locale_environment, log,
+    program_on_the_bus, stop, verdict)
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 INITIALIZE = "Initaliz"
@@ -69,30 +70,6 @@ CHART_FRAME_EXPECTED_TO_FAIL = False
 # Orca's debug log: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'words'" followed by
 # the voice, a dict, on the same line.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{.*\}\s*$")
-
-failures = []
-expected_failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
-
-def expect_to_fail(holds, what, why):
-    """A check that is known not to hold yet: reported, and not counted."""
-    if holds:
-        log(f"ok   {what} (expected to fail until {why}: it holds now, make it a plain check)")
-    else:
-        log(f"XFAIL {what} (expected until {why})")
-        expected_failures.append(what)
-
 
 def now():
     """The time of day as Orca stamps its log lines, in seconds."""
@@ -130,15 +107,6 @@ class Desktop:
         self.processes.append(process)
         return process
 
-    def stop(self, process, seconds=10):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=seconds)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-
     def start_orca(self, args):
         """Orca, in a process namespace of its own where one can be made.
         Started with --replace, Orca ends every other Orca of the same user,
@@ -160,7 +128,7 @@ class Desktop:
         except OSError:
             inner = []
         if process.poll() is not None or not inner or process.args[0] != "unshare":
-            self.stop(process, seconds)
+            stop(process, seconds)
             return
         # unshare itself ignores the signal; Orca, the first process inside,
         # takes it.
@@ -173,7 +141,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self.processes):
-            self.stop(process, 5)
+            stop(process, 5)
         shutil.rmtree(self.work, ignore_errors=True)
 
 
@@ -213,13 +181,6 @@ def on_the_bus(name):
     return any(safe(lambda: desktop.getChildAtIndex(i).name) == name for i in range(desktop.childCount))
 
 
-def find(app, role, name):
-    for node in walk(app):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
 class Stuck(Exception):
     """The window no longer answers over the bus."""
 
@@ -232,9 +193,7 @@ def still_answers(node, what):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--locale", default="de_DE")
+    parser = argument_parser(locale=True)
     # How long Orca is given to speak after each key.
     parser.add_argument("--settle", type=float, default=1.5)
     args = parser.parse_args()
@@ -269,12 +228,10 @@ def main():
         pump(1.0)  # its listeners are registered once its first script is up
         focus = Focus()
 
-        env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
         mark("the program opens")
-        program = desktop.start([args.program], env=env)
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+        program = desktop.start([args.program], env=locale_environment(args.locale))
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
         if not expect(focus.reaches("text", FORCE, 15), "the force field has the focus when the window opens"):
             return 1
@@ -401,7 +358,7 @@ def main():
         return expect(found, f"{what}: {description}")
 
     expect(bool(spoken), "Orca spoke at all")
-    sep = "," if args.locale.startswith("de") else "."
+    sep = decimal_separator(args.locale)
     # A whole number, not part of a longer one; Orca may end the line with
     # a full stop.
     def number(text):
@@ -448,9 +405,7 @@ def main():
     else:
         expect(chart_is_frame, "the chart's window is spoken as a frame")
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks",
-        f"({len(expected_failures)} expected to fail)" if expected_failures else "")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -16,9 +16,7 @@ screen reader asks for its pieces through the accessibility bus:
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.
 """
-import argparse
 import os
-import subprocess
 import sys
 import time
 
@@ -28,7 +26,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_client import find_application, press, safe, states, text_of, wait_until, walk  # noqa: E402
+from atspi_client import objects_by_name, press, safe, states, text_of, wait_until  # noqa: E402
+from checks import (  # noqa: E402
+    argument_parser, expect, locale_environment, log, program_on_the_bus, running, verdict)
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 STOP = "Stop !"
@@ -46,20 +46,6 @@ BOUNDARIES = [("word start", pyatspi.TEXT_BOUNDARY_WORD_START), ("word end", pya
 ANSWER_TIMEOUT_MS = 5000
 # What counts as at once, with room for a busy machine.
 AT_ONCE = 1.0
-
-failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
 
 def timed(ask):
     """(answer, seconds), or (the error, seconds) when the bus gave up."""
@@ -97,22 +83,14 @@ def check_the_end(role, name, node):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--locale", default="de_DE")
-    args = parser.parse_args()
+    args = argument_parser(locale=True).parse_args()
     Atspi.set_timeout(ANSWER_TIMEOUT_MS, ANSWER_TIMEOUT_MS)
 
-    env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
-    program = subprocess.Popen([args.program], env=env)
-    try:
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+    with running(args.program, locale_environment(args.locale)):
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
-        objects = {}
-        for node in walk(app):
-            objects.setdefault((node.getRoleName(), node.name), node)
+        objects = objects_by_name(app)
 
         answering = True
         for role, names in (("text", INPUTS), ("label", DISPLAYS), ("spin button", SPINS)):
@@ -152,18 +130,8 @@ def main():
         expect("read only" in states(force) and "editable" not in states(force),
                f"a paused run's inputs are read-only: {sorted(states(force))}")
         expect(safe(lambda: check_the_end("text", "Force", force), False), "and answer at their end")
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                # A window stuck in a loop ends only so.
-                program.kill()
-                program.wait()
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ figures for the same tick.
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -22,7 +21,10 @@ from decimal import Decimal
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402
 from atspi_client import (  # noqa: E402
-    find_application, focus_window, press, pump, relations, safe, states, text_of, wait_until, walk)
+    focus_window, objects_by_name, press, pump, relations, safe, states, text_of, wait_until)
+from checks import (  # noqa: E402
+    argument_parser, as_decimal, decimal_separator, expect, failures, locale_environment, log, program_on_the_bus,
+    runner_row, running, verdict)
 
 # The displays: accessible name, description, caption, runner column.
 DISPLAYS = [
@@ -63,44 +65,6 @@ SPINS = [
 # How often a display may tell of a change while a run goes on: a few times a
 # second, with room for the first change and the one held back at the end.
 MOST_PER_SECOND = 3
-
-failures = []
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def expect(holds, what):
-    log(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures.append(what)
-    return holds
-
-
-def objects_by_name(app):
-    """Role and name -> object, for the objects a test addresses."""
-    found = {}
-    for node in walk(app):
-        found.setdefault((node.getRoleName(), node.name), node)
-    return found
-
-
-def runner_row(runner, locale, ticks):
-    """The runner's row of the given tick: column name -> text."""
-    out = subprocess.run([runner, "--ticks", str(ticks), "--every", str(ticks), "--locale", locale],
-                         check=True, capture_output=True, text=True).stdout.splitlines()
-    header = out[0].split("\t")
-    for line in out[1:]:
-        cells = line.split("\t")
-        if cells[0] == str(ticks):
-            return dict(zip(header, cells))
-    raise RuntimeError(f"the runner printed no row for tick {ticks}")
-
-
-def as_decimal(text, sep):
-    return Decimal(text.replace(sep, "."))
-
 
 def check_start(objects, sep):
     for name, description, caption, _ in DISPLAYS:
@@ -161,13 +125,10 @@ def check_spins(objects, values_told):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--runner", required=True)
-    parser.add_argument("--locale", default="de_DE")
+    parser = argument_parser(runner=True, locale=True)
     parser.add_argument("--run-seconds", type=float, default=2.0)
     args = parser.parse_args()
-    sep = "," if args.locale.startswith("de") else "."
+    sep = decimal_separator(args.locale)
 
     # What the displays tell while the program runs. Listening starts before
     # the program does: it asks at start which events anyone listens to.
@@ -192,12 +153,9 @@ def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(on_value_changed, "object:property-change:accessible-value")
 
-    env = dict(os.environ, LC_ALL=f"{args.locale}.UTF-8", LANG=f"{args.locale}.UTF-8")
-    program = subprocess.Popen([args.program], env=env)
-    try:
-        app = wait_until(lambda: find_application("Tessivarne"), 20)
+    with running(args.program, locale_environment(args.locale)) as program:
+        app = program_on_the_bus()
         if app is None:
-            log("FAIL the program did not show up on the accessibility bus")
             return 2
         focus_window(program.pid)
         objects = objects_by_name(app)
@@ -291,17 +249,8 @@ def main():
                 expect(program.wait(timeout=10) == 0, "the program ended through File > Exit")
             except subprocess.TimeoutExpired:
                 expect(False, "the program ended through File > Exit")
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
 
-    log("PASS" if not failures else f"FAIL: {len(failures)} checks")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":
