@@ -17,12 +17,11 @@ void TickDeadline::restart()
     m_deadline = m_clock();
 }
 
-TickDeadline::Nanoseconds TickDeadline::next(int milliseconds)
+TickDeadline::Nanoseconds TickDeadline::next(int milliseconds, Nanoseconds cameIn)
 {
     const Nanoseconds period = Nanoseconds(std::max(milliseconds, 0)) * 1'000'000;
-    const Nanoseconds now = m_clock();
     const Nanoseconds due = m_deadline + period;
-    m_deadline = now - due > period ? now : due;
+    m_deadline = cameIn - due > period ? cameIn : due;
     return m_deadline;
 }
 

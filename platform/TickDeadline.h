@@ -28,8 +28,14 @@ public:
     void restart();
 
     // The deadline of the tick that pauses now, whose period is the given
-    // number of milliseconds.
-    Nanoseconds next(int milliseconds);
+    // number of milliseconds. The stall test takes the moment the tick came
+    // in: when its computing was done. What a tick does after that, showing
+    // itself (a paint waits for the X server) and its event pass, may take
+    // it past its deadline without counting as a stall, so a paint of more
+    // than a period is made up by the ticks after it.
+    Nanoseconds next(int milliseconds, Nanoseconds cameIn);
+    // The same for a tick that comes in now.
+    Nanoseconds next(int milliseconds) { return next(milliseconds, m_clock()); }
 
     // The deadline given by the last next().
     Nanoseconds deadline() const { return m_deadline; }

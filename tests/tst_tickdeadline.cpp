@@ -16,12 +16,13 @@ namespace {
 constexpr Nanoseconds ms = 1'000'000;
 
 // One tick as the run makes it: the run may first have been paused (and is
-// resumed), then the tick's work takes its cost, then it pauses for its
-// period.
+// resumed), then the tick's work takes its cost, its showing (painting the
+// displays) takes more, then it pauses for its period.
 struct Tick {
     int period = 1;        // ms, 1000 / k
-    Nanoseconds cost = 0;  // the work before the pause
+    Nanoseconds cost = 0;  // the computing, before the tick came in
     Nanoseconds pausedFor = 0;
+    Nanoseconds shownFor = 0;  // after it came in, before the pause
 };
 
 using Ticks = std::vector<Tick>;
@@ -43,7 +44,9 @@ Deadlines deadlinesOf(const Ticks& ticks)
             deadlines.restart();
         }
         clock += tick.cost;
-        const Nanoseconds deadline = deadlines.next(tick.period);
+        const Nanoseconds cameIn = clock;
+        clock += tick.shownFor;
+        const Nanoseconds deadline = deadlines.next(tick.period, cameIn);
         clock = std::max(clock, deadline);
         given.push_back(deadline - start);
     }
@@ -96,6 +99,13 @@ void TestTickDeadline::deadlines_data()
                                             << Deadlines{1 * ms, 2 * ms, 12 * ms, 13 * ms, 14 * ms};
     QTest::newRow("a stall at k = 100")
         << Ticks{{10, 0}, {10, 100 * ms}, {10, 0}} << Deadlines{10 * ms, 110 * ms, 120 * ms};
+
+    // Showing a tick is no part of the stall test: a paint that keeps a tick
+    // from its pause for more than a period is made up by the next ticks.
+    QTest::newRow("a paint of two and a half periods")
+        << Ticks{{1, 0}, {1, 0, 0, 5 * ms / 2}, {1, 0}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 3 * ms, 4 * ms};
+    QTest::newRow("a stall in the computing, then a paint")
+        << Ticks{{1, 0}, {1, 3 * ms, 0, ms / 2}, {1, 0}, {1, 0}} << Deadlines{1 * ms, 4 * ms, 5 * ms, 6 * ms};
 
     // A change of the factor takes effect from the next deadline.
     QTest::newRow("k from 1000 to 100")

@@ -212,13 +212,18 @@ void Controller::pause(int milliseconds)
     // last one: the tick's work is inside its period, and the clocks gain k
     // seconds per real second. The credits' steps pause the asked time.
     m_stepMilliseconds = milliseconds;
-    Pause pause =
-        m_pacing ? Pause::until(m_tickDeadline.next(milliseconds), milliseconds) : Pause(milliseconds);
+    const long long cameIn = m_tickCameIn.value_or(monotonicNanoseconds());
+    m_tickCameIn.reset();
+    Pause pause = m_pacing ? Pause::until(m_tickDeadline.next(milliseconds, cameIn), milliseconds)
+                           : Pause(milliseconds);
     waitServingAllButInput(pause);
 }
 
 void Controller::tickCompleted(const FieldStore&)
 {
+    // The tick came in now, before it is shown: a paint that waits long for
+    // the X server is no stall of the run.
+    m_tickCameIn = monotonicNanoseconds();
     m_chart.tickCompleted();
     showStep();
 }
@@ -310,8 +315,10 @@ void Controller::stateShown(ControlState state)
     // it shows Running; the tick that completes after a Stop still keeps its
     // deadline, until the run shows Paused.
     m_pacing = state == ControlState::Running;
-    if (m_pacing)
+    if (m_pacing) {
         m_tickDeadline.restart();
+        m_tickCameIn.reset();
+    }
     // A run and the credits take the user's input only at their event passes.
     const bool inPasses = state == ControlState::Running || state == ControlState::CreditsRunning;
     for (SpinButton* spin : m_spins)

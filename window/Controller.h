@@ -129,7 +129,8 @@ private:
     qint64 m_cycle = 0;          // ns between the last two event passes of a run
     int m_stepMilliseconds = 0;  // what the last pause was asked for
     TickDeadline m_tickDeadline;
-    bool m_pacing = false;  // a run shows Running: its pauses keep the deadlines
+    std::optional<long long> m_tickCameIn;  // when the last completed tick was done computing
+    bool m_pacing = false;                  // a run shows Running: its pauses keep the deadlines
     QTimer m_wakeUp;
 };
 
