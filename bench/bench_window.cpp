@@ -15,7 +15,8 @@
 //
 // For each run it prints the delivered rate, the stationary clock's gain per
 // real second, and its share of k; how many ticks stalled (came in more than
-// a period after their deadline, which re-bases the deadlines); the pauses'
+// a period, or 50 ms where that is longer, after their deadline, which
+// re-bases the deadlines); the pauses'
 // mean length and how late they end after their deadline, apart for those
 // right after a tick that painted the displays, with the CPU time spent
 // inside them; how many ticks painted the displays, and what that took; the

@@ -21,7 +21,7 @@ TickDeadline::Nanoseconds TickDeadline::next(int milliseconds, Nanoseconds cameI
 {
     const Nanoseconds period = Nanoseconds(std::max(milliseconds, 0)) * 1'000'000;
     const Nanoseconds due = m_deadline + period;
-    m_deadline = cameIn - due > period ? cameIn : due;
+    m_deadline = cameIn - due > std::max(period, caughtUp) ? cameIn : due;
     return m_deadline;
 }
 

@@ -12,14 +12,21 @@ namespace tessivarne {
 // - The first deadline is one period after the run starts or resumes.
 // - The period is the one the tick asks for when it pauses, so a change of the
 //   time factor takes effect from the next deadline.
-// - A tick that comes in more than a whole period after its deadline (the
-//   machine stalled) is given now as its deadline: the run goes on at its
-//   pace from there, without a burst of ticks to catch up the lost time.
-//   A tick late by up to one period keeps the deadlines where they were.
+// - A tick late by up to a whole period, or by up to caughtUp where that is
+//   longer, keeps the deadlines where they were: the ticks after it catch
+//   up. At k = 1000 a hiccup of a few milliseconds (the chart drawn afresh,
+//   the thread waiting for a CPU) costs the run nothing, and the burst that
+//   makes it up, a few dozen ticks at the most, is over within a frame.
+// - A tick that comes in later than that (the machine stalled) is given the
+//   moment it came in as its deadline: the run goes on at its pace from
+//   there, without a long burst of ticks to catch up the lost time.
 class TickDeadline {
 public:
     using Nanoseconds = long long;
     using Clock = std::function<Nanoseconds()>;
+
+    // The lateness, beyond a period, that the ticks after a late one make up.
+    static constexpr Nanoseconds caughtUp = 50'000'000;
 
     // Without a clock, the monotonic clock the pauses keep.
     explicit TickDeadline(Clock clock = {});

@@ -85,27 +85,36 @@ void TestTickDeadline::deadlines_data()
         << costing(50 * ms, 3, 100) << Deadlines{100 * ms, 200 * ms, 300 * ms};
 
     // A late tick is made up by the next ones, as long as it is late by no
-    // more than a whole period.
+    // more than a whole period, or 50 ms where that is longer.
     QTest::newRow("one tick of one and a half periods")
         << Ticks{{1, 3 * ms / 2}, {1, ms / 5}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 3 * ms};
     QTest::newRow("late by exactly a period")
         << Ticks{{1, 0}, {1, 2 * ms}, {1, 0}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 3 * ms, 4 * ms};
+    QTest::newRow("ten periods late at k = 1000") << Ticks{{1, 0}, {1, 0}, {1, 10 * ms}, {1, 0}, {1, ms / 2}}
+                                                  << Deadlines{1 * ms, 2 * ms, 3 * ms, 4 * ms, 5 * ms};
+    QTest::newRow("late by exactly 50 ms at k = 1000")
+        << Ticks{{1, 0}, {1, 51 * ms}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 3 * ms};
 
-    // Later than that the machine stalled: the deadline is now, and the ticks
-    // after it keep their pace from there, without a burst to catch up.
-    QTest::newRow("late by a period and 1 ns")
-        << Ticks{{1, 0}, {1, 2 * ms + 1}, {1, 0}} << Deadlines{1 * ms, 3 * ms + 1, 4 * ms + 1};
-    QTest::newRow("a stall of ten periods") << Ticks{{1, 0}, {1, 0}, {1, 10 * ms}, {1, 0}, {1, ms / 2}}
-                                            << Deadlines{1 * ms, 2 * ms, 12 * ms, 13 * ms, 14 * ms};
+    // Later than that the machine stalled: the deadline is the moment the
+    // tick came in, and the ticks after it keep their pace from there,
+    // without a burst to catch up.
+    QTest::newRow("late by 50 ms and 1 ns at k = 1000")
+        << Ticks{{1, 0}, {1, 51 * ms + 1}, {1, 0}} << Deadlines{1 * ms, 52 * ms + 1, 53 * ms + 1};
+    QTest::newRow("late by a period and 1 ns at k = 10")
+        << Ticks{{100, 0}, {100, 200 * ms + 1}, {100, 0}} << Deadlines{100 * ms, 300 * ms + 1, 400 * ms + 1};
+    QTest::newRow("a stall of 100 ms at k = 1000")
+        << Ticks{{1, 0}, {1, 0}, {1, 100 * ms}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 102 * ms, 103 * ms};
     QTest::newRow("a stall at k = 100")
         << Ticks{{10, 0}, {10, 100 * ms}, {10, 0}} << Deadlines{10 * ms, 110 * ms, 120 * ms};
 
     // Showing a tick is no part of the stall test: a paint that keeps a tick
     // from its pause for more than a period is made up by the next ticks.
-    QTest::newRow("a paint of two and a half periods")
-        << Ticks{{1, 0}, {1, 0, 0, 5 * ms / 2}, {1, 0}, {1, 0}} << Deadlines{1 * ms, 2 * ms, 3 * ms, 4 * ms};
+    QTest::newRow("a paint of two and a half periods at k = 10")
+        << Ticks{{100, 0}, {100, 0, 0, 250 * ms}, {100, 0}, {100, 0}}
+        << Deadlines{100 * ms, 200 * ms, 300 * ms, 400 * ms};
     QTest::newRow("a stall in the computing, then a paint")
-        << Ticks{{1, 0}, {1, 3 * ms, 0, ms / 2}, {1, 0}, {1, 0}} << Deadlines{1 * ms, 4 * ms, 5 * ms, 6 * ms};
+        << Ticks{{1, 0}, {1, 100 * ms, 0, ms / 2}, {1, 0}, {1, 0}}
+        << Deadlines{1 * ms, 101 * ms, 102 * ms, 103 * ms};
 
     // A change of the factor takes effect from the next deadline.
     QTest::newRow("k from 1000 to 100")
