@@ -262,6 +262,9 @@ void Controller::waitServingAllButInput(Pause& pause)
     // wait in their queue for the next event pass, where the commands keep
     // their order. The event loop's timers may wake a millisecond late, so
     // the last stretch of the pause is waited out precisely instead.
+    // A handler that started an event loop of its own (a dialog's exec())
+    // would hold the run up until it returned: the window's dialogs are
+    // opened without one.
     for (;;) {
         const long long served = pause.deadline() - monotonicNanoseconds() - preciseStretchNanoseconds;
         if (served < 1'000'000 || m_ending)
