@@ -145,7 +145,7 @@ build_clone_deb() {
     fi
     (cd "$source" && git ls-files --others --exclude-standard -z | xargs -0 -r cp --parents -t "$clone")
     local setting settings=()
-    for setting in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS TESSIVARNE_HARDEN TESSIVARNE_PORTABLE \
+    for setting in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS TESSIVARNE_HARDEN \
         TESSIVARNE_PACKAGE_MAINTAINER; do
         if grep -q "^$setting:" "$build/CMakeCache.txt"; then
             settings+=("-D$setting=$(sed -n "s/^$setting:[A-Z]*=//p" "$build/CMakeCache.txt")")
