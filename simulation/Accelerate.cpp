@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -54,12 +53,6 @@ struct TickTexts {
     HeldText accelerationDisplay;
     HeldText sum;
 };
-
-double numberIn(std::string_view text)
-{
-    const Reading r = ReadNumber(text);
-    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
-}
 
 void putHeld(FieldStore& s, Field f, HeldText& held)
 {

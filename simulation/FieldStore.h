@@ -82,17 +82,23 @@ private:
     std::uint32_t m_changed = 0;
 };
 
-// The number a field's text reads as, or NaN when it does not read.
+// The number a text reads as, or NaN when it does not read.
 //
 // The run and the commands write the fields they read only through the
 // conversions, and read the inputs only once checkInputs() has accepted
 // them, so the text always reads. Should one not, NaN fails every test it
 // meets: the run ends rather than compute with a guess, a redraw waits for a
 // run flag of 1, a spin step leaves the time factor alone.
+inline double numberIn(std::string_view text)
+{
+    const Reading r = ReadNumber(text);
+    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The number a field's text reads as, or NaN (see numberIn).
 inline double storedNumber(const FieldStore& store, Field f)
 {
-    const Reading r = ReadNumber(store.text(f));
-    return r.ok() ? r.value : std::numeric_limits<double>::quiet_NaN();
+    return numberIn(store.text(f));
 }
 
 }  // namespace tessivarne

@@ -20,14 +20,16 @@ const QString runnerProgram = QStringLiteral(TESSIVARNE_RUN);
 
 // An environment without a display of any kind: no X server, no Wayland
 // compositor, no platform chosen. The runtime folder is a private one, so
-// Qt has nothing to say about it.
-QProcessEnvironment withoutDisplay(const QTemporaryDir& runtime)
+// Qt has nothing to say about it. The settings (NAME=value) are added.
+QProcessEnvironment withoutDisplay(const QTemporaryDir& runtime, const QStringList& settings = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& setting : settings)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     return env;
 }
 
@@ -152,9 +154,7 @@ void TestCommandLine::unknownPlatform()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
-    QProcessEnvironment env = withoutDisplay(m_runtime);
-    for (const QString& setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    const QProcessEnvironment env = withoutDisplay(m_runtime, environment);
 
     // The plugin asked for is not Qt's: said so in words, with the ones Qt
     // has, rather than as a missing display.
@@ -174,9 +174,7 @@ void TestCommandLine::noDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
-    QProcessEnvironment env = withoutDisplay(m_runtime);
-    for (const QString& setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    const QProcessEnvironment env = withoutDisplay(m_runtime, environment);
 
     const ProgramRun r = run(windowProgram, arguments, env);
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));

@@ -380,12 +380,12 @@ void Controller::accelerate()
     if (result.outcome == RunOutcome::Quit)
         return;
     refresh();
-    if (result.outcome == RunOutcome::Ended)
-        showEnd(result.reason);
-    if (result.outcome == RunOutcome::Refused) {
+    if (result.outcome == RunOutcome::Refused)
         showProblem(result.problem);
-    } else if (result.outcome == RunOutcome::Ended && result.reason != EndReason::SpeedLimit) {
-        showMessage(RunSummary::endReason(result.reason, m_store));
+    if (result.outcome == RunOutcome::Ended) {
+        showEnd(result.reason);
+        if (result.reason != EndReason::SpeedLimit)
+            showMessage(RunSummary::endReason(result.reason, m_store));
     }
 }
 
