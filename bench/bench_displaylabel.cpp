@@ -3,9 +3,9 @@
 // digits already (the input's own work, the mirror's, and the painting).
 // Offscreen, unless QT_QPA_PLATFORM says otherwise.
 
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QApplication>
 #include <QKeyEvent>

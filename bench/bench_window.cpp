@@ -34,12 +34,13 @@
 
 #include "platform/UserLocale.h"
 #include "simulation/NumberText.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/accessibility/AccessibleInterfaces.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunTableView.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -556,6 +557,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     NumberLocale::setCurrent(userNumberLocale());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
+    installAccessibleInterfaces();  // as the program does
     Bench bench;
     if (!bench.show(options.withChart, options.withTable)) {
         std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");

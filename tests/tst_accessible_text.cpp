@@ -7,7 +7,7 @@
 #include "tests/support/AnswerInTime.h"
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/ReadOnlyAccessibleText.h"
+#include "window/accessibility/ReadOnlyAccessibleText.h"
 #include "window/chart/ChartWindow.h"
 
 #include <QAccessible>

@@ -13,11 +13,12 @@
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/accessibility/AccessibleInterfaces.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -126,6 +127,7 @@ void TestAnnouncements::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs the desktop of tests/session.sh --a11y");
+    installAccessibleInterfaces();
     // The bridge comes on once it has found the accessibility bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }

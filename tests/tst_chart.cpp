@@ -9,7 +9,7 @@
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunChart.h"
-#include "window/chart/Velocities.h"
+#include "window/chart/model/Velocities.h"
 
 #include <QAction>
 #include <QFileDialog>

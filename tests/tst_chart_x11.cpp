@@ -6,10 +6,10 @@
 #include "simulation/NumberText.h"
 #include "tests/support/CloseBox.h"
 #include "tests/support/UseLocale.h"
-#include "window/Controller.h"
-#include "window/Form1.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QAction>
 #include <QElapsedTimer>

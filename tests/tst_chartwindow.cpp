@@ -7,13 +7,13 @@
 #include "simulation/RunTable.h"
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/QtText.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/FocusRing.h"
 #include "window/chart/RunChart.h"
 #include "window/chart/RunTableModel.h"
 #include "window/chart/RunTableView.h"
+#include "window/form/QtText.h"
 
 #include <QAction>
 #include <QClipboard>

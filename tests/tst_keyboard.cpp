@@ -5,10 +5,10 @@
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/Controller.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
 #include "window/chart/ChartWindow.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
+#include "window/program/Controller.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,10 +7,11 @@
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/DevicePixels.h"
-#include "window/LineEditAccessible.h"
-#include "window/SpinButton.h"
+#include "window/accessibility/AccessibleInterfaces.h"
+#include "window/accessibility/DevicePixels.h"
+#include "window/accessibility/LineEditAccessible.h"
 #include "window/chart/ChartWindow.h"
+#include "window/form/SpinButton.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -215,7 +216,7 @@ void TestLineEditAccessible::inputIsDescribed()
 
 void TestLineEditAccessible::passwordStaysHidden()
 {
-    installLineEditAccessible();
+    installAccessibleInterfaces();
     QLineEdit edit;
     edit.setEchoMode(QLineEdit::Password);
     edit.setText(QStringLiteral("secret"));

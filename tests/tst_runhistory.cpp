@@ -6,7 +6,7 @@
 #include "simulation/NumberText.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/UseLocale.h"
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 #include "window/commands/Commands.h"
 #include "window/commands/Credits.h"
 

@@ -10,12 +10,12 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/UseLocale.h"
-#include "window/QtText.h"
-#include "window/chart/RunHistory.h"
 #include "window/chart/RunTableModel.h"
-#include "window/chart/Velocities.h"
+#include "window/chart/model/RunHistory.h"
+#include "window/chart/model/Velocities.h"
 #include "window/commands/Commands.h"
 #include "window/commands/Credits.h"
+#include "window/form/QtText.h"
 
 #include <QItemSelectionModel>
 #include <QProcess>

@@ -6,7 +6,7 @@
 
 #include "tests/support/UseLocale.h"
 #include "window/chart/ChartWindow.h"
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -7,8 +7,8 @@
 #include "tests/support/SpinArrows.h"
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

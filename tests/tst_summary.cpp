@@ -5,8 +5,8 @@
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/RunSummary.h"
-#include "window/SpinButton.h"
+#include "window/form/SpinButton.h"
+#include "window/presentation/RunSummary.h"
 
 #include <QAccessible>
 #include <QAction>

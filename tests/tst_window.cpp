@@ -4,10 +4,10 @@
 #include "simulation/NumberText.h"
 #include "tests/support/ControlStateTable.h"
 #include "tests/support/WindowDriver.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
+#include "window/program/Controller.h"
 
 #include "tests/support/UseLocale.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/HostileInputs.h"
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/DisplayLabel.h"
+#include "window/form/DisplayLabel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,10 +4,10 @@
 
 #include "tests/support/CloseBox.h"
 #include "tests/support/WindowDriver.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
+#include "window/program/Controller.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,9 +6,10 @@
 
 #include "simulation/NumberText.h"
 #include "tests/support/ControlStateTable.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/accessibility/AccessibleInterfaces.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -56,6 +57,8 @@ inline QList<DisplayLabel*> displaysOf(const Form1& form)
 
 // A window with its controller, as the program opens it.
 struct WindowDriver {
+    // The program's accessible classes, installed before the window is made.
+    [[maybe_unused]] bool accessible = (installAccessibleInterfaces(), true);
     Form1 form;
     HookedController controller{form};
 

@@ -1,13 +1,11 @@
 #include "window/chart/ChartWindow.h"
 
-#include "window/AccessibleFactory.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/FocusRing.h"
 #include "window/chart/RunTableModel.h"
 #include "window/chart/RunTableView.h"
 #include "window/chart/SaveFileDialog.h"
 
-#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,13 +19,6 @@
 namespace tessivarne {
 
 namespace {
-
-// A window of its own to a screen reader: a frame (a plain widget would be
-// a "filler").
-class ChartWindowAccessible : public QAccessibleWidget {
-public:
-    explicit ChartWindowAccessible(ChartWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
-};
 
 // The chart's dark ground around every control, and controls that stand
 // out from it.
@@ -65,7 +56,6 @@ ChartWindow::ChartWindow(const RunHistory& history, std::function<RunPoint()> la
     : QWidget(nullptr, Qt::Window), m_history(history)
 {
     setObjectName(QStringLiteral("ChartWindow"));
-    installAccessibleFactory<ChartWindow, ChartWindowAccessible>();
     setWindowTitle(tr("Tessivarne Brondimaxel! - Chart"));
     setPalette(darkPalette(palette()));
     setAutoFillBackground(true);

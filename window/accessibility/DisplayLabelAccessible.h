@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/ReadOnlyAccessibleText.h"
+#include "window/accessibility/ReadOnlyAccessibleText.h"
 
 #include <QAccessibleWidget>
 
@@ -37,9 +37,5 @@ public:
 private:
     DisplayLabel* label() const;
 };
-
-// Makes QAccessible build a DisplayLabelAccessible for every DisplayLabel.
-// Safe to call more than once.
-void installDisplayLabelAccessible();
 
 }  // namespace tessivarne

@@ -1,4 +1,4 @@
-#include "window/ReadOnlyAccessibleText.h"
+#include "window/accessibility/ReadOnlyAccessibleText.h"
 
 #include <QRect>
 

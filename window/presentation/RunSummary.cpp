@@ -1,8 +1,8 @@
-#include "window/RunSummary.h"
+#include "window/presentation/RunSummary.h"
 
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/QtText.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/QtText.h"
 
 #include <QLineEdit>
 #include <QStringList>

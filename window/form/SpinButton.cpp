@@ -1,12 +1,8 @@
-#include "window/SpinButton.h"
+#include "window/form/SpinButton.h"
 
-#include "window/AccessibleFactory.h"
-#include "window/DevicePixels.h"
-#include "window/FocusFrame.h"
-#include "window/ReadOnlyAccessibleText.h"
+#include "window/form/FocusFrame.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,108 +35,10 @@ const QColor outlineColor(0x40, 0x40, 0x40);
 const QColor arrowColor(0x00, 0x00, 0x00);
 const QColor disabledArrowColor(0xA0, 0xA0, 0xA0);
 
-// For assistive tools: a spin box that offers "increase" and "decrease",
-// whose value is the setting its steps move, and whose text is that value in
-// words, which screen readers speak for a spin box in place of the number.
-// The text is read-only and is not drawn: it has no selection, no caret and
-// no place on the screen.
-class SpinButtonAccessible : public QAccessibleWidget,
-                             public QAccessibleValueInterface,
-                             public ReadOnlyAccessibleText {
-public:
-    explicit SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) { }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return button()->valueText();
-        return QAccessibleWidget::text(t);
-    }
-
-    // In the screen's device pixels, as the accessibility bus counts them.
-    QRect rect() const override { return toDevicePixels(QAccessibleWidget::rect(), widget()); }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names << QAccessibleActionInterface::increaseAction()
-                  << QAccessibleActionInterface::decreaseAction();
-        return names;
-    }
-
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == QAccessibleActionInterface::increaseAction())
-            button()->stepUp();
-        else if (actionName == QAccessibleActionInterface::decreaseAction())
-            button()->stepDown();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-    QStringList keyBindingsForAction(const QString& actionName) const override
-    {
-        if (actionName == QAccessibleActionInterface::increaseAction())
-            return {QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText)};
-        if (actionName == QAccessibleActionInterface::decreaseAction())
-            return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
-        return QAccessibleWidget::keyBindingsForAction(actionName);
-    }
-
-    // The value.
-    QVariant currentValue() const override { return button()->value(); }
-    QVariant minimumValue() const override { return button()->minimum(); }
-    QVariant maximumValue() const override { return button()->maximum(); }
-    QVariant minimumStepSize() const override { return button()->smallestStep(); }
-
-    // A tool sets a value as the user would: step by step, each step the
-    // window's own, until the setting is there or a step no longer moves it
-    // (a bound, or a spin button that is off).
-    void setCurrentValue(const QVariant& value) override
-    {
-        bool ok = false;
-        const double wanted = value.toDouble(&ok);
-        if (!ok)
-            return;
-        SpinButton* spin = button();
-        for (int steps = 0; steps < maxStepsToAValue && spin->value() != wanted; ++steps) {
-            const double before = spin->value();
-            if (wanted > before)
-                spin->stepUp();
-            else
-                spin->stepDown();
-            const double after = spin->value();
-            // Past the value wanted (the factor moves tenfold) or stuck.
-            if (after == before || (after > wanted) != (before > wanted))
-                break;
-        }
-    }
-
-    // The text: the value in words.
-    QString accessibleText() const override { return button()->valueText(); }
-
-private:
-    // More steps than any setting is away from any other.
-    static constexpr int maxStepsToAValue = 32;
-
-    SpinButton* button() const { return static_cast<SpinButton*>(widget()); }
-};
-
 }  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
-    installAccessibleFactory<SpinButton, SpinButtonAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_repeatTimer.setSingleShot(true);

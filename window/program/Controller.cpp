@@ -1,13 +1,13 @@
-#include "window/Controller.h"
+#include "window/program/Controller.h"
 
 #include "platform/Pause.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/QtText.h"
-#include "window/RunSummary.h"
-#include "window/ScreenFrame.h"
-#include "window/SpinButton.h"
+#include "platform/ScreenFrame.h"
 #include "window/commands/Credits.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/QtText.h"
+#include "window/form/SpinButton.h"
+#include "window/presentation/RunSummary.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

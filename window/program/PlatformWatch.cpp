@@ -1,6 +1,6 @@
-#include "window/PlatformWatch.h"
+#include "window/program/PlatformWatch.h"
 
-#include "window/CommandLine.h"
+#include "window/program/CommandLine.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "window/chart/ChartCanvasAccessible.h"
+#include "window/accessibility/ChartCanvasAccessible.h"
 
+#include "window/accessibility/PlotAccessible.h"
 #include "window/chart/ChartCanvas.h"
-#include "window/chart/PlotAccessible.h"
 
 namespace tessivarne {
 

@@ -1,4 +1,4 @@
-#include "window/chart/Velocities.h"
+#include "window/chart/model/Velocities.h"
 
 #include <cmath>
 #include <limits>

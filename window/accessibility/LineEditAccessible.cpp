@@ -1,7 +1,6 @@
-#include "window/LineEditAccessible.h"
+#include "window/accessibility/LineEditAccessible.h"
 
-#include "window/AccessibleFactory.h"
-#include "window/DevicePixels.h"
+#include "window/accessibility/DevicePixels.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -136,11 +135,6 @@ int endOf(int endOffset, int length)
 }
 
 }  // namespace
-
-void installLineEditAccessible()
-{
-    installAccessibleFactory<QLineEdit, LineEditAccessible>();
-}
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
 { }

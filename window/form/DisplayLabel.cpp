@@ -1,6 +1,4 @@
-#include "window/DisplayLabel.h"
-
-#include "window/DisplayLabelAccessible.h"
+#include "window/form/DisplayLabel.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -26,7 +24,6 @@ const qsizetype firstPieceLength = 64;
 
 DisplayLabel::DisplayLabel(QWidget* parent) : QWidget(parent)
 {
-    installDisplayLabelAccessible();
     m_layout.setCacheEnabled(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

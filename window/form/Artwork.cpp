@@ -1,4 +1,4 @@
-#include "window/Artwork.h"
+#include "window/form/Artwork.h"
 
 #include <QImage>
 #include <QPainter>

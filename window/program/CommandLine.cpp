@@ -1,4 +1,4 @@
-#include "window/CommandLine.h"
+#include "window/program/CommandLine.h"
 
 #include "platform/StandardOutput.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/AccessibleTextBoundaries.h"
+#include "window/accessibility/AccessibleTextBoundaries.h"
 
 namespace tessivarne {
 

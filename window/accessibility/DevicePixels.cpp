@@ -1,4 +1,4 @@
-#include "window/DevicePixels.h"
+#include "window/accessibility/DevicePixels.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "window/CommandButton.h"
+#include "window/form/CommandButton.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 
 #include "simulation/RunTable.h"
 

@@ -1,9 +1,10 @@
 #include "platform/UserLocale.h"
-#include "window/CommandLine.h"
-#include "window/Controller.h"
-#include "window/Fonts.h"
-#include "window/Form1.h"
-#include "window/PlatformWatch.h"
+#include "window/accessibility/AccessibleInterfaces.h"
+#include "window/form/Fonts.h"
+#include "window/form/Form1.h"
+#include "window/program/CommandLine.h"
+#include "window/program/Controller.h"
+#include "window/program/PlatformWatch.h"
 
 #include <QApplication>
 
@@ -33,6 +34,10 @@ int main(int argc, char* argv[])
     // there is, and says what it misses.
     for (const QString& note : tessivarne::missingFaceNotes())
         std::fprintf(stderr, "tessivarne: %s\n", qPrintable(note));
+
+    // Screen readers read the program's widgets through its own accessible
+    // classes.
+    tessivarne::installAccessibleInterfaces();
 
     tessivarne::Form1 form;
     tessivarne::Controller controller(form);

@@ -1,4 +1,4 @@
-#include "window/AccessibleTextBoundaries.h"
+#include "window/accessibility/AccessibleTextBoundaries.h"
 
 #include <QTextBoundaryFinder>
 

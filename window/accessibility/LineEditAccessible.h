@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/AccessibleTextBoundaries.h"
+#include "window/accessibility/AccessibleTextBoundaries.h"
 
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleWidget>
@@ -60,10 +60,5 @@ private:
     // characters stay hidden.
     QString toldText() const;
 };
-
-// Makes QAccessible build a LineEditAccessible for every QLineEdit, and for
-// every subclass of it that has no accessible class of its own. Safe to
-// call more than once.
-void installLineEditAccessible();
 
 }  // namespace tessivarne

@@ -1,4 +1,4 @@
-#include "window/chart/PlotAccessible.h"
+#include "window/accessibility/PlotAccessible.h"
 
 #include "window/chart/ChartCanvas.h"
 

@@ -1,4 +1,4 @@
-#include "window/Fonts.h"
+#include "window/form/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

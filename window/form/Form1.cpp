@@ -1,14 +1,13 @@
-#include "window/Form1.h"
+#include "window/form/Form1.h"
 
 #include "simulation/FieldStore.h"
-#include "window/Artwork.h"
-#include "window/CommandButton.h"
-#include "window/DisplayLabel.h"
-#include "window/FocusFrame.h"
-#include "window/Fonts.h"
-#include "window/LineEditAccessible.h"
-#include "window/QtText.h"
-#include "window/SpinButton.h"
+#include "window/form/Artwork.h"
+#include "window/form/CommandButton.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/FocusFrame.h"
+#include "window/form/Fonts.h"
+#include "window/form/QtText.h"
+#include "window/form/SpinButton.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -66,7 +65,7 @@ QFont valueFont(int widthPercent)
 }
 
 // Every control that takes the keyboard shows it with a frame of
-// focusFrameWidth (window/FocusFrame.h). The fields' edge is 1 px with 1 px
+// focusFrameWidth (window/form/FocusFrame.h). The fields' edge is 1 px with 1 px
 // of padding inside it, so the wider frame of the focus takes the padding's
 // place and the text stays where it is.
 QString fieldStyle(const char* colours, const QColor& focus)
@@ -188,7 +187,6 @@ Form1::Form1(QWidget* parent)
 {
     // Every line edit of the program, this window's inputs and the file
     // dialog's name field, is told to assistive tools by our own class.
-    installLineEditAccessible();
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Tessivarne Brondimaxel!"));

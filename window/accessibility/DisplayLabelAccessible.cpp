@@ -1,17 +1,11 @@
-#include "window/DisplayLabelAccessible.h"
+#include "window/accessibility/DisplayLabelAccessible.h"
 
-#include "window/AccessibleFactory.h"
-#include "window/DevicePixels.h"
-#include "window/DisplayLabel.h"
+#include "window/accessibility/DevicePixels.h"
+#include "window/form/DisplayLabel.h"
 
 #include <algorithm>
 
 namespace tessivarne {
-
-void installDisplayLabelAccessible()
-{
-    installAccessibleFactory<DisplayLabel, DisplayLabelAccessible>();
-}
 
 DisplayLabelAccessible::DisplayLabelAccessible(DisplayLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText)

@@ -1,4 +1,4 @@
-#include "window/chart/AxisTicks.h"
+#include "window/chart/model/AxisTicks.h"
 
 #include "simulation/NumberText.h"
 

@@ -1,0 +1,10 @@
+#include "window/accessibility/ChartWindowAccessible.h"
+
+#include "window/chart/ChartWindow.h"
+
+namespace tessivarne {
+
+ChartWindowAccessible::ChartWindowAccessible(ChartWindow* window) : QAccessibleWidget(window, QAccessible::Window)
+{ }
+
+}  // namespace tessivarne
