@@ -1,6 +1,6 @@
 // The window on a real X server: its size as the window system sees it, a
-// picture of it, and its close box. Started by tests/session.sh, which
-// provides the server.
+// picture of it, its close box, and the input the server delivers while a
+// step waits. Started by tests/session.sh, which provides the server.
 
 #include "tests/support/CloseBox.h"
 #include "tests/support/WindowDriver.h"
@@ -68,6 +68,7 @@ private slots:
     void closeBoxWithTheMessageOpenEndsTheProgram();
     void heldSpinClickStepsByItsHold_data();
     void heldSpinClickStepsByItsHold();
+    void inputHeldInAPauseIsTakenAtTheNextPass();
 };
 
 void TestWindowX11::initTestCase()
@@ -209,6 +210,31 @@ void TestWindowX11::heldSpinClickStepsByItsHold()
     QCOMPARE(click->status(), 0);
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
     QCOMPARE(downs.count(), steps);
+}
+
+// The input the X server delivers while the window waits out a step is
+// held back, and taken at the event pass that ends the wait, even when
+// nothing else happened since.
+void TestWindowX11::inputHeldInAPauseIsTakenAtTheNextPass()
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        QSKIP("needs xdotool (tools/setup.sh installs it)");
+    Form1 form;
+    Controller controller(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200);
+    SpinButton* spin = form.SpinButton2;
+    QSignalSpy downs(spin, &SpinButton::spinDown);
+    const QPoint at = spin->mapToGlobal(QPoint(spin->width() / 2, spin->height() * 3 / 4));
+
+    const HeldClick click(at, 20, 100);
+    controller.pause(1000);
+    QVERIFY(click.done());
+    QCOMPARE(click.status(), 0);
+    QCOMPARE(downs.count(), 0);  // held back
+    QVERIFY(controller.processPendingEvents());
+    QCOMPARE(downs.count(), 1);
 }
 
 QTEST_MAIN(TestWindowX11)

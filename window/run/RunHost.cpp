@@ -21,13 +21,15 @@ bool RunHost::processPendingEvents()
 {
     m_cycle = m_sinceEvents.nsecsElapsed();
     m_sinceEvents.restart();
-    // Qt 6.4, xcb with its glib event dispatcher (the default): the input
-    // held back while the run waited (ExcludeUserInputEvents) stays in the
-    // xcb connection's queue, and the dispatcher's xcb source looks into that
-    // queue only once the dispatcher was woken up. Unwoken, this pass would
-    // leave the input for whatever comes next from the X server: a click on
-    // Stop at k = 1 then waited for the mouse to move. No release of Qt we
-    // know of mends it, so it has no version check.
+    // A workaround for Qt 6.4 on xcb with its glib event dispatcher (the
+    // default): the input held back while the step waited
+    // (ExcludeUserInputEvents) stays in the xcb connection's queue, and the
+    // dispatcher's xcb source looks into that queue only once the dispatcher
+    // was woken up since its last round. Unwoken, this pass would leave the
+    // input for whatever wakes the event loop next: a repaint, or the next
+    // event from the X server, a mouse move perhaps. We know of no release
+    // of Qt that mends it, so it has no version check.
+    // tst_window_x11 inputHeldInAPauseIsTakenAtTheNextPass proves it.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
