@@ -7,7 +7,9 @@ namespace tessivarne {
 // The window's one message box, of a refused input or of a run that ended
 // short of the speed limit. It is not modal: a modal box would block the
 // window, and with it its close box and File > Exit, which must end the
-// program at once. Once dismissed, it gives the keyboard back to the window.
+// program at once. It opens beside the window (messagePlace()): where the
+// screen has room, it hides nothing of the window and takes no click meant
+// for it. Once dismissed, it gives the keyboard back to the window.
 class WindowMessage : public QMessageBox {
     Q_OBJECT
 
@@ -19,6 +21,12 @@ public:
     void tell(const QString& text);
     // Closes the box, as its OK button does, if it is open.
     void dismiss();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void placeBesideWindow();
 };
 
 }  // namespace tessivarne
