@@ -17,6 +17,8 @@ namespace tessivarne {
 // focus (and again when asked where the focus is). Qt 6.8 brought
 // announcements (QAccessibleAnnouncementEvent): built with it, the button
 // keeps its own description, and the summary is announced as it changes.
+// tst_summary (what the buttons' descriptions say) and tst_orca_speech (what
+// Orca says with the focused button) prove it.
 class ButtonSummaries {
 public:
     // Keeps each button's description as the form gives it.
