@@ -115,6 +115,8 @@ private slots:
     void accelerationBeyondTheDecimalTypeEndsTheRun_data();
     void accelerationBeyondTheDecimalTypeEndsTheRun();
     void massBeyondADoubleEndsTheRun();
+    void endFiguresOfEachReason_data();
+    void endFiguresOfEachReason();
     void hostFindsTheRunFlagOfEachState();
     void maskChangedDuringRunIsUsedBySameTick();
     void pauseFollowsTimeFactor_data();
@@ -122,7 +124,6 @@ private slots:
     void quitStopsAtOnce();
     void invalidInputsAreRefused_data();
     void invalidInputsAreRefused();
-    void messagesNameTheFieldAndShowTheLocale();
 };
 
 void TestAccelerate::firstTwoTicks_data()
@@ -421,13 +422,13 @@ void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
         const QString t = text(s, static_cast<Field>(i)).toLower();
         QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
     }
-    const std::optional<EndInWords> end = describeEnd(result.reason, s);
+    // Its figures: the first tick, beyond the limit, and the decimal type's
+    // bound in the locale.
+    const std::optional<EndFigures> end = endFigures(result.reason, s);
     QVERIFY(end);
-    QCOMPARE(end->tick, "1");
+    QCOMPARE(end->tick, 1);
     QVERIFY(!end->belowLimit);
-    QCOMPARE(
-        QString::fromStdString(end->cause),
-        "the velocity sum no longer fits the exact decimal type (its magnitude would pass 7,9E+28 km/s)");
+    QCOMPARE(end->bound, "7,9E+28");
 }
 
 void TestAccelerate::massBeyondADoubleEndsTheRun()
@@ -449,6 +450,49 @@ void TestAccelerate::massBeyondADoubleEndsTheRun()
     QCOMPARE(text(s, Field::Label20), "0");
     QCOMPARE(text(s, Field::Text3), "1");
     QCOMPARE(host.enabled[Control::CommandButton3], true);
+}
+
+void TestAccelerate::endFiguresOfEachReason_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<EndReason>("reason");
+    QTest::addColumn<bool>("told");  // figures given
+    QTest::addColumn<bool>("belowLimit");
+    QTest::addColumn<QString>("bound");
+    for (const char* locale : {"de_DE", "en_US"}) {
+        const QString decimalBound = QString::fromLatin1(locale) == "de_DE" ? "7,9E+28" : "7.9E+28";
+        QTest::addRow("%s the speed limit", locale)
+            << locale << EndReason::SpeedLimit << false << false << "";
+        QTest::addRow("%s no end", locale) << locale << EndReason::None << false << false << "";
+        // The largest double is quoted with a point in every locale.
+        QTest::addRow("%s a mass too large", locale)
+            << locale << EndReason::MassTooLarge << true << true << "1.8E+308";
+        QTest::addRow("%s a sum too large", locale)
+            << locale << EndReason::SumTooLarge << true << false << decimalBound;
+        QTest::addRow("%s not computable", locale)
+            << locale << EndReason::NotComputable << true << true << "";
+    }
+}
+
+// Where a run ended other than at the limit, and the bound that gave out:
+// the tick after the last completed one, which the stationary clock shows.
+void TestAccelerate::endFiguresOfEachReason()
+{
+    QFETCH(QString, locale);
+    QFETCH(EndReason, reason);
+    QFETCH(bool, told);
+    QFETCH(bool, belowLimit);
+    QFETCH(QString, bound);
+    QVERIFY(useLocale(locale.toStdString()));
+    FieldStore s;
+    s.setText(Field::StationaryClock, "9424770");
+    const std::optional<EndFigures> end = endFigures(reason, s);
+    QCOMPARE(end.has_value(), told);
+    if (!end)
+        return;
+    QCOMPARE(end->tick, 9424771);
+    QCOMPARE(end->belowLimit, belowLimit);
+    QCOMPARE(QString::fromStdString(end->bound), bound);
 }
 
 void TestAccelerate::hostFindsTheRunFlagOfEachState()
@@ -593,22 +637,6 @@ void TestAccelerate::invalidInputsAreRefused()
     QCOMPARE(host.calls, 0);
     QCOMPARE(host.settings(s), settingsOf(ControlState::Idle));
     QVERIFY(host.states.empty());
-}
-
-void TestAccelerate::messagesNameTheFieldAndShowTheLocale()
-{
-    const InputProblem mass{Field::Text2, InputProblem::Kind::NotPositive};
-    const QString comma = QString::fromStdString(describe(mass));
-    QVERIFY2(comma.startsWith("Rest mass"), qPrintable(comma));
-    QVERIFY2(comma.contains("0,25"), qPrintable(comma));
-    // A positive mass that reads as 0 is not called "not greater than 0".
-    const QString tiny = QString::fromStdString(describe({Field::Text2, InputProblem::Kind::TooSmall}));
-    QVERIFY2(tiny.startsWith("Rest mass is too small"), qPrintable(tiny));
-    QVERIFY2(!tiny.contains("greater than 0"), qPrintable(tiny));
-    QVERIFY(useLocale("en_US"));
-    const QString point = QString::fromStdString(describe({Field::Text8, InputProblem::Kind::NotANumber}));
-    QVERIFY2(point.startsWith("Length"), qPrintable(point));
-    QVERIFY2(point.contains("0.8"), qPrintable(point));
 }
 
 QTEST_APPLESS_MAIN(TestAccelerate)

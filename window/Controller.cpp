@@ -6,6 +6,7 @@
 #include "window/QtText.h"
 #include "window/RunSummary.h"
 #include "window/ScreenFrame.h"
+#include "window/Sentences.h"
 #include "window/SpinButton.h"
 #include "window/commands/Credits.h"
 
@@ -62,10 +63,7 @@ QString settingText(const FieldStore& store, Spinner spinner, const SpinSetting&
 {
     if (spinner == Spinner::SpinButton1)
         return qtext(store.text(spinnerField(spinner)));
-    const int places = int(setting.value);
-    if (places == 1)
-        return Controller::tr("1 decimal place");
-    return Controller::tr("%1 decimal places").arg(places);
+    return Sentences::decimalPlaces(int(setting.value));
 }
 
 // The end of a pause that is waited out precisely rather than on the event
@@ -425,7 +423,7 @@ void Controller::showProblem(const InputProblem& problem)
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
-    showMessage(qtext(describe(problem)));
+    showMessage(Sentences::inputProblem(problem));
 }
 
 void Controller::showMessage(const QString& text)
