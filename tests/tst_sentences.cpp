@@ -81,8 +81,8 @@ void TestSentences::inputProblems_data()
     const Row rows[] = {
         {"force not a number", Field::Force, K::NotANumber, "Force must be a number, such as 200 or -12,5.",
          "Force must be a number, such as 200 or -12.5."},
-        {"mass not a number", Field::RestMass, K::NotANumber, "Rest mass must be a number, such as 4 or 0,25.",
-         "Rest mass must be a number, such as 4 or 0.25."},
+        {"mass not a number", Field::RestMass, K::NotANumber,
+         "Rest mass must be a number, such as 4 or 0,25.", "Rest mass must be a number, such as 4 or 0.25."},
         {"length not a number", Field::ProperLength, K::NotANumber,
          "Length must be a number, such as 0,8 or 12.", "Length must be a number, such as 0.8 or 12."},
         {"force too large", Field::Force, K::TooLarge,
@@ -107,8 +107,10 @@ void TestSentences::inputProblems_data()
          "such as 200 or -12.5."},
     };
     for (const Row& row : rows) {
-        QTest::addRow("de_DE %s", row.name) << "de_DE" << row.field << row.kind << QString::fromUtf8(row.deDE);
-        QTest::addRow("en_US %s", row.name) << "en_US" << row.field << row.kind << QString::fromUtf8(row.enUS);
+        QTest::addRow("de_DE %s", row.name)
+            << "de_DE" << row.field << row.kind << QString::fromUtf8(row.deDE);
+        QTest::addRow("en_US %s", row.name)
+            << "en_US" << row.field << row.kind << QString::fromUtf8(row.enUS);
     }
 }
 
@@ -146,8 +148,8 @@ void TestSentences::runEnds_data()
     const QString massTooLarge = QStringLiteral(
         "The run ended at tick 9424771, before the speed limit: the inertial mass no longer fits a double "
         "(above 1.8E+308 kg).");
-    const QString notComputable =
-        QStringLiteral("The run ended at tick 9424771, before the speed limit: a value could not be computed.");
+    const QString notComputable = QStringLiteral(
+        "The run ended at tick 9424771, before the speed limit: a value could not be computed.");
     for (const char* locale : {"de_DE", "en_US"}) {
         const QString bound = QString::fromLatin1(locale) == "de_DE" ? "7,9E+28" : "7.9E+28";
         QTest::addRow("%s the speed limit", locale)
