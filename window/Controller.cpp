@@ -61,7 +61,7 @@ static_assert(showsEveryDisplay());
 // or the places.
 QString settingText(const FieldStore& store, Spinner spinner, const SpinSetting& setting)
 {
-    if (spinner == Spinner::SpinButton1)
+    if (spinner == Spinner::TimeFactor)
         return qtext(store.text(spinnerField(spinner)));
     return Sentences::decimalPlaces(int(setting.value));
 }
@@ -94,11 +94,11 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
     connect(m_form.mnuAbout, &QAction::triggered, this, &Controller::about);
     connect(m_form.mnuChart, &QAction::triggered, &m_chart, &RunChart::open);
 
-    bindSpinner(m_form.SpinButton1, Spinner::SpinButton1);
-    bindSpinner(m_form.SpinButton2, Spinner::SpinButton2);
-    bindSpinner(m_form.SpinButton3, Spinner::SpinButton3);
-    bindSpinner(m_form.SpinButton4, Spinner::SpinButton4);
-    bindSpinner(m_form.SpinButton5, Spinner::SpinButton5);
+    bindSpinner(m_form.SpinButton1, Spinner::TimeFactor);
+    bindSpinner(m_form.SpinButton2, Spinner::AccelerationAndVelocityPlaces);
+    bindSpinner(m_form.SpinButton3, Spinner::MassPlaces);
+    bindSpinner(m_form.SpinButton4, Spinner::LengthPlaces);
+    bindSpinner(m_form.SpinButton5, Spinner::TimeOnBoardPlaces);
 
     m_form.installEventFilter(this);
 
@@ -278,19 +278,19 @@ void Controller::setEnabled(Control control, bool enabled)
 {
     QPushButton* button = nullptr;
     switch (control) {
-    case Control::CommandButton1:
+    case Control::Accelerate:
         button = m_form.CommandButton1;
         break;
-    case Control::CommandButton2:
+    case Control::Stop:
         button = m_form.CommandButton2;
         break;
-    case Control::CommandButton3:
+    case Control::Initialize:
         button = m_form.CommandButton3;
         break;
-    case Control::mnuInitialize:
+    case Control::InitializeMenu:
         m_form.mnuInitialize->setEnabled(enabled);
         return;
-    case Control::mnuAbout:
+    case Control::AboutMenu:
         m_form.mnuAbout->setEnabled(enabled);
         return;
     }
