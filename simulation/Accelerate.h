@@ -67,10 +67,10 @@ struct EndFigures {
     long long tick = 0;       // where it ended: the one after the last tick completed
     bool belowLimit = false;  // the velocity was still below the speed limit
     // The bound that gave out, rounded to two significant digits by the
-    // number conversions: the largest double, "1.8E+308" (kg), for
-    // MassTooLarge; the exact decimal type's largest magnitude, "7,9E+28"
-    // (km/s) in a decimal-comma locale, for SumTooLarge; empty for
-    // NotComputable.
+    // number conversions: the largest double, "1.8E+308" (kg, with a point
+    // in every locale), for MassTooLarge; the exact decimal type's largest
+    // magnitude, "7,9E+28" (km/s) in a decimal-comma locale, for
+    // SumTooLarge; empty for NotComputable.
     std::string bound;
 };
 
