@@ -42,7 +42,8 @@ public:
 
     bool processPendingEvents() override
     {
-        if (ReadNumber(store().text(Field::Label20)).value >= stopAt - 1 && form->CommandButton2->isEnabled())
+        if (ReadNumber(store().text(Field::StationaryClock)).value >= stopAt - 1
+            && form->CommandButton2->isEnabled())
             form->CommandButton2->click();
         return Controller::processPendingEvents();
     }
@@ -80,7 +81,7 @@ struct ReplaceDuringARun {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return false;
-        controller.store().setText(Field::Text6, "10");
+        controller.store().setText(Field::TimeFactor, "10");
         controller.refresh();
         form.mnuChart->trigger();
         QFile existing(dir.filePath("tessivarne-chart.png"));
@@ -91,7 +92,7 @@ struct ReplaceDuringARun {
         return QTest::qWaitForWindowExposed(controller.chart().window());
     }
 
-    double ticks() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
+    double ticks() const { return ReadNumber(controller.store().text(Field::StationaryClock)).value; }
 
     void at(int ms, std::function<void()> then) { QTimer::singleShot(ms, qApp, std::move(then)); }
 
@@ -175,11 +176,11 @@ void TestChartX11::pictureDuringARun()
 
     // A force that takes the body to the limit in 9425 s, stopped late in
     // the run, where every curve has bent.
-    controller.store().setText(Field::Text1, "200000");
+    controller.store().setText(Field::Force, "200000");
     controller.refresh();
     controller.stopAt = 9000;
     form.CommandButton1->click();
-    QCOMPARE(QString::fromStdString(controller.store().text(Field::Label20)), QStringLiteral("9000"));
+    QCOMPARE(QString::fromStdString(controller.store().text(Field::StationaryClock)), QStringLiteral("9000"));
     QTest::qWait(300);
 
     const QImage picture = chart->screen()->grabWindow(chart->winId()).toImage();
