@@ -96,39 +96,70 @@ int finish(Descriptor& file, const struct stat* old)
     return file.close();
 }
 
+// Renames `from` to `to` in `folder` after a last look at what stands at
+// `to`, for a file system that cannot swap two names, or refuse a name
+// taken, in one step. Removes `from` when it fails.
+FileWrite renameAfterLooking(int folder, const char* from, const char* to, bool replacing)
+{
+    FileWrite result;
+    struct stat standing { };
+    if (::fstatat(folder, to, &standing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(standing.st_mode))
+            result.refused = fileKindOf(standing.st_mode);
+        else if (!replacing)
+            result.error = EEXIST;
+    } else if (errno != ENOENT) {
+        result.error = errno;
+    }
+    if (result.written() && ::renameat(folder, from, folder, to) != 0)
+        result.error = errno;
+    if (!result.written())
+        ::unlinkat(folder, from, 0);
+    return result;
+}
+
 // Moves the written file `temporary` to `name`, both in `folder`: over the
-// regular file there (`replacing`), or to a name where nothing stands.
+// regular file there (`replacing`), or to a name where nothing stands; or
+// removes it.
 FileWrite moveIntoPlace(int folder, const std::string& temporary, const std::string& name, bool replacing)
 {
     const char* from = temporary.c_str();
     const char* to = name.c_str();
-    if (::renameat2(folder, from, folder, to, replacing ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0) {
-        if (!replacing)
-            return {};
-        // Swapped: `temporary` holds what stood at the name. A regular file
-        // goes; anything else came meanwhile, and is swapped back.
-        struct stat displaced { };
-        if (::fstatat(folder, from, &displaced, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(displaced.st_mode)) {
-            ::renameat2(folder, from, folder, to, RENAME_EXCHANGE);
-            return {0, fileKindOf(displaced.st_mode)};
-        }
+    if (::renameat2(folder, from, folder, to, replacing ? RENAME_EXCHANGE : RENAME_NOREPLACE) != 0) {
+        // EINVAL: the file system cannot do it in one step.
+        if (errno == EINVAL || errno == ENOSYS)
+            return renameAfterLooking(folder, from, to, replacing);
+        const FileWrite failed{errno};
         ::unlinkat(folder, from, 0);
+        return failed;
+    }
+    if (!replacing)
         return {};
+    // Swapped: `temporary` holds what stood at the name. A regular file
+    // goes; anything else came meanwhile, and is swapped back (should that
+    // fail, nothing is removed).
+    FileWrite result;
+    struct stat displaced { };
+    if (::fstatat(folder, from, &displaced, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(displaced.st_mode)) {
+        if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) != 0)
+            return {errno};
+        result.refused = fileKindOf(displaced.st_mode);
     }
-    // EINVAL: the file system cannot swap, or refuse a name taken, in one
-    // step; it is looked at just before the rename instead.
-    if (errno != EINVAL && errno != ENOSYS)
-        return {errno};
-    struct stat standing { };
-    if (::fstatat(folder, to, &standing, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(standing.st_mode))
-            return {0, fileKindOf(standing.st_mode)};
-        if (!replacing)
-            return {EEXIST};
-    } else if (errno != ENOENT) {
-        return {errno};
-    }
-    return {::renameat(folder, from, folder, to) == 0 ? 0 : errno};
+    ::unlinkat(folder, from, 0);
+    return result;
+}
+
+// Looks at what stands at `name` in `folder`: a regular file that the user
+// may write (`replacing`, with its status in `old`) or nothing let the write
+// go on; anything else stops it.
+FileWrite lookAt(int folder, const std::string& name, struct stat& old, bool& replacing)
+{
+    replacing = ::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replacing)
+        return {errno == ENOENT ? 0 : errno};
+    if (!S_ISREG(old.st_mode))
+        return {0, fileKindOf(old.st_mode)};
+    return {::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno};
 }
 
 }  // namespace
@@ -140,13 +171,9 @@ FileWrite writeWholeFile(const std::string& file, std::string_view bytes)
     if (folder.get() < 0)
         return {errno};
     struct stat old { };
-    const bool replacing = ::fstatat(folder.get(), parts.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!replacing && errno != ENOENT)
-        return {errno};
-    if (replacing && !S_ISREG(old.st_mode))
-        return {0, fileKindOf(old.st_mode)};
-    if (replacing && ::faccessat(folder.get(), parts.name.c_str(), W_OK, AT_EACCESS) != 0)
-        return {errno};
+    bool replacing = false;
+    if (const FileWrite standing = lookAt(folder.get(), parts.name, old, replacing); !standing.written())
+        return standing;
 
     std::string temporary;
     Descriptor written(createTemporary(folder.get(), replacing ? 0600 : 0666, temporary));
@@ -155,12 +182,10 @@ FileWrite writeWholeFile(const std::string& file, std::string_view bytes)
     int error = writeAll(written.get(), bytes);
     if (error == 0)
         error = finish(written, replacing ? &old : nullptr);
-    FileWrite result{error};
     if (error == 0)
-        result = moveIntoPlace(folder.get(), temporary, parts.name, replacing);
-    if (!result.written())
-        ::unlinkat(folder.get(), temporary.c_str(), 0);
-    return result;
+        return moveIntoPlace(folder.get(), temporary, parts.name, replacing);
+    ::unlinkat(folder.get(), temporary.c_str(), 0);
+    return {error};
 }
 
 }  // namespace tessivarne
