@@ -11,9 +11,9 @@
 #include "window/LineEditAccessible.h"
 #include "window/SpinButton.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/SaveFileDialog.h"
 
 #include <QAccessible>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,10 +46,10 @@ QLineEdit* fileNameField(WindowDriver& w)
     ChartWindow* chart = w.controller.chart().window();
     if (!chart)
         return nullptr;
-    auto* dialog = chart->findChild<QFileDialog*>();
+    auto* dialog = chart->findChild<SaveFileDialog*>();
     if (!dialog) {
         chart->saveButton()->click();
-        dialog = chart->findChild<QFileDialog*>();
+        dialog = chart->findChild<SaveFileDialog*>();
     }
     return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
 }
