@@ -293,18 +293,27 @@ void TestSaveDialog::nameTooLongGetsAMessage()
 void TestSaveDialog::unwritableFileGetsAMessage_data()
 {
     QTest::addColumn<bool>("picture");
-    QTest::newRow("picture") << true;
-    QTest::newRow("table") << false;
+    QTest::addColumn<QString>("name");  // in the scratch folder
+    QTest::addColumn<int>("error");
+    QTest::newRow("picture, no such folder") << true << "no such folder/chart.png" << ENOENT;
+    QTest::newRow("table, no such folder") << false << "no such folder/run.tsv" << ENOENT;
+    // Links that lead to each other, which no question can name a file of.
+    QTest::newRow("picture, loop of links") << true << "loop.png" << ELOOP;
+    QTest::newRow("table, loop of links") << false << "loop.tsv" << ELOOP;
 }
 
 void TestSaveDialog::unwritableFileGetsAMessage()
 {
     QFETCH(bool, picture);
+    QFETCH(QString, name);
+    QFETCH(int, error);
     ChartFixture f;
     QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    if (error == ELOOP)
+        QVERIFY(makeLink("again", file) && makeLink(name, dir.filePath("again")));
     SaveFileDialog* dialog = picture ? f.askForPicture() : f.askForTable();
     QVERIFY(dialog);
-    const QString file = dir.filePath(picture ? "no such folder/chart.png" : "no such folder/run.tsv");
     typeName(dialog, file);
     bool waited = false;
     acceptWithoutWaiting(dialog, waited);
@@ -313,7 +322,10 @@ void TestSaveDialog::unwritableFileGetsAMessage()
     QMessageBox* message = shownBox(dialog, "saveFailed");
     QVERIFY(message);
     QVERIFY2(message->text().contains(QDir::toNativeSeparators(file)), qPrintable(message->text()));
+    QVERIFY2(message->text().contains(QString::fromLocal8Bit(std::strerror(error))),
+             qPrintable(message->text()));
     QVERIFY(message->text().startsWith(picture ? "The picture" : "The table"));
+    QCOMPARE(fileTypeAt(file), error == ELOOP ? mode_t(S_IFLNK) : mode_t(0));
     QVERIFY(dialog->isVisible());
 }
 

@@ -51,6 +51,9 @@ QString SaveTargetText::refusal(const QString& name, const SaveTarget& target, F
 
 QString SaveTargetText::question(const QString& name, const SaveTarget& target)
 {
+    // A name that cannot be followed asks nothing: saving it tells why.
+    if (target.error() != 0)
+        return {};
     const QString shown = QFileInfo(name).fileName();
     if (!target.throughLink())
         return target.kind() == FileKind::Regular

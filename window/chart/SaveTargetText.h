@@ -26,7 +26,8 @@ public:
 
     // What to ask before saving to `name`: whether to replace the file
     // there, or the file its link leads to, or to make the file a link
-    // leads to; empty when there is nothing to ask (a new name).
+    // leads to; empty when there is nothing to ask (a new name, or one that
+    // cannot be followed).
     static QString question(const QString& name, const SaveTarget& target);
 
     // The system's words for an error number (strerror).
