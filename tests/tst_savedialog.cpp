@@ -624,8 +624,9 @@ void TestSaveDialog::failedSaveSaysWhy()
     QFETCH(bool, picture);
     QFETCH(QString, place);
     QFETCH(int, error);
-    ScratchMount mount(64 * 1024);
-    if (!mount.mounted())
+    // Only a full disk and a read-only one need a file system of their own.
+    ScratchMount mount(64 * 1024, place == "full" || place == "read-only");
+    if (!mount.ready())
         QSKIP(mount.skipReason().constData());
     if (place == "full")
         QVERIFY(mount.fill());

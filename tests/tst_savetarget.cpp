@@ -248,8 +248,9 @@ void TestSaveTarget::failureLeavesEverythingAsItWas()
 {
     QFETCH(QString, place);
     QFETCH(int, error);
-    ScratchMount mount(64 * 1024);
-    if (!mount.mounted())
+    // Only a full disk and a read-only one need a file system of their own.
+    ScratchMount mount(64 * 1024, place == "full" || place == "read-only");
+    if (!mount.ready())
         QSKIP(mount.skipReason().constData());
     const QString file = mount.filePath("run.tsv");
     QVERIFY(put(file, "the old contents"));
@@ -262,6 +263,10 @@ void TestSaveTarget::failureLeavesEverythingAsItWas()
         QVERIFY(QFile::setPermissions(locked,
                                       QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                           | QFile::ReadOther | QFile::ExeOther));
+    // Writable again for the scratch folder's removal.
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(mount.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     const QStringList entries = entriesOf(mount.folder());
 
     FileWrite write;

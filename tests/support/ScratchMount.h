@@ -19,17 +19,22 @@ namespace tessivarne {
 
 class ScratchMount {
 public:
-    // A tmpfs of `bytes` (rounded up to pages) on a new scratch folder.
-    explicit ScratchMount(long bytes)
+    // A tmpfs of `bytes` (rounded up to pages) on a new scratch folder; the
+    // scratch folder alone, on the file system of the others, when not
+    // `mounting` (for a test whose other cases need no file system of their
+    // own, and which then runs without root too).
+    explicit ScratchMount(long bytes, bool mounting = true)
     {
         const QByteArray options = "size=" + QByteArray::number(qlonglong(bytes)) + ",mode=0777";
         if (!m_folder.isValid()) {
             m_problem = "no scratch folder";
+        } else if (!mounting) {
+            m_ready = true;
         } else if (::mount("tmpfs", path().constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
                    != 0) {
             m_problem = std::strerror(errno);
         } else {
-            m_mounted = true;
+            m_mounted = m_ready = true;
         }
     }
     ~ScratchMount()
@@ -40,8 +45,9 @@ public:
     ScratchMount(const ScratchMount&) = delete;
     ScratchMount& operator=(const ScratchMount&) = delete;
 
-    bool mounted() const { return m_mounted; }
-    // Why it is not mounted, for the test's skip.
+    // The folder is there, mounted when asked.
+    bool ready() const { return m_ready; }
+    // Why it is not ready, for the test's skip.
     QByteArray skipReason() const { return "cannot mount a tmpfs here (" + m_problem + ")"; }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
     QString folder() const { return m_folder.path(); }
@@ -71,6 +77,7 @@ private:
 
     QTemporaryDir m_folder;
     bool m_mounted = false;
+    bool m_ready = false;
     QByteArray m_problem;
 };
 
