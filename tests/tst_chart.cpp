@@ -9,10 +9,10 @@
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunChart.h"
+#include "window/chart/SaveFileDialog.h"
 #include "window/chart/model/Velocities.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -364,10 +364,10 @@ void TestChart::savingDoesNotHoldUpTheRun()
     // Save picture… asks for the file in a dialog that leaves the run going.
     ChartDriver w;
     QVERIFY(w.open());
-    QFileDialog* dialog = nullptr;
+    SaveFileDialog* dialog = nullptr;
     w.waitForTicks(5, [&] {
         w.chart()->saveButton()->click();
-        dialog = w.chart()->findChild<QFileDialog*>("savePictureDialog");
+        dialog = w.chart()->findChild<SaveFileDialog*>("savePictureDialog");
         w.waitForTicks(40, [&] { w.click(w.form.CommandButton2); });
     });
     w.click(w.form.CommandButton1);
@@ -375,7 +375,6 @@ void TestChart::savingDoesNotHoldUpTheRun()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("tessivarne-chart.png");

@@ -8,12 +8,12 @@
 #include "tests/support/UseLocale.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/SaveFileDialog.h"
 #include "window/form/Form1.h"
 #include "window/program/Controller.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,7 +104,7 @@ struct ReplaceDuringARun {
         at(300, [this] {
             ChartWindow* chart = controller.chart().window();
             chart->saveButton()->click();
-            auto* dialog = chart->findChild<QFileDialog*>("savePictureDialog");
+            auto* dialog = chart->findChild<SaveFileDialog*>("savePictureDialog");
             if (auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr)
                 name->setText(dir.filePath("tessivarne-chart.png"));
             // Return in the dialog, as the next event.
@@ -327,7 +327,7 @@ void TestChartX11::procPathTypedLeavesTheWindowAnswering()
     ChartWindow* chart = controller.chart().window();
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     chart->saveButton()->click();
-    auto* dialog = chart->findChild<QFileDialog*>("savePictureDialog");
+    auto* dialog = chart->findChild<SaveFileDialog*>("savePictureDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
