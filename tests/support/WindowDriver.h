@@ -65,7 +65,7 @@ struct WindowDriver {
     WindowDriver() { form.show(); }
 
     // The stationary clock: the number of ticks done.
-    double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
+    double clock() const { return ReadNumber(controller.store().text(Field::StationaryClock)).value; }
 
     // What the controls show now.
     ControlSettings settings() const
@@ -77,7 +77,7 @@ struct WindowDriver {
                 form.mnuInitialize->isEnabled(),
                 form.mnuAbout->isEnabled(),
                 locked,
-                controller.store().text(Field::Text3),
+                controller.store().text(Field::RunFlag),
                 form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
     }
 

@@ -51,14 +51,17 @@ struct SpinWidget {
     SpinButton* Form1::*spin;
 };
 constexpr SpinWidget spinWidgets[] = {
-    {Spinner::SpinButton1, &Form1::SpinButton1}, {Spinner::SpinButton2, &Form1::SpinButton2},
-    {Spinner::SpinButton3, &Form1::SpinButton3}, {Spinner::SpinButton4, &Form1::SpinButton4},
-    {Spinner::SpinButton5, &Form1::SpinButton5},
+    {Spinner::TimeFactor, &Form1::SpinButton1},
+    {Spinner::AccelerationAndVelocityPlaces, &Form1::SpinButton2},
+    {Spinner::MassPlaces, &Form1::SpinButton3},
+    {Spinner::LengthPlaces, &Form1::SpinButton4},
+    {Spinner::TimeOnBoardPlaces, &Form1::SpinButton5},
 };
 
 }  // namespace
 
-StoreBinding::StoreBinding(FieldStore& store, Form1& form, QObject* parent) : QObject(parent), m_store(store)
+StoreBinding::StoreBinding(FieldStore& store, Form1& form, PlacesInWords placesInWords, QObject* parent)
+    : QObject(parent), m_store(store), m_placesInWords(placesInWords)
 {
     for (const EditField& f : editFields) {
         m_edits[index(f.field)] = form.*f.edit;
@@ -114,13 +117,8 @@ void StoreBinding::showSpinSetting(SpinButton* spin, Spinner spinner)
     // The setting in words: the time factor as its field shows it, or the
     // places.
     const SpinSetting setting = spinSetting(m_store, spinner);
-    QString text;
-    if (spinner == Spinner::SpinButton1)
-        text = qtext(m_store.text(spinnerField(spinner)));
-    else if (int(setting.value) == 1)
-        text = tr("1 decimal place");
-    else
-        text = tr("%1 decimal places").arg(int(setting.value));
+    const QString text = spinner == Spinner::TimeFactor ? qtext(m_store.text(spinnerField(spinner)))
+                                                        : m_placesInWords(int(setting.value));
     spin->setSetting(setting.value, text);
 }
 

@@ -27,7 +27,12 @@ class StoreBinding : public QObject {
     Q_OBJECT
 
 public:
-    StoreBinding(FieldStore& store, Form1& form, QObject* parent = nullptr);
+    // How a spin button's setting of places is worded for a screen reader
+    // ("7 decimal places"): the window's sentences are the presentation's
+    // (Sentences::decimalPlaces), which knows this room, not this room it.
+    using PlacesInWords = QString (*)(int places);
+
+    StoreBinding(FieldStore& store, Form1& form, PlacesInWords placesInWords, QObject* parent = nullptr);
 
     // Shows every text the store changed since the last refresh.
     void refresh();
@@ -55,6 +60,7 @@ private:
     void showSpinSetting(SpinButton* spin, Spinner spinner);
 
     FieldStore& m_store;
+    PlacesInWords m_placesInWords;
     std::array<QLineEdit*, fieldCount> m_edits{};
     std::array<DisplayLabel*, fieldCount> m_displays{};
     std::vector<SpinButton*> m_spins;

@@ -3,8 +3,8 @@
 #include "window/binding/StoreBinding.h"
 #include "window/form/DisplayLabel.h"
 #include "window/form/Form1.h"
-#include "window/form/QtText.h"
 #include "window/presentation/RunSummary.h"
+#include "window/presentation/Sentences.h"
 #include "window/presentation/WindowMessage.h"
 
 #include <QAction>
@@ -46,19 +46,19 @@ void StatePresenter::setEnabled(Control control, bool enabled)
 {
     QPushButton* button = nullptr;
     switch (control) {
-    case Control::CommandButton1:
+    case Control::Accelerate:
         button = m_form.CommandButton1;
         break;
-    case Control::CommandButton2:
+    case Control::Stop:
         button = m_form.CommandButton2;
         break;
-    case Control::CommandButton3:
+    case Control::Initialize:
         button = m_form.CommandButton3;
         break;
-    case Control::mnuInitialize:
+    case Control::InitializeMenu:
         m_form.mnuInitialize->setEnabled(enabled);
         return;
-    case Control::mnuAbout:
+    case Control::AboutMenu:
         m_form.mnuAbout->setEnabled(enabled);
         return;
     }
@@ -110,7 +110,7 @@ void StatePresenter::inputRefused(const InputProblem& problem)
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
-    showMessage(qtext(describe(problem)));
+    showMessage(Sentences::inputProblem(problem));
 }
 
 void StatePresenter::changesShown()

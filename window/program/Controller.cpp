@@ -3,6 +3,7 @@
 #include "window/commands/Commands.h"
 #include "window/commands/Credits.h"
 #include "window/form/Form1.h"
+#include "window/presentation/Sentences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +14,9 @@
 namespace tessivarne {
 
 Controller::Controller(Form1& form, QObject* parent)
-    : QObject(parent), m_form(form), m_chart(m_store, &form), m_binding(m_store, form),
-      m_presenter(m_store, form, m_binding), m_run(m_binding, form, m_chart)
+    : QObject(parent), m_form(form), m_chart(m_store, &form),
+      m_binding(m_store, form, &Sentences::decimalPlaces), m_presenter(m_store, form, m_binding),
+      m_run(m_binding, form, m_chart)
 {
     connect(m_form.CommandButton1, &QPushButton::clicked, this, &Controller::accelerate);
     connect(m_form.CommandButton2, &QPushButton::clicked, this, &Controller::stop);
