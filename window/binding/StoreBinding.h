@@ -28,8 +28,9 @@ class StoreBinding : public QObject {
 
 public:
     // How a spin button's setting of places is worded for a screen reader
-    // ("7 decimal places"): the window's sentences are the presentation's
-    // (Sentences::decimalPlaces), which knows this room, not this room it.
+    // ("7 decimal places"). The words are the presentation's
+    // (Sentences::decimalPlaces), a room above this one: the Controller
+    // hands them in.
     using PlacesInWords = QString (*)(int places);
 
     StoreBinding(FieldStore& store, Form1& form, PlacesInWords placesInWords, QObject* parent = nullptr);
