@@ -232,7 +232,7 @@ void TestWindowX11::inputHeldInAPauseIsTakenAtTheNextPass()
     const QPoint at = spin->mapToGlobal(QPoint(spin->width() / 2, spin->height() * 3 / 4));
 
     const HeldClick click(at, 20, 100);
-    controller.pause(1000);
+    controller.pause(2000);  // long enough for a slow machine to click within it
     QVERIFY(click.done());
     QCOMPARE(click.status(), 0);
     QCOMPARE(downs.count(), 0);  // held back
