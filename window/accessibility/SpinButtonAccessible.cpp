@@ -1,13 +1,13 @@
 #include "window/accessibility/SpinButtonAccessible.h"
 
-#include "window/accessibility/DevicePixels.h"
 #include "window/form/SpinButton.h"
 
 #include <QKeySequence>
 
 namespace tessivarne {
 
-SpinButtonAccessible::SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox)
+SpinButtonAccessible::SpinButtonAccessible(SpinButton* button)
+    : DevicePixelAccessibleWidget(button, QAccessible::SpinBox)
 { }
 
 SpinButton* SpinButtonAccessible::button() const
@@ -29,11 +29,6 @@ QString SpinButtonAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return button()->valueText();
     return QAccessibleWidget::text(t);
-}
-
-QRect SpinButtonAccessible::rect() const
-{
-    return toDevicePixels(QAccessibleWidget::rect(), widget());
 }
 
 QStringList SpinButtonAccessible::actionNames() const
