@@ -22,6 +22,12 @@ namespace tessivarne {
 // read-only input refuses every change, so nothing of it reaches the
 // program. The input itself tells tools of its changes, its caret and its
 // selection.
+//
+// Qt's own class for a line edit is replaced on every version: in Qt 6.4.2
+// it sets a read-only input's text for a tool (setText and replaceText
+// alike), answers each offset with an empty attribute run, places the
+// characters in logical pixels and never answers for a word at the end of
+// the text (AccessibleTextBoundaries.h, DevicePixels.h).
 class LineEditAccessible : public DevicePixelAccessibleWidget,
                            public PlainAccessibleText,
                            public QAccessibleEditableTextInterface {
