@@ -88,9 +88,11 @@ void TestAccessiblePlaces::placedInDevicePixels()
     QFETCH(QString, control);
     ChartDriver w;
     QVERIFY(w.open());
-    QWidget* widget = control == "chart window" ? w.chart()
-                      : control == "chart"      ? static_cast<QWidget*>(w.canvas())
-                                                : w.form.findChild<QWidget*>(control);
+    QWidget* widget = w.form.findChild<QWidget*>(control);
+    if (control == "chart window")
+        widget = w.chart();
+    else if (control == "chart")
+        widget = w.canvas();
     QVERIFY(widget);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
