@@ -96,8 +96,11 @@ DrawnText::DrawnText(const QLineEdit* edit) : m_layout(edit->displayText(), edit
         const QRectF caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
         left = qRound(caret.center().x()) - qRound(line.cursorToX(edit->cursorPosition()));
     }
-    m_placed = {line,          QPointF(left, top),      1,
-                qreal(height), line.naturalTextWidth(), int(edit->displayText().size())};
+    m_placed = {.line = line,
+                .origin = QPointF(left, top),
+                .height = qreal(height),
+                .width = line.naturalTextWidth(),
+                .length = int(edit->displayText().size())};
 }
 
 // An end of -1 stands for the end of the text.

@@ -15,14 +15,16 @@ namespace {
 const QString subtree = QStringLiteral("/org/a11y/atspi/accessible");
 const QString connectionName = QStringLiteral("a11y");
 
+// Whether the message is one of the EditableText calls that change the
+// text (CopyText only reads it).
 bool changesText(const QDBusMessage& message)
 {
-    static const QStringList changes = {
-        QStringLiteral("SetTextContents"), QStringLiteral("InsertText"), QStringLiteral("DeleteText"),
-        QStringLiteral("CutText"), QStringLiteral("PasteText"),
-    };
-    return message.interface() == QLatin1String("org.a11y.atspi.EditableText")
-        && changes.contains(message.member());
+    if (message.interface() != QLatin1String("org.a11y.atspi.EditableText"))
+        return false;
+    const QString member = message.member();
+    return member == QLatin1String("SetTextContents") || member == QLatin1String("InsertText")
+        || member == QLatin1String("DeleteText") || member == QLatin1String("CutText")
+        || member == QLatin1String("PasteText");
 }
 
 // The accessible object a message is for, or none.
@@ -81,7 +83,8 @@ void ReadOnlyEditGate::takeThePlace()
     }
 }
 
-ReadOnlyEditGate::ReadOnlyEditGate(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), m_bridge(bridge) { }
+ReadOnlyEditGate::ReadOnlyEditGate(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), m_bridge(bridge)
+{ }
 
 bool ReadOnlyEditGate::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {

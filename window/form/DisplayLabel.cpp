@@ -223,12 +223,12 @@ PlacedTextLine DisplayLabel::placedLine() const
     // label's centre, scaled by the fitted scale.
     const QTextLine line = m_layout.lineAt(0);
     const QPointF centre(width() / 2.0, height() / 2.0);
-    return {line,
-            centre - lineCentre() * m_scale,
-            m_scale,
-            line.ascent() + line.descent(),
-            line.horizontalAdvance(),
-            int(m_drawnLength)};
+    return {.line = line,
+            .origin = centre - lineCentre() * m_scale,
+            .scale = m_scale,
+            .height = line.ascent() + line.descent(),
+            .width = line.horizontalAdvance(),
+            .length = int(m_drawnLength)};
 }
 
 QRectF DisplayLabel::characterRect(int offset) const
