@@ -30,7 +30,9 @@ namespace tessivarne {
 // whose state is not editable, and hands every other call to the bridge as
 // it came. Where that connection or object is not found (another Qt), it
 // does nothing and the bridge answers as before; tests/atspi/check_input.py
-// then fails.
+// then fails. Taking the place leaves the subtree unserved between two
+// calls, once, right after the bridge starts: a call that comes in that
+// moment is answered with an error, as for an object that is gone.
 class ReadOnlyEditGate : public QDBusVirtualObject {
     Q_OBJECT
 
