@@ -6,7 +6,8 @@
 # here is stopped when the command ends, whatever its outcome. The tests and
 # the benchmarks that need a display all run through this script.
 #
-#   tests/session.sh [--a11y] [--listen FILE] [--window-manager] [--limit SECONDS] [--] COMMAND [ARG...]
+#   tests/session.sh [--a11y] [--listen FILE] [--window-manager] [--limit SECONDS] [--screen WxH]
+#                    [--] COMMAND [ARG...]
 #
 #   --a11y            also a D-Bus session bus, the accessibility bus
 #                     (at-spi-bus-launcher, with accessibility switched on)
@@ -20,6 +21,8 @@
 #                     the keyboard focus as a desktop does
 #   --limit SECONDS   stop the command after this long (default 120; 0: no
 #                     limit)
+#   --screen WxH      the X server's screen size (default 1024x768): room for
+#                     windows shown at twice their size
 #
 # Without --a11y the command reaches no D-Bus session bus: the desktop's own,
 # if there is one, is no part of the private one.
@@ -46,12 +49,14 @@ with_a11y=""
 listen=""
 with_window_manager=""
 limit=120
+screen=1024x768
 while [ $# -gt 0 ]; do
     case "$1" in
     --a11y) with_a11y=1; shift ;;
     --listen) listen=$2; with_a11y=1; shift 2 ;;
     --window-manager) with_window_manager=1; shift ;;
     --limit) limit=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
     --) shift; break ;;
     *) break ;;
     esac
@@ -154,7 +159,7 @@ export GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
 
 # The X server picks a free display itself and tells which.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
 named+=("xserver:$!")
 until_ready 10 "${started[-1]}" test -s "$work/display" || { note "Xvfb did not start"; exit 3; }
