@@ -2,8 +2,9 @@
 the scripts that check what it says: Orca and its speech server set up by
 the test alone, and Orca's debug log read entry by entry as it grows.
 
-- SpeechServer: a speech-dispatcher of the test's own, whose audio goes to
-  libao's null driver, so that speaking never waits for a sound card, a
+- SpeechServer: a speech-dispatcher of the test's own, with an output
+  module that speaks nothing and audio that goes to libao's null driver,
+  so that speaking never waits for a synthesizer, a sound card, a
   PulseAudio server or an audio plugin, whichever the machine has. Where
   none can start (speech-dispatcher missing, or refusing to start, or not
   finishing a phrase), it says why in one line, and Orca runs without a
@@ -32,15 +33,27 @@ from checks import log, stop
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The test's own speech-dispatcher settings: audio through libao, whose
-# driver the home's .libao names. The output modules are the machine's own
-# (espeak-ng, or the dummy module where there is none).
+# The test's own speech-dispatcher settings. Its one output module is
+# speech-dispatcher's generic one running `true`: it takes each phrase and
+# ends it at once, the same on every machine. A synthesizer's module (the
+# machine's espeak-ng) would make Orca's reactions timing-dependent: each
+# key that interrupts a phrase waits some 45 ms for espeak-ng to stop, and
+# then the program's View menu, opened by Alt+V, mostly closed again at once. A module opens the audio output as it starts
+# (and with none that works, speech-dispatcher refuses to start): it goes
+# through libao to libao's null driver, which the home's .libao names,
+# where no sound card, PulseAudio server or audio plugin is needed.
 SPEECHD_CONF = """\
-# A test's speech server: its audio goes to libao, and libao's to its null
-# driver (~/.libao), so that no phrase waits for a sound device.
 AudioOutputMethod "libao"
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
 LogLevel 3
-DefaultVolume 100
+"""
+SILENT_MODULE_CONF = """\
+GenericExecuteSynth "true"
+GenericCmdDependency "true"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "male1" "silent"
+DefaultVoice "silent"
 """
 LIBAO_CONF = "default_driver=null\nquiet\n"
 
@@ -92,12 +105,13 @@ class SpeechServer:
             return False
         config = os.path.join(self.folder, "config")
         logs = os.path.join(self.folder, "log")
-        os.makedirs(config, exist_ok=True)
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
         os.makedirs(logs, exist_ok=True)
-        with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as f:
-            f.write(SPEECHD_CONF)
-        with open(os.path.join(self.home, ".libao"), "w", encoding="utf-8") as f:
-            f.write(LIBAO_CONF)
+        for path, text in ((os.path.join(config, "speechd.conf"), SPEECHD_CONF),
+                           (os.path.join(config, "modules", "silent.conf"), SILENT_MODULE_CONF),
+                           (os.path.join(self.home, ".libao"), LIBAO_CONF)):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
         environment = dict(without_user_speech(os.environ), **private_home(self.home))
         with open(os.path.join(logs, "output.txt"), "w", encoding="utf-8") as output:
             # --run-single: it stays a child of this script, which stops it.
@@ -298,7 +312,7 @@ class Orca:
         """Starts the speech server (or tells in one line why there is
         none) and Orca; returns Orca's process."""
         if self.speech_server.start():
-            log("--   speech: a speech-dispatcher of the test's own, its audio to libao's null driver")
+            log("--   speech: a speech-dispatcher of the test's own, silent, its audio to libao's null driver")
         else:
             log(f"--   speech: none ({self.speech_server.why}); Orca runs without a speech server, and what "
                 "it decides to say is read from its log")
