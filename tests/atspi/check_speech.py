@@ -104,17 +104,19 @@ class Keys:
         """Marks `what`, presses the keys, and waits until Orca says words
         that match `until` (a regular expression; by default anything), up
         to --wait seconds, then --settle seconds (or `settle`) for the rest
-        of what it says. Returns what was heard, or None; the delay from
-        the key to it is kept for the report."""
+        of what it says. Returns what was heard (a Speech) and how long
+        after the key Orca said it, in seconds, or (None, None); the delay
+        is also kept for the report."""
         self.mark(what)
         at = self.marks[-1][0]
         if keys:
             key(*keys)
         heard = self.log.wait_for(until, at, self.wait)
+        delay = None if heard is None else heard.at - at
         if heard is not None:
-            self.delays.append((what, heard.at - at))
+            self.delays.append((what, delay))
         pump(self.settle if settle is None else settle)
-        return heard
+        return heard, delay
 
     def said_after(self, what, late=False):
         """What Orca said from that mark to the next one; late: to the one

@@ -24,6 +24,7 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import threading
 import time
 from dataclasses import dataclass
@@ -38,10 +39,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # ends it at once, the same on every machine. A synthesizer's module (the
 # machine's espeak-ng) would make Orca's reactions timing-dependent: each
 # key that interrupts a phrase waits some 45 ms for espeak-ng to stop, and
-# then the program's View menu, opened by Alt+V, mostly closed again at once. A module opens the audio output as it starts
-# (and with none that works, speech-dispatcher refuses to start): it goes
-# through libao to libao's null driver, which the home's .libao names,
-# where no sound card, PulseAudio server or audio plugin is needed.
+# then the program's View menu, opened by Alt+V, mostly closed again at
+# once. A module opens the audio output as it starts (and with none that
+# works, speech-dispatcher refuses to start): it goes through libao to
+# libao's null driver, which the home's .libao names, where no sound card,
+# PulseAudio server or audio plugin is needed.
 SPEECHD_CONF = """\
 AudioOutputMethod "libao"
 AddModule "silent" "sd_generic" "silent.conf"
@@ -90,8 +92,8 @@ class SpeechServer:
         self.folder = folder
         self.home = home
         # The socket lies in the runtime folder, where its path stays short.
-        runtime = os.environ.get("XDG_RUNTIME_DIR") or folder
-        self.socket = os.path.join(runtime, f"tessivarne-speech-{os.getpid()}.sock")
+        runtime = os.environ.get("XDG_RUNTIME_DIR") or tempfile.gettempdir()
+        self.socket = os.path.join(tempfile.mkdtemp(prefix="speech.", dir=runtime), "speechd.sock")
         self.address = None
         self.why = None
         self.process = None
@@ -141,23 +143,35 @@ class SpeechServer:
 
     def _speaks_to_its_end(self, seconds=10):
         """None when a phrase is spoken to its end within the time; else why
-        not."""
+        not. The client waits for each answer without a time limit, so it
+        asks from a thread of its own, which stopping the server ends."""
         try:
             import speechd
         except ImportError:
             return "python3-speechd is missing"
         ended = threading.Event()
-        try:
-            client = speechd.SSIPClient("tessivarne-test", address=self.address, autospawn=False)
-        except Exception as error:  # noqa: BLE001 - any refusal is told
-            return f"speech-dispatcher does not answer: {error}"
-        try:
-            client.speak("Ready.", callback=lambda *_, **__: ended.set(),
-                         event_types=(speechd.CallbackType.END, speechd.CallbackType.CANCEL))
-            if not ended.wait(seconds):
-                return f"speech-dispatcher did not finish a phrase within {seconds} s (its audio output blocks)"
-        finally:
-            client.close()
+        refused = []
+
+        def speak():
+            try:
+                client = speechd.SSIPClient("tessivarne-test", address=self.address, autospawn=False)
+                try:
+                    client.speak("Ready.", callback=lambda *_, **__: ended.set(),
+                                 event_types=(speechd.CallbackType.END, speechd.CallbackType.CANCEL))
+                    ended.wait(seconds)
+                finally:
+                    client.close()
+            except Exception as error:  # noqa: BLE001 - any refusal is told
+                refused.append(error)
+                ended.set()
+
+        asking = threading.Thread(target=speak, daemon=True)
+        asking.start()
+        asking.join(seconds)
+        if refused:
+            return f"speech-dispatcher does not answer: {refused[0]}"
+        if not ended.is_set():
+            return f"speech-dispatcher did not finish a phrase within {seconds} s (its audio output blocks)"
         return None
 
     @staticmethod
@@ -167,7 +181,9 @@ class SpeechServer:
         for name in ("speech-dispatcher.log", "output.txt"):
             try:
                 with open(os.path.join(logs, name), encoding="utf-8", errors="replace") as f:
-                    lines += [line.strip() for line in f if "rror" in line or "abort" in line]
+                    # "[date : usec] speechd: Error: ...": from "Error" on.
+                    lines += [line.partition("speechd:")[2].strip() or line.strip()
+                              for line in f if "rror" in line or "abort" in line]
             except OSError:
                 pass
         return lines[-1] if lines else "it said nothing"
@@ -217,8 +233,10 @@ def speech_of(entry):
     m = SPEECH.fullmatch(entry.text)
     if m:
         return Speech(entry.at, m.group("words"), m.group("voice") or "default", entry)
-    # A tail this does not know: the words up to the last quote.
-    words = entry.text[len("SPEECH OUTPUT: '"):].rpartition("'")[0]
+    # A tail this does not know: the words up to the last quote; an entry
+    # whose last lines are not written yet: what there is of it.
+    rest = entry.text[len("SPEECH OUTPUT: '"):]
+    words = rest.rpartition("'")[0] if "'" in rest else rest
     return Speech(entry.at, words, "default", entry)
 
 
