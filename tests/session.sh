@@ -27,17 +27,27 @@
 # Without --a11y the command reaches no D-Bus session bus: the desktop's own,
 # if there is one, is no part of the private one.
 #
+# The desktop, and the command, run in the environment of
+# tests/environment.sh: a home and XDG folders of their own, none of the
+# user's settings (the window manager's, Qt's, fontconfig's, the locale).
+#
 # The command finds the process ids of what was started for it in
 # TESSIVARNE_SESSION_PIDS, as NAME:PID words (xserver, window-manager,
 # session-bus, a11y-launcher, a11y-bus, registry, listener), e.g. to read
 # their CPU time from /proc/PID/stat.
 #
 # Exit status: the command's; 124 when it ran out of time; 3 when the desktop
-# could not be started. Needs xvfb, and for the options dbus, at-spi2-core and
-# openbox (tools/setup.sh installs them).
+# could not be started; 77 (a skipped test, to CTest) when a program it needs
+# is missing, said in one line. Needs xvfb, and for the options dbus,
+# at-spi2-core and openbox (tools/setup.sh installs them).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# CTest runs this in that environment already; by hand it is made here.
+if [ -z "${TESSIVARNE_TEST_HOME:-}" ]; then
+    exec "$here/environment.sh" "$0" "$@"
+fi
 
 # Everything runs in a session of its own, so that at the end whatever is
 # left of it (a bus-activated service, a grandchild) can be found and stopped.
@@ -68,7 +78,7 @@ needed=(Xvfb)
 [ -n "$with_a11y" ] && needed+=(dbus-daemon dbus-send "$launcher")
 [ -n "$with_window_manager" ] && needed+=(openbox xprop)
 for program in "${needed[@]}"; do
-    command -v "$program" >/dev/null || { echo "session.sh: $program is missing (tools/setup.sh installs it)" >&2; exit 3; }
+    command -v "$program" >/dev/null || { echo "session.sh: $program is missing (tools/setup.sh installs it)" >&2; exit 77; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessivarne-session.XXXXXX")
@@ -153,8 +163,11 @@ until_ready() {
 }
 
 # A private runtime folder (Qt wants it 0700 and ours), no settings written.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# It holds the buses' sockets, so it lies where a socket's path stays short
+# (tests/environment.sh makes it in /tmp), not in TMPDIR.
+runtime=$XDG_RUNTIME_DIR/session
+mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
 export GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
 
@@ -177,7 +190,7 @@ fi
 
 if [ -n "$with_a11y" ]; then
     # The session bus; --nofork keeps it a child of this script.
-    dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" --print-address=3 \
+    dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
         3>"$work/bus" >"$work/dbus.log" 2>&1 &
     started+=($!)
     named+=("session-bus:$!")
