@@ -136,6 +136,8 @@ private slots:
     void localesOwnDigitsRunAsTheirValue();
     void badOptions_data();
     void badOptions();
+    void countMessages_data();
+    void countMessages();
     void failedWrites_data();
     void failedWrites();
     void pipeClosedEarlyEndsTheRunner();
@@ -489,6 +491,56 @@ void TestRunner::badOptions()
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
     verifyRefused(run(arguments), named);
+}
+
+void TestRunner::countMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString largest = QStringLiteral("9223372036854775807");
+    // A count of digits alone that no long long holds is too large; any
+    // other text is no count, however many digits it has.
+    QTest::newRow("ticks above the largest")
+        << QStringList{"--ticks", "9223372036854775808"}
+        << "--ticks: '9223372036854775808' is too large: at most " + largest;
+    QTest::newRow("every above the largest")
+        << QStringList{"--every=9223372036854775808"}
+        << "--every: '9223372036854775808' is too large: at most " + largest;
+    QTest::newRow("ticks of 30 digits")
+        << QStringList{"--ticks", "000123456789012345678901234567"}
+        << "--ticks: '000123456789012345678901234567' is too large: at most " + largest;
+    QTest::newRow("ticks far below 0")
+        << QStringList{"--ticks", "-9223372036854775809"}
+        << "--ticks: '-9223372036854775809' is not a whole number of 0 or more";
+    QTest::newRow("every far below 0")
+        << QStringList{"--every", "-99999999999999999999"}
+        << "--every: '-99999999999999999999' is not a whole number of 1 or more";
+    QTest::newRow("ticks too large, then a letter")
+        << QStringList{"--ticks", "99999999999999999999x"}
+        << "--ticks: '99999999999999999999x' is not a whole number of 0 or more";
+    QTest::newRow("places above the largest")
+        << QStringList{"--places", "9223372036854775808"}
+        << "--places: '9223372036854775808' is not a whole number from 0 to 13";
+    // The largest is taken.
+    QTest::newRow("every at the largest, bad places") << QStringList{"--every", largest, "--places", "14"}
+                                                      << "--places: '14' is not a whole number from 0 to 13";
+    // The other messages, word for word.
+    QTest::newRow("ticks negative") << QStringList{"--ticks", "-1"}
+                                    << "--ticks: '-1' is not a whole number of 0 or more";
+    QTest::newRow("every zero") << QStringList{"--every", "0"}
+                                << "--every: '0' is not a whole number of 1 or more";
+    QTest::newRow("every empty") << QStringList{"--every="}
+                                 << "--every: '' is not a whole number of 1 or more";
+}
+
+// A count's refusal, word for word: one line on stderr, status 2.
+void TestRunner::countMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const ProgramRun r = run(arguments);
+    QCOMPARE(r.err, "tessivarne-run: " + message + "\n");
+    verifyRefused(r, message);
 }
 
 void TestRunner::failedWrites_data()
