@@ -8,9 +8,15 @@
 #include "tests/support/UseLocale.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tessivarne;
 
@@ -113,6 +119,78 @@ void verifyEndedShort(const ProgramRun& r, const QString& why)
     verifyTable(table, 3);
 }
 
+// Why a table written to a file is not a run's first lines, each whole: the
+// header, then ticks 1, 2, 3... of seven numbers each, every line ended by a
+// newline, the numbers in the current locale. Empty when it is.
+QString notWholeLines(const QByteArray& table)
+{
+    if (table.isEmpty())
+        return {};
+    if (!table.endsWith('\n'))
+        return QStringLiteral("the last line is cut: '%1'").arg(QString::fromUtf8(table.right(80)));
+    const QList<QByteArray> lines = table.chopped(1).split('\n');
+    if (lines.first() != header.toUtf8())
+        return QStringLiteral("no header: '%1'").arg(QString::fromUtf8(lines.first()));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].split('\t');
+        const bool numbers = std::all_of(cells.begin() + 1, cells.end(), [](const QByteArray& cell) {
+            return ReadNumber(cell.toStdString()).ok();
+        });
+        if (cells.size() != 7 || cells[0] != QByteArray::number(i) || !numbers)
+            return QStringLiteral("line %1 is '%2'").arg(i).arg(QString::fromUtf8(lines[i]));
+    }
+    return {};
+}
+
+// How a runner ended that was started with `arguments` and its stdout and
+// stderr to files, and sent `signal` after `delayMs`: waitpid's status. The
+// signals it may catch start at their default, whatever the test's are.
+int interruptedRun(const QStringList& arguments, const QString& out, const QString& err, int signal,
+                   int delayMs)
+{
+    const QByteArray program = QByteArrayLiteral(TESSIVARNE_RUN);
+    QList<QByteArray> bytes{program};
+    for (const QString& a : arguments)
+        bytes << a.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, QFile::encodeName(out).constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, QFile::encodeName(err).constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&caught, s);
+    posix_spawnattr_setsigdefault(&attributes, &caught);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &files, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0)
+        return -1;
+
+    QThread::msleep(delayMs);
+    ::kill(pid, signal);
+    // A safeguard against a runner that does not end, not a speed
+    // requirement.
+    int status = 0;
+    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+        if (waited > runnerTimeoutMs)
+            ::kill(pid, SIGKILL);
+        QThread::msleep(10);
+    }
+    return status;
+}
+
 }  // namespace
 
 class TestRunner : public QObject {
@@ -141,6 +219,10 @@ private slots:
     void failedWrites_data();
     void failedWrites();
     void pipeClosedEarlyEndsTheRunner();
+    void interruptLeavesWholeLines_data();
+    void interruptLeavesWholeLines();
+    void fullDiskLeavesWholeLines_data();
+    void fullDiskLeavesWholeLines();
     void answersBeforeAFault_data();
     void answersBeforeAFault();
     void bytesOfNoEncodingStayAsTyped();
@@ -585,6 +667,83 @@ void TestRunner::pipeClosedEarlyEndsTheRunner()
     QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
+void TestRunner::interruptLeavesWholeLines_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// A run into a file, interrupted at random moments: it ends by the signal,
+// as if it had not caught it (status 128 + the signal in the shell), says
+// nothing, and leaves the first lines of the run, each whole.
+void TestRunner::interruptLeavesWholeLines()
+{
+    QFETCH(int, signal);
+    QVERIFY(useLocale("en_US"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("run.tsv");
+    const QString err = dir.filePath("err.txt");
+    for (int i = 0; i < 20; ++i) {
+        // Mostly during the run, a few times as it starts.
+        const int delayMs = i < 3 ? i : int(QRandomGenerator::global()->bounded(150));
+        const int status = interruptedRun({"--locale", "en_US"}, out, err, signal, delayMs);
+        const QString at = QStringLiteral(" (after %1 ms)").arg(delayMs);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal,
+                 qPrintable(QStringLiteral("status %1").arg(status) + at));
+        QFile table(out);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QString why = notWholeLines(table.readAll());
+        QVERIFY2(why.isEmpty(), qPrintable(why + at));
+        QFile said(err);
+        QVERIFY(said.open(QIODevice::ReadOnly));
+        QCOMPARE(said.readAll(), QByteArray());
+    }
+}
+
+void TestRunner::fullDiskLeavesWholeLines_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+    // $0 the runner, $1 the folder for the table. The file size limit cuts
+    // a write short as a full disk does, on any machine; a small file system
+    // of its own needs a user namespace.
+    QTest::newRow("file size limit") << "ulimit -f 50; exec \"$0\" --locale en_US >\"$1/run.tsv\""
+                                     << "File too large";
+    QTest::newRow("full file system")
+        << "exec unshare -rm sh -c 'mount -t tmpfs -o size=200k none \"$1\" || exit 77;"
+           " \"$0\" --locale en_US >\"$1/run.tsv\"; s=$?; cp \"$1/run.tsv\" \"$1.tsv\"; exit $s' \"$0\" \"$1\""
+        << "No space left on device";
+}
+
+// Output that stops fitting leaves the run's first lines, each whole, and
+// says why in one line.
+void TestRunner::fullDiskLeavesWholeLines()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    QVERIFY(useLocale("en_US"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("out");
+    QVERIFY(QDir().mkdir(folder));
+    QProcess process;
+    const ProgramRun r = runProgram(process, QStringLiteral("/bin/bash"),
+                                    {"-c", script, QStringLiteral(TESSIVARNE_RUN), folder}, runnerTimeoutMs);
+    if (r.exitCode == 77 || (r.exitCode == 1 && r.err.startsWith("unshare:")))
+        QSKIP("no file system of its own here: no user namespace");
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QCOMPARE(r.err, "tessivarne-run: cannot write the output: " + reason + "\n");
+    QFile table(QFile::exists(folder + ".tsv") ? folder + ".tsv" : folder + "/run.tsv");
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QByteArray written = table.readAll();
+    QVERIFY2(written.size() > 10000, qPrintable(QString::number(written.size())));
+    const QString why = notWholeLines(written);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
 void TestRunner::answersBeforeAFault_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -639,8 +798,11 @@ void TestRunner::help()
         QVERIFY2(r.out.contains(option), option);
     // Every exit status, each on a line of its own.
     const QString statuses = r.out.section("Exit status:\n", 1);
-    for (const char* status : {"  0  ", "  1  ", "  2  "})
+    for (const char* status : {"  0  ", "  1  ", "  2  ", "  128+N  "})
         QVERIFY2(statuses.contains(QLatin1String("\n") + status) || statuses.startsWith(status), status);
+    // What an interrupt leaves, and the status it gives.
+    for (const char* told : {"SIGINT", "SIGTERM", "130", "143", "whole"})
+        QVERIFY2(r.out.contains(told), told);
 }
 
 QTEST_MAIN(TestRunner)

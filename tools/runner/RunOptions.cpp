@@ -49,10 +49,19 @@ constexpr const char* usage =
     "a value no longer fits a double or the velocity sum the exact decimal type,\n"
     "also says why on stderr.\n"
     "\n"
+    "Every line is written whole or not at all. Interrupted (Ctrl+C, SIGINT) or\n"
+    "sent SIGTERM or SIGHUP, the runner stops after the tick it is computing,\n"
+    "writes out the lines it has computed and ends by that signal: the output is\n"
+    "the run's first lines, each whole, without the end line. A second such\n"
+    "signal ends it at once. Output that stops fitting (a full disk) also ends\n"
+    "with a whole line.\n"
+    "\n"
     "Exit status:\n"
     "  0  the run, or the help or version, was written in full\n"
     "  1  the output could not be written (a full disk, a closed output)\n"
-    "  2  input that cannot be run, or a bad option\n";
+    "  2  input that cannot be run, or a bad option\n"
+    "  128+N  ended by signal N: 130 interrupted (SIGINT), 143 SIGTERM,\n"
+    "         129 SIGHUP, 141 SIGPIPE (its reader stopped early, as head does)\n";
 
 constexpr const char* version = "tessivarne-run " TESSIVARNE_VERSION "\n";
 
