@@ -4,6 +4,7 @@
 #include "window/Fonts.h"
 #include "window/Form1.h"
 #include "window/PlatformWatch.h"
+#include "window/SilentBuses.h"
 
 #include <QApplication>
 
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
     const std::optional<int> status = tessivarne::answerBeforeWindow(argc, argv);
     if (status)
         return *status;
+
+    // Before Qt connects to them: a bus that does not answer is left alone.
+    tessivarne::leaveSilentBusesAlone();
 
     std::unique_ptr<QApplication> app;
     {
