@@ -23,6 +23,10 @@ std::size_t heldSize = 0;
 // The error of the first write to stdout that failed; 0 while all succeed.
 int writeError = 0;
 
+// Set once an interruption has left lines out: none after them is written,
+// so that what is written stays the first lines given.
+bool linesLeftOut = false;
+
 bool toRegularFile()
 {
     static const bool regular = [] {
@@ -92,15 +96,18 @@ void writeLines(const char* data, std::size_t size)
             takeBackCutLine(data, done);
             return;
         }
-        // Interrupted: the line begun is finished, the rest left out.
-        if (interruption() != 0)
+        // Interrupted while the output waited: the line begun is finished,
+        // and the lines after it are left out.
+        if (interruption() != 0 && done < size) {
+            linesLeftOut = true;
             size = endOfLine(data, done, size);
+        }
     }
 }
 
 void writeHeld()
 {
-    if (heldSize > 0 && writeError == 0)
+    if (heldSize > 0 && writeError == 0 && !linesLeftOut)
         writeLines(heldLines.data(), heldSize);
     heldSize = 0;
 }
@@ -109,7 +116,7 @@ void writeHeld()
 
 void writeOutput(const char* data, std::size_t size)
 {
-    if (writeError != 0)
+    if (writeError != 0 || linesLeftOut)
         return;
     if (heldSize + size > heldLines.size())
         writeHeld();

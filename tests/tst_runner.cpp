@@ -142,27 +142,43 @@ QString notWholeLines(const QByteArray& table)
     return {};
 }
 
-// How a runner ended that was started with `arguments` and its stdout and
-// stderr to files, and sent `signal` after `delayMs`: waitpid's status. The
+// A whole run of the runner (en_US), sent a signal after a while: how it
+// ended and what it wrote.
+struct Interrupted {
+    int status = -1;  // waitpid's
+    QByteArray out, err;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Its stdout to a file in `folder`, or to a pipe that the test reads only
+// after the signal, so that the runner waits for it with a full pipe. The
 // signals it may catch start at their default, whatever the test's are.
-int interruptedRun(const QStringList& arguments, const QString& out, const QString& err, int signal,
-                   int delayMs)
+Interrupted interruptedRun(const QString& folder, bool toPipe, int signal, int delayMs)
 {
     const QByteArray program = QByteArrayLiteral(TESSIVARNE_RUN);
-    QList<QByteArray> bytes{program};
-    for (const QString& a : arguments)
-        bytes << a.toUtf8();
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
+    QByteArray locale = QByteArrayLiteral("--locale"), en = QByteArrayLiteral("en_US");
+    char* argv[] = {const_cast<char*>(program.constData()), locale.data(), en.data(), nullptr};
+    const QByteArray out = QFile::encodeName(folder + "/run.tsv");
+    const QByteArray err = QFile::encodeName(folder + "/err.txt");
+    int pipe[2] = {-1, -1};
+    if (toPipe && ::pipe(pipe) != 0)
+        return {};
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, QFile::encodeName(out).constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, QFile::encodeName(err).constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (toPipe) {
+        posix_spawn_file_actions_adddup2(&files, pipe[1], 1);
+        posix_spawn_file_actions_addclose(&files, pipe[0]);
+        posix_spawn_file_actions_addclose(&files, pipe[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    posix_spawn_file_actions_addopen(&files, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t caught;
@@ -172,23 +188,33 @@ int interruptedRun(const QStringList& arguments, const QString& out, const QStri
     posix_spawnattr_setsigdefault(&attributes, &caught);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.constData(), &files, &attributes, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.constData(), &files, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
+    if (toPipe)
+        ::close(pipe[1]);
     if (spawned != 0)
-        return -1;
+        return {};
 
     QThread::msleep(delayMs);
     ::kill(pid, signal);
+    Interrupted r;
+    if (toPipe) {
+        QFile reader;
+        if (reader.open(pipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            r.out = reader.readAll();  // up to the runner's end
+    }
     // A safeguard against a runner that does not end, not a speed
     // requirement.
-    int status = 0;
-    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+    for (int waited = 0; ::waitpid(pid, &r.status, WNOHANG) == 0; waited += 10) {
         if (waited > runnerTimeoutMs)
             ::kill(pid, SIGKILL);
         QThread::msleep(10);
     }
-    return status;
+    if (!toPipe)
+        r.out = contents(folder + "/run.tsv");
+    r.err = contents(folder + "/err.txt");
+    return r;
 }
 
 }  // namespace
@@ -670,36 +696,35 @@ void TestRunner::pipeClosedEarlyEndsTheRunner()
 void TestRunner::interruptLeavesWholeLines_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<bool>("toPipe");
+    QTest::newRow("SIGINT, a file") << SIGINT << false;
+    QTest::newRow("SIGTERM, a file") << SIGTERM << false;
+    QTest::newRow("SIGHUP, a file") << SIGHUP << false;
+    // The runner waits in a write to the full pipe when the signal comes.
+    QTest::newRow("SIGINT, a pipe") << SIGINT << true;
+    QTest::newRow("SIGTERM, a pipe") << SIGTERM << true;
 }
 
-// A run into a file, interrupted at random moments: it ends by the signal,
-// as if it had not caught it (status 128 + the signal in the shell), says
-// nothing, and leaves the first lines of the run, each whole.
+// A run interrupted at random moments: it ends by the signal, as if it had
+// not caught it (status 128 + the signal in the shell), says nothing, and
+// leaves the first lines of the run, each whole.
 void TestRunner::interruptLeavesWholeLines()
 {
     QFETCH(int, signal);
+    QFETCH(bool, toPipe);
     QVERIFY(useLocale("en_US"));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString out = dir.filePath("run.tsv");
-    const QString err = dir.filePath("err.txt");
     for (int i = 0; i < 20; ++i) {
         // Mostly during the run, a few times as it starts.
         const int delayMs = i < 3 ? i : int(QRandomGenerator::global()->bounded(150));
-        const int status = interruptedRun({"--locale", "en_US"}, out, err, signal, delayMs);
+        const Interrupted r = interruptedRun(dir.path(), toPipe, signal, delayMs);
         const QString at = QStringLiteral(" (after %1 ms)").arg(delayMs);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal,
-                 qPrintable(QStringLiteral("status %1").arg(status) + at));
-        QFile table(out);
-        QVERIFY(table.open(QIODevice::ReadOnly));
-        const QString why = notWholeLines(table.readAll());
+        QVERIFY2(WIFSIGNALED(r.status) && WTERMSIG(r.status) == signal,
+                 qPrintable(QStringLiteral("status %1").arg(r.status) + at));
+        const QString why = notWholeLines(r.out);
         QVERIFY2(why.isEmpty(), qPrintable(why + at));
-        QFile said(err);
-        QVERIFY(said.open(QIODevice::ReadOnly));
-        QCOMPARE(said.readAll(), QByteArray());
+        QCOMPARE(r.err, QByteArray());
     }
 }
 
