@@ -21,6 +21,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <limits>
+
 namespace tessivarne {
 
 namespace {
@@ -441,6 +443,12 @@ QLineEdit* Form1::createInput(QWidget* parent, const char* name, const QString& 
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
+    // Qt 6.4's line edit cuts a text longer than its maxLength, 32767 by
+    // default, without a word, whether typed, pasted or set: the window
+    // would run with another text than the user gave. Any length is taken
+    // whole, as the runner takes it; a key costs time linear in the length
+    // (30 ms at 100,000 characters, bench_displaylabel).
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAlignment(Qt::AlignCenter);
     edit->setStyleSheet(fieldStyle(inputColours, focusOnDark));
     edit->setFont(valueFont(valueWidth));
