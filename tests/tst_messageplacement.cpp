@@ -1,7 +1,7 @@
 // Where the message box goes beside the window it tells of, on screens with
 // room on either side, below, above, and none at all.
 
-#include "window/presentation/MessagePlacement.h"
+#include "window/placing/BesidePlacement.h"
 
 #include <QtTest>
 
