@@ -120,7 +120,8 @@ QRect placeBeside(const BesideRequest& r)
     return best ? *best : ontoScreen(QRect(r.window.topLeft(), wanted), r.screen);
 }
 
-QPoint messagePlace(const QRect& window, const QList<QRect>& controls, QSize box, const QRect& screen, int gap)
+QPoint messagePlace(const QRect& window, const QList<QRect>& controls, QSize box, const QRect& screen,
+                    int gap)
 {
     return placeBeside({.window = window, .controls = controls, .wanted = box, .screen = screen, .gap = gap})
         .topLeft();

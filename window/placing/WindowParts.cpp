@@ -7,12 +7,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 
 namespace tessivarne {
 
 namespace {
 
-template<typename Test>
+template <typename Test>
 QList<QRect> partsOf(const QWidget& window, Test isPart)
 {
     QList<QRect> parts;
@@ -41,6 +42,12 @@ QList<QRect> buttonsOf(const QWidget& window)
 
 QMargins frameMargins(const QWidget& window)
 {
+    // The window manager's own word for the frame (_NET_FRAME_EXTENTS on
+    // X11), once it has framed the window. The frame's place comes later:
+    // just after the window is mapped, Qt 6.4's frameGeometry() still puts
+    // the frame's corner at the client area's.
+    if (const QWindow* native = window.windowHandle())
+        return native->frameMargins();
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),

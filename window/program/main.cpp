@@ -5,6 +5,7 @@
 #include "window/program/CommandLine.h"
 #include "window/program/Controller.h"
 #include "window/program/PlatformWatch.h"
+#include "window/program/ProgramNames.h"
 #include "window/program/SilentBuses.h"
 
 #include <QApplication>
@@ -28,8 +29,7 @@ int main(int argc, char* argv[])
         app = std::make_unique<QApplication>(argc, argv);
     }
     tessivarne::warnLeftOver(QApplication::arguments());
-    QApplication::setApplicationName(QStringLiteral("Tessivarne"));
-    QApplication::setDesktopFileName(QStringLiteral("tessivarne"));
+    tessivarne::nameTheProgram();
 
     // Numbers are read and written in the user's locale.
     tessivarne::NumberLocale::setCurrent(tessivarne::userNumberLocale());
