@@ -239,8 +239,10 @@ void ChartWindow::askToSavePicture()
     // The dialog offers PNG alone, and every name gets ".png".
     askToSave(
         new SaveFileDialog(this, tr("Save picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"), true,
-                           [this](const QString& file) { return saved(file, &ChartWindow::savePicture); }),
-        "savePictureDialog", QStringLiteral("tessivarne-chart.png"));
+                           [this](const QString& file) {
+                               return saved(file, &ChartWindow::savePicture, SaveKind::picture);
+                           }),
+        "savePictureDialog", QStringLiteral("tessivarne-chart.png"), SaveKind::picture);
 }
 
 void ChartWindow::askToSaveTable()
@@ -249,27 +251,28 @@ void ChartWindow::askToSaveTable()
     askToSave(
         new SaveFileDialog(this, tr("Save table"), tr("Tab-separated tables (*.tsv *.txt);;All files (*)"),
                            QStringLiteral("tsv"), false,
-                           [this](const QString& file) { return saved(file, &ChartWindow::saveTable); }),
-        "saveTableDialog", QStringLiteral("tessivarne-run.tsv"));
+                           [this](const QString& file) {
+                               return saved(file, &ChartWindow::saveTable, SaveKind::table);
+                           }),
+        "saveTableDialog", QStringLiteral("tessivarne-run.tsv"), SaveKind::table);
 }
 
-void ChartWindow::askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName)
+void ChartWindow::askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName,
+                            SaveKind kind)
 {
     // Opened, not executed: the run goes on while the user chooses, and the
-    // file holds the chart or the table as it is when they confirm. The
-    // dialog opens where the last file was saved.
+    // file holds the chart or the table as it is when they confirm.
     dialog->setObjectName(QLatin1String(name));
-    if (!m_saveFolder.isEmpty())
-        dialog->setDirectory(m_saveFolder);
+    dialog->setDirectory(saveFolder(kind));
     dialog->selectFile(fileName);
     dialog->open();
 }
 
-QString ChartWindow::saved(const QString& fileName, Save save)
+QString ChartWindow::saved(const QString& fileName, Save save, SaveKind kind)
 {
     QString problem;
     if ((this->*save)(fileName, &problem))
-        m_saveFolder = QFileInfo(fileName).absolutePath();
+        keepSaveFolder(kind, QFileInfo(fileName).absolutePath());
     return problem;
 }
 

@@ -69,7 +69,7 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
     addFolderBar(layout);
     addFileList(layout);
     addNameAndType(layout, filter);
-    setDirectory(QDir::currentPath());
+    setDirectory(QDir::homePath());
     m_name->setFocus();
     resize(760, 500);
 }
