@@ -43,10 +43,7 @@ struct Start {
 
     ChartWindow* chart() const { return w->controller.chart().window(); }
 
-    bool shown()
-    {
-        return QTest::qWaitForWindowExposed(&w->form) && (QTest::qWait(200), true);
-    }
+    bool shown() { return QTest::qWaitForWindowExposed(&w->form) && (QTest::qWait(200), true); }
     bool openChart()
     {
         w->form.mnuChart->trigger();
@@ -178,8 +175,8 @@ void TestChartPlaceX11::backOnAScreenThatHasBecomeSmaller()
     QVERIFY(start.openChart());
     const QRect screen = start.chart()->screen()->availableGeometry();
     const QRect chart = frameOf(*start.chart());
-    QVERIFY2(screen.contains(chart), qPrintable(QStringLiteral("the chart at %1 on a screen of %2")
-                                                    .arg(text(chart), text(screen))));
+    QVERIFY2(screen.contains(chart),
+             qPrintable(QStringLiteral("the chart at %1 on a screen of %2").arg(text(chart), text(screen))));
     // Moved as little as it takes: a window that fits keeps its size.
     if (kept.width() <= screen.width() && kept.height() <= screen.height())
         QCOMPARE(start.chart()->size(), kept.size());

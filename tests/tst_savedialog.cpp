@@ -19,8 +19,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QCompleter>
 #include <QFile>
 #include <QFileSystemModel>
@@ -29,6 +27,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
