@@ -46,8 +46,8 @@ private:
     const QWidget* m_owner;
     bool m_restored = false;  // opened where it was left
     bool m_settled = false;   // placed with its own frame
-    QMargins m_frameUsed;  // the frame it was placed with
-    QSize m_wanted;        // its size before it was placed
+    QMargins m_frameUsed;     // the frame it was placed with
+    QSize m_wanted;           // its size before it was placed
 };
 
 }  // namespace tessivarne

@@ -42,6 +42,8 @@ public:
     QMenu* mnuView = nullptr;
     QAction* mnuChart = nullptr;
     QMenu* mnuHelp = nullptr;
+    QAction* mnuManual = nullptr;
+    QAction* mnuShortcuts = nullptr;
     QAction* mnuAbout = nullptr;
 
     QLabel* Image1 = nullptr;
@@ -115,6 +117,7 @@ private:
     void createButtons(QWidget* client);
     void leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom);
     void setUpAccessibility();
+    void setUpToolTips();
     void setUpTabOrder();
 
     QLabel* createCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
