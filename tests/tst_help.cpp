@@ -73,7 +73,7 @@ void addMnemonic(Listed& to, const QString& heading, const QString& text)
 
 // Of `window` itself, not of a window it holds (the chart's window holds
 // its dialogs).
-template<typename Part>
+template <typename Part>
 QList<Part*> partsOf(const QWidget& window)
 {
     QList<Part*> parts;
@@ -269,7 +269,8 @@ void TestHelp::manualOpensAtWhatTheWindowShows()
     const QRect at = manual->text()->cursorRect(heading);
     QVERIFY2(manual->text()->viewport()->rect().contains(at), qPrintable(QString::number(at.y())));
     QVERIFY(at.y() < 20
-            || manual->text()->verticalScrollBar()->value() == manual->text()->verticalScrollBar()->maximum());
+            || manual->text()->verticalScrollBar()->value()
+                == manual->text()->verticalScrollBar()->maximum());
 }
 
 void TestHelp::manualTellsEveryDisplay()
@@ -278,9 +279,9 @@ void TestHelp::manualTellsEveryDisplay()
     // beside special relativity and Newton, the chart and the table, the
     // runner; the keys as the table of keys has them.
     const QString html = ManualWindow::html();
-    for (const char* caption : {"Accelaration:", "Velocity:", "Inertial Mass:",
-                                "length measurement from a stationary system", "Elapsed Time",
-                                "time ffwd factor:"})
+    for (const char* caption :
+         {"Accelaration:", "Velocity:", "Inertial Mass:", "length measurement from a stationary system",
+          "Elapsed Time", "time ffwd factor:"})
         QVERIFY2(html.contains(QLatin1String(caption)), caption);
     for (const char* part : {"special relativity", "Newton", "Table page", "tessivarne-run"})
         QVERIFY2(html.contains(QLatin1String(part)), part);

@@ -17,8 +17,9 @@ ShortcutsWindow::ShortcutsWindow() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("ShortcutsWindow"));
     setWindowTitle(tr("Tessivarne Brondimaxel! - Keyboard Shortcuts"));
 
-    auto* intro = new QLabel(tr("The keys of the program's windows. A menu's item is reached with its "
-                                "menu's keys, then its letter."));
+    auto* intro =
+        new QLabel(tr("The keys of the program's windows. A menu's item is reached with its "
+                      "menu's keys, then its letter."));
     intro->setWordWrap(true);
 
     m_list = new QTreeWidget;

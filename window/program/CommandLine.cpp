@@ -1,6 +1,7 @@
 #include "window/program/CommandLine.h"
 
 #include "platform/StandardOutput.h"
+#include "window/keys/Keys.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -29,6 +30,25 @@ const char epilogue[] =
     "  1  no window could be opened: there is no usable display, or the platform\n"
     "     plugin asked for is unknown\n";
 
+// The program's keys, from its one table, for the manual page that
+// help2man writes from this text: without the application object, the
+// program's own keys alone (the desktop may add its own for the same
+// commands).
+QString keysText()
+{
+    QString text = QStringLiteral("\nKeys:\n");
+    for (KeyPlace place : {KeyPlace::mainWindow, KeyPlace::chartWindow, KeyPlace::saveDialog,
+                           KeyPlace::helpWindows, KeyPlace::everyWindow}) {
+        text += QStringLiteral("  %1:\n").arg(QLatin1String(Keys::portablePlaceName(place)));
+        for (const KeyEntry& e : Keys::table()) {
+            if (e.place == place)
+                text += QStringLiteral("    %1  %2\n")
+                            .arg(Keys::portableKeysText(e.key).leftJustified(28), QString::fromUtf8(e.what));
+        }
+    }
+    return text;
+}
+
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -53,7 +73,7 @@ struct Parser {
         const QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
         return QStringLiteral("Usage: %1 [options]").arg(QLatin1String(programName)) + text.mid(end)
-            + QLatin1String(epilogue);
+            + QLatin1String(epilogue) + keysText();
     }
 };
 
