@@ -1,11 +1,29 @@
 #include "simulation/FieldStore.h"
 
+#include "numbers/DisplayNumbers.h"
 #include "numbers/LocaleNumbers.h"
 #include "simulation/NumberText.h"
 
 namespace tessivarne {
 
-FieldStore::FieldStore()
+namespace {
+
+// Byte for byte, without a call of memcmp: the locale's texts are a byte or
+// two, and a tick looks at them a few times.
+bool sameText(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FieldStore::FieldStore() : m_locale(NumberLocale::current())
 {
     for (int i = 0; i < fieldCount; ++i) {
         m_texts[i].reserve(numberTextCapacity);
@@ -44,11 +62,102 @@ void FieldStore::setText(Field f, std::string_view text)
     wrote(f);
 }
 
+void FieldStore::writeNumber(Field f, double x)
+{
+    std::string& text = m_texts[index(f)];
+    WriteNumber(x, text);
+    wrote(f);
+    m_readings[index(f)] = ReadWrittenNumber(text);
+    m_read |= bit(f);
+}
+
+void FieldStore::writeDisplay(Field display, Field value, Field mask)
+{
+    // The value's reading says whether FormatDisplay() would take its text:
+    // it does exactly when the text reads as a number.
+    if (!readingAsFollowed(value).ok())
+        return;
+    const int places = placesOf(text(mask));
+    if (display != value)
+        m_texts[index(display)].assign(text(value));
+    wrote(display);
+    m_pending |= bit(display);
+    m_pendingPlaces[index(display)] = static_cast<std::uint8_t>(places);
+    if (isMirrored(display)) {
+        // Its mirror shows what it shows: formatted at once.
+        formatPending(display);
+        mirror(display);
+    }
+}
+
+void FieldStore::exchange(Field f, std::string& text)
+{
+    m_texts[index(f)].swap(text);
+    wrote(f);
+}
+
+void FieldStore::exchange(Field f, std::string& text, const Reading& reading)
+{
+    exchange(f, text);
+    m_readings[index(f)] = reading;
+    m_read |= bit(f);
+}
+
+void FieldStore::copy(Field f, Field from)
+{
+    const bool read = m_read & bit(from);
+    m_texts[index(f)].assign(text(from));
+    wrote(f);
+    if (read) {
+        m_readings[index(f)] = m_readings[index(from)];
+        m_read |= bit(f);
+    }
+}
+
 void FieldStore::mirror(Field input)
 {
     const Field display = input == Field::RestMass ? Field::MassDisplay : Field::LengthDisplay;
     m_texts[index(display)].assign(m_texts[index(input)]);
-    m_changed |= 1u << index(display);
+    m_changed |= bit(display);
+    m_pending &= ~bit(display);
+    m_read &= ~bit(display);
+}
+
+void FieldStore::takeReading(Field f) const
+{
+    m_readings[index(f)] = ReadNumber(text(f));
+    m_read |= bit(f);
+}
+
+void FieldStore::formatPending(Field f) const
+{
+    followLocale();  // which may have formatted it already
+    if (!(m_pending & bit(f)))
+        return;
+    // The display holds its value's text, which read as a number when it
+    // was written, so formatting it cannot fail; it reads it in full before
+    // writing over it.
+    std::string& text = m_texts[index(f)];
+    formatPlaces(text, m_pendingPlaces[index(f)], m_locale, text);
+    m_pending &= ~bit(f);
+}
+
+bool FieldStore::sameLocale(const NumberLocale& a, const NumberLocale& b)
+{
+    return sameText(a.decimalSeparator, b.decimalSeparator) && sameText(a.minusSign, b.minusSign)
+        && sameText(a.ownZero, b.ownZero) && sameText(a.otherSeparator, b.otherSeparator);
+}
+
+void FieldStore::changeLocale() const
+{
+    // The pending displays were written in the locale followed so far.
+    for (int i = 0; i < fieldCount; ++i) {
+        if (m_pending & (1u << i))
+            formatPlaces(m_texts[i], m_pendingPlaces[i], m_locale, m_texts[i]);
+    }
+    m_pending = 0;
+    m_read = 0;
+    m_locale = NumberLocale::current();
 }
 
 std::uint32_t FieldStore::takeChanged()

@@ -15,6 +15,14 @@ namespace tessivarne {
 // number in the locale's conventions; never reads such text as 0.
 Reading ReadNumber(std::string_view text);
 
+// What ReadNumber() gives for the text, bit for bit, for every text; the
+// forms this program writes (WriteNumber(), AddDecimal(): an optional '-',
+// ASCII digits, the locale's separator, an optional exponent) it reads
+// without the grammar's scan. Up to 15 significant digits and a power of
+// ten up to 22 are one exact operation of doubles; more digits go to
+// std::from_chars, as ReadNumber's do; any other text to ReadNumber().
+Reading ReadWrittenNumber(std::string_view text);
+
 // At most 15 significant digits, the locale's separator, no trailing zeros;
 // exponent notation ("1E+15", "1.5E-07") where the value rounded to 15
 // digits is below 1e-4 or at least 1e15, as "%.15G" writes it: 0.0001 is
