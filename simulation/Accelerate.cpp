@@ -4,7 +4,9 @@
 #include "simulation/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,11 @@ struct TickTexts {
     HeldText acceleration;
     HeldText accelerationDisplay;  // only for a tick that ends the run
     HeldText sum;
+    // The velocity sum as the decimal type, while the store still holds the
+    // text of it that a tick put there (FieldStore::version()): the next
+    // tick adds to it without reading that text again.
+    std::optional<Decimal> sumValue;
+    std::uint32_t sumVersion = 0;
 };
 
 // The store takes the texts the tick held back.
@@ -63,8 +70,10 @@ void putHeld(FieldStore& s, TickTexts& t)
         s.exchange(Field::Acceleration, t.acceleration.text, t.acceleration.reading);
     if (t.accelerationDisplay.written)
         s.exchange(Field::AccelerationDisplay, t.accelerationDisplay.text);
-    if (t.sum.written)
+    if (t.sum.written) {
         s.exchange(Field::VelocitySum, t.sum.text, t.sum.reading);
+        t.sumVersion = s.version(Field::VelocitySum);
+    }
 }
 
 std::string_view heldOr(const HeldText& held, const std::string& stored)
@@ -101,7 +110,8 @@ void complete(FieldStore& s, TickTexts& t, double m, double g)
     s.writeNumber(Field::InertialMass, m);
     s.writeDisplay(Field::MassDisplay, Field::InertialMass, Field::MassMask);
 
-    s.writeNumber(Field::Length, numberIn(s.readingAsFollowed(Field::ProperLength)) * g);
+    // No tick reads the length back: its text is written when it is read.
+    s.writeNumberWhenRead(Field::Length, numberIn(s.readingAsFollowed(Field::ProperLength)) * g);
     s.writeDisplay(Field::LengthDisplay, Field::Length, Field::LengthMask);
 
     // The stationary clock's caption is its only store, shown as written.
@@ -131,7 +141,9 @@ EndReason tick(FieldStore& s, TickTexts& t)
     // The velocity accumulator adds the acceleration text in exact decimal.
     // A sum too large for the decimal type ends the run, which keeps the
     // last sum that fitted.
-    t.sum.written = AddDecimal(s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
+    if (s.version(Field::VelocitySum) != t.sumVersion)
+        t.sumValue.reset();  // written by another since the last tick
+    t.sum.written = AddDecimal(t.sumValue, s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
     if (!t.sum.written)
         return EndReason::SumTooLarge;
 

@@ -71,27 +71,46 @@ void FieldStore::writeNumber(Field f, double x)
     m_read |= bit(f);
 }
 
+void FieldStore::writeNumberWhenRead(Field f, double x)
+{
+    if (isMirrored(f)) {
+        writeNumber(f, x);  // its mirror shows the text at once
+        return;
+    }
+    wrote(f);
+    m_numbers[index(f)] = x;
+    m_unwritten |= bit(f);
+}
+
 void FieldStore::writeDisplay(Field display, Field value, Field mask)
 {
-    // The value's reading says whether FormatDisplay() would take its text:
-    // it does exactly when the text reads as a number.
-    if (!readingAsFollowed(value).ok())
+    // A number not yet written reads once written, as every written number
+    // does; of a text, the reading says whether FormatDisplay() would take
+    // it: it does exactly when the text reads as a number.
+    const bool number = m_unwritten & bit(value);
+    if (!number && !readingAsFollowed(value).ok())
         return;
+    const double x = m_numbers[index(value)];
     const int places = placesOf(text(mask));
-    if (display != value)
+    if (!number && display != value)
         m_texts[index(display)].assign(text(value));
     wrote(display);
     m_pending |= bit(display);
     m_pendingPlaces[index(display)] = static_cast<std::uint8_t>(places);
+    if (number) {
+        m_numbers[index(display)] = x;
+        m_unwritten |= bit(display);
+    }
     if (isMirrored(display)) {
         // Its mirror shows what it shows: formatted at once.
-        formatPending(display);
+        writePending(display);
         mirror(display);
     }
 }
 
 void FieldStore::exchange(Field f, std::string& text)
 {
+    this->text(f);  // the old text handed back is written
     m_texts[index(f)].swap(text);
     wrote(f);
 }
@@ -120,26 +139,36 @@ void FieldStore::mirror(Field input)
     m_texts[index(display)].assign(m_texts[index(input)]);
     m_changed |= bit(display);
     m_pending &= ~bit(display);
+    m_unwritten &= ~bit(display);
     m_read &= ~bit(display);
+    ++m_versions[index(display)];
 }
 
 void FieldStore::takeReading(Field f) const
 {
-    m_readings[index(f)] = ReadNumber(text(f));
+    // The same as ReadNumber(), and quicker for a text the program wrote.
+    m_readings[index(f)] = ReadWrittenNumber(text(f));
     m_read |= bit(f);
 }
 
-void FieldStore::formatPending(Field f) const
+void FieldStore::writePending(Field f) const
 {
-    followLocale();  // which may have formatted it already
-    if (!(m_pending & bit(f)))
-        return;
-    // The display holds its value's text, which read as a number when it
-    // was written, so formatting it cannot fail; it reads it in full before
+    followLocale();  // which may have written it already
+    writePendingAsFollowed(index(f));
+}
+
+void FieldStore::writePendingAsFollowed(int i) const
+{
+    std::string& text = m_texts[i];
+    if (m_unwritten & (1u << i))
+        WriteNumber(m_numbers[i], m_locale, text);
+    // A display holds its value's text, which read as a number when it was
+    // written, so formatting it cannot fail; it reads it in full before
     // writing over it.
-    std::string& text = m_texts[index(f)];
-    formatPlaces(text, m_pendingPlaces[index(f)], m_locale, text);
-    m_pending &= ~bit(f);
+    if (m_pending & (1u << i))
+        formatPlaces(text, m_pendingPlaces[i], m_locale, text);
+    m_unwritten &= ~(1u << i);
+    m_pending &= ~(1u << i);
 }
 
 bool FieldStore::sameLocale(const NumberLocale& a, const NumberLocale& b)
@@ -150,12 +179,12 @@ bool FieldStore::sameLocale(const NumberLocale& a, const NumberLocale& b)
 
 void FieldStore::changeLocale() const
 {
-    // The pending displays were written in the locale followed so far.
+    // The pending texts were written in the locale followed so far, and so
+    // were the readings; what a text reads as may change with the locale.
     for (int i = 0; i < fieldCount; ++i) {
-        if (m_pending & (1u << i))
-            formatPlaces(m_texts[i], m_pendingPlaces[i], m_locale, m_texts[i]);
+        writePendingAsFollowed(i);
+        ++m_versions[i];
     }
-    m_pending = 0;
     m_read = 0;
     m_locale = NumberLocale::current();
 }

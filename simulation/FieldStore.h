@@ -31,11 +31,15 @@ inline constexpr int initialMaskPlaces = 12;
 // A display that a tick writes (writeDisplay()) is formatted only when
 // something reads its text: the window at its frame, the runner when it
 // prints the displays. Until then the display holds a copy of its value's
-// text as the tick wrote it, and the places of its mask then, so that what
-// it shows at last is exactly what formatting it at once would have shown,
-// whatever the value and the mask hold by then. text() is const, as before,
-// and formats a pending display in place: the pending state and the
-// readings are a cache, invisible but for the time they save.
+// text as the tick wrote it (or the number, for a value not yet written),
+// and the places of its mask then, so that what it shows at last is exactly
+// what formatting it at once would have shown, whatever the value and the
+// mask hold by then. A value that the tick does not read back (the length
+// seen from the stationary system) is likewise written when it is read
+// (writeNumberWhenRead()). text() is const, as before, and writes a pending
+// text in place: the pending texts and the readings are a cache, invisible
+// but for the time they save. Whoever reads a text through text() gets it
+// written; there is no separate step to call.
 //
 // Readings and display texts depend on the locale. The store follows one
 // locale, the one current when it was made or when it last found the
@@ -60,8 +64,8 @@ public:
     // read.
     const std::string& text(Field f) const
     {
-        if (m_pending & bit(f))
-            formatPending(f);
+        if ((m_pending | m_unwritten) & bit(f))
+            writePending(f);
         return m_texts[index(f)];
     }
     void setText(Field f, std::string_view text);
@@ -98,6 +102,9 @@ public:
     // x written into f in place, as WriteNumber() writes it. Its reading is
     // taken from the written text (ReadWrittenNumber()).
     void writeNumber(Field f, double x);
+    // The same, the text written when it is first read, for a value the
+    // tick does not read back; x must be finite.
+    void writeNumberWhenRead(Field f, double x);
     // The display: the value's text rounded by the mask, as FormatDisplay()
     // writes it, which reads them in full first, formatted when the
     // display's text is first read. A display whose value does not read
@@ -111,6 +118,13 @@ public:
     void exchange(Field f, std::string& text, const Reading& reading);
     // f's text, and its reading, copied from another field.
     void copy(Field f, Field from);
+
+    // A count that changes whenever f's text, or what it reads as, may have
+    // changed: at each write of f, and when the store takes up another
+    // locale. Whoever keeps something it made of a text (the tick, the
+    // velocity sum as the decimal type) knows by it that the text is still
+    // the one it made.
+    std::uint32_t version(Field f) const { return m_versions[index(f)]; }
 
     // The fields written since the last call (or since the store was made,
     // which writes them all), one bit per field (bit index(f)), and clears
@@ -129,14 +143,17 @@ private:
     {
         m_changed |= bit(f);
         m_pending &= ~bit(f);
+        m_unwritten &= ~bit(f);
         m_read &= ~bit(f);
+        ++m_versions[index(f)];
         if (isMirrored(f))
             mirror(f);
     }
     static constexpr bool isMirrored(Field f) { return f == Field::RestMass || f == Field::ProperLength; }
     void mirror(Field input);
     void takeReading(Field f) const;
-    void formatPending(Field f) const;
+    void writePending(Field f) const;
+    void writePendingAsFollowed(int i) const;
     void changeLocale() const;
 
     // mutable: the readings and the pending displays are a cache of what
@@ -144,10 +161,14 @@ private:
     mutable std::array<std::string, fieldCount> m_texts;
     mutable std::array<Reading, fieldCount> m_readings;
     mutable std::uint32_t m_read = 0;  // the fields whose reading m_readings holds
-    // The displays that hold their value's text, to be rounded to
-    // m_pendingPlaces when read.
+    // The fields whose text is m_numbers[f], to be written when read.
+    mutable std::uint32_t m_unwritten = 0;
+    std::array<double, fieldCount> m_numbers{};
+    // The displays that hold their value's text (or, where m_unwritten says
+    // so, its number), to be rounded to m_pendingPlaces when read.
     mutable std::uint32_t m_pending = 0;
     std::array<std::uint8_t, fieldCount> m_pendingPlaces{};
+    mutable std::array<std::uint32_t, fieldCount> m_versions{};
     mutable NumberLocale m_locale;  // the one the readings and pending displays are in
     std::uint32_t m_changed = 0;
 };

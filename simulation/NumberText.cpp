@@ -114,6 +114,27 @@ bool readLonger(std::string_view text, std::string_view separator, const Written
     return result.ec == std::errc() && result.ptr == end && magnitude != 0;
 }
 
+// Whether a number text has at most `places` places below the units: the
+// characters after its separator (up to its exponent) less the exponent.
+// Counting every character there as a digit may say no to a text that has
+// few enough, never yes to one that has more.
+bool placesAtMost(std::string_view text, std::string_view separator, long places)
+{
+    const std::size_t e = std::min(text.find('E'), text.find('e'));
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        WrittenForm form;
+        const char* p = text.data() + e + 1;
+        if (!takeExponent(p, text.data() + text.size(), form) || p != text.data() + text.size())
+            return false;
+        exponent = form.exponent;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t at = separator.empty() ? std::string_view::npos : mantissa.find(separator);
+    const long after = at == std::string_view::npos ? 0 : long(mantissa.size() - at - separator.size());
+    return after - exponent <= places;
+}
+
 }  // namespace
 
 Reading ReadNumber(std::string_view text)
@@ -143,7 +164,7 @@ Reading ReadWrittenNumber(std::string_view text)
     return {form.negative ? -magnitude : magnitude};
 }
 
-void WriteNumber(double x, std::string& out)
+void WriteNumber(double x, const NumberLocale& locale, std::string& out)
 {
     // A whole number below 1e15 is its digits, as "%.15G" writes it: the
     // stationary clock every tick, the time factor, without the general
@@ -160,7 +181,12 @@ void WriteNumber(double x, std::string& out)
     constexpr double largestStored = 1.79769313486231e308;
     if (std::fabs(x) > largestStored)
         x = std::copysign(largestStored, x);
-    formatSignificant(x, storedDigits, NumberLocale::current(), out);
+    formatSignificant(x, storedDigits, locale, out);
+}
+
+void WriteNumber(double x, std::string& out)
+{
+    WriteNumber(x, NumberLocale::current(), out);
 }
 
 std::string WriteNumber(double x)
@@ -183,6 +209,25 @@ bool AddDecimal(std::string_view a, std::string_view b, std::string& out)
     const auto sum = Decimal::sumOf(a, b, separator);
     if (!sum)
         return false;
+    sum->toText(separator, out);
+    return true;
+}
+
+bool AddDecimal(std::optional<Decimal>& sum, std::string_view a, std::string_view b, std::string& out)
+{
+    // A text with no places below the type's last is its value exactly, so
+    // the sum of the two values, rounded once where it must be, is the sum
+    // of the texts; the kept sum may have trailing zeros the text does not
+    // show, which change neither the value nor its rounding.
+    const std::string& separator = NumberLocale::current().decimalSeparator;
+    std::optional<Decimal> addend;
+    if (sum && placesAtMost(b, separator, Decimal::maxScale))
+        addend = Decimal::parse(b, separator);  // none for a magnitude the type does not hold
+    const std::optional<Decimal> next =
+        addend ? Decimal::add(*sum, *addend) : Decimal::sumOf(a, b, separator);
+    if (!next)
+        return false;
+    sum = next;
     sum->toText(separator, out);
     return true;
 }
