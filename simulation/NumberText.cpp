@@ -114,11 +114,12 @@ bool readLonger(std::string_view text, std::string_view separator, const Written
     return result.ec == std::errc() && result.ptr == end && magnitude != 0;
 }
 
-// Whether a number text has at most `places` places below the units: the
-// characters after its separator (up to its exponent) less the exponent.
-// Counting every character there as a digit may say no to a text that has
-// few enough, never yes to one that has more.
-bool placesAtMost(std::string_view text, std::string_view separator, long places)
+// The places a number text has below the units, as the decimal type's
+// scale counts them: the characters after its separator (up to its
+// exponent) less the exponent. False for a text whose exponent is not one
+// of 1 to 4 digits. Counting every character there as a digit may give
+// more places than the text has, never fewer.
+bool placesOf(std::string_view text, std::string_view separator, long& places)
 {
     const std::size_t e = std::min(text.find('E'), text.find('e'));
     long exponent = 0;
@@ -132,7 +133,22 @@ bool placesAtMost(std::string_view text, std::string_view separator, long places
     const std::string_view mantissa = text.substr(0, e);
     const std::size_t at = separator.empty() ? std::string_view::npos : mantissa.find(separator);
     const long after = at == std::string_view::npos ? 0 : long(mantissa.size() - at - separator.size());
-    return after - exponent <= places;
+    places = after - exponent;
+    return true;
+}
+
+// The value of a text as the decimal type holds it, when it holds it
+// exactly: as many places as the text has (none for a whole number), so
+// nothing was rounded away.
+std::optional<Decimal> exactly(std::string_view text, std::string_view separator)
+{
+    long places = 0;
+    if (!placesOf(text, separator, places) || places > Decimal::maxScale)
+        return std::nullopt;
+    std::optional<Decimal> value = Decimal::parse(text, separator);
+    if (value && value->scale() != std::max(places, 0L))
+        value.reset();  // rounded to fit the type's digits
+    return value;
 }
 
 }  // namespace
@@ -215,14 +231,12 @@ bool AddDecimal(std::string_view a, std::string_view b, std::string& out)
 
 bool AddDecimal(std::optional<Decimal>& sum, std::string_view a, std::string_view b, std::string& out)
 {
-    // A text with no places below the type's last is its value exactly, so
-    // the sum of the two values, rounded once where it must be, is the sum
-    // of the texts; the kept sum may have trailing zeros the text does not
-    // show, which change neither the value nor its rounding.
+    // A text that the type holds exactly is its value, so the sum of the two
+    // values, rounded once where it must be, is the sum of the texts; the
+    // kept sum may have trailing zeros that its text does not show, which
+    // change neither the value nor its rounding.
     const std::string& separator = NumberLocale::current().decimalSeparator;
-    std::optional<Decimal> addend;
-    if (sum && placesAtMost(b, separator, Decimal::maxScale))
-        addend = Decimal::parse(b, separator);  // none for a magnitude the type does not hold
+    const std::optional<Decimal> addend = sum ? exactly(b, separator) : std::nullopt;
     const std::optional<Decimal> next =
         addend ? Decimal::add(*sum, *addend) : Decimal::sumOf(a, b, separator);
     if (!next)
