@@ -172,7 +172,7 @@ void TestFieldStore::tickWritesKeepTheMirrors_data()
     QTest::addColumn<QString>("write");  // exchange, number or display
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("mirror");  // the display that follows it, if any
-    for (const char* write : {"exchange", "number", "display"}) {
+    for (const char* write : {"exchange", "number", "number when read", "copy", "display"}) {
         QTest::addRow("%s: a value", write) << write << "Text9" << QString();
         QTest::addRow("%s: a display", write) << write << "Label17" << QString();
         QTest::addRow("%s: the rest mass", write) << write << "Text2"
@@ -208,6 +208,12 @@ void TestFieldStore::tickWritesKeepTheMirrors()
     } else if (write == "number") {
         s.writeNumber(field, 12.5);
         expected = WriteNumber(12.5);
+    } else if (write == "number when read") {
+        s.writeNumberWhenRead(field, 12.5);
+        expected = WriteNumber(12.5);
+    } else if (write == "copy") {
+        s.copy(field, Field::Text15);
+        expected = "12.3456";
     } else {
         s.writeDisplay(field, Field::Text15, Field::Text4);
         expected = *FormatDisplay("12.3456", s.text(Field::Text4));
