@@ -3,9 +3,9 @@
 // digits already (the input's own work, the mirror's, and the painting).
 // Offscreen, unless QT_QPA_PLATFORM says otherwise.
 
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,7 +57,13 @@ void BM_KeyIntoMirroredInput(benchmark::State& state)
         form.repaint();
     }
 }
-BENCHMARK(BM_KeyIntoMirroredInput)->Arg(16)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyIntoMirroredInput)
+    ->Arg(16)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "tests/support/UseLocale.h"
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -37,12 +37,13 @@
 
 #include "platform/UserLocale.h"
 #include "simulation/NumberText.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/accessibility/AccessibleInterfaces.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunTableView.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -386,12 +387,12 @@ struct Bench {
 
     void setFactor(int k)
     {
-        controller.store().setText(Field::Text6, std::to_string(k));
+        controller.store().setText(Field::TimeFactor, std::to_string(k));
         controller.refresh();
     }
 
     // The stationary clock, in seconds.
-    double stationaryClock() const { return storedNumber(controller.store(), Field::Label20); }
+    double stationaryClock() const { return storedNumber(controller.store(), Field::StationaryClock); }
 
     // Runs at factor k for the given time; a run that reaches the speed
     // limit starts afresh. Prints the figures.
@@ -589,6 +590,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     NumberLocale::setCurrent(userNumberLocale());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
+    installAccessibleInterfaces();  // as the program does
     Bench bench;
     if (!bench.show(options.withChart, options.withTable)) {
         std::fprintf(stderr, "bench_window: the window was not shown within 10 s\n");

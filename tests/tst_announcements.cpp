@@ -13,11 +13,12 @@
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/accessibility/AccessibleInterfaces.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -126,6 +127,7 @@ void TestAnnouncements::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs the desktop of tests/session.sh --a11y");
+    installAccessibleInterfaces();
     // The bridge comes on once it has found the accessibility bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }
@@ -150,6 +152,9 @@ void TestAnnouncements::cleanup()
 void TestAnnouncements::changedTextIsToldAsATextUpdate()
 {
     Form1 form;
+    // Making the form tells of its inputs: Qt 6.4 tells the maximum length
+    // they are given as a text update, of the same text.
+    told.clear();
     DisplayLabel* label = form.Label20;
     // Before the window is shown there is no one to tell.
     label->setText(QStringLiteral("7"));
@@ -232,7 +237,7 @@ void TestAnnouncements::finalTextsAreToldOnce()
         w.runAndStop(1500);
     } else if (ending == "the speed limit") {
         // A force that reaches the limit within a few hundred ticks.
-        w.controller.store().setText(Field::Text1, "4000000");
+        w.controller.store().setText(Field::Force, "4000000");
         w.click(w.form.CommandButton1);
         QVERIFY(w.form.CommandButton3->isEnabled() && !w.form.CommandButton1->isEnabled());
     } else {
@@ -334,7 +339,7 @@ void TestAnnouncements::summaryIsToldBeforeTheFocus()
         if (ending == "Stop and continue")
             w.runAndStop(600);
     } else if (ending.startsWith(u"the speed limit")) {
-        w.controller.store().setText(Field::Text1, "4000000");
+        w.controller.store().setText(Field::Force, "4000000");
         w.click(w.form.CommandButton1);
         if (ending == "the speed limit and Initialize")
             w.click(w.form.CommandButton3);

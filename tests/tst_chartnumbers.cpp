@@ -3,8 +3,8 @@
 // against values worked out by hand, and the marks and labels of its axes.
 
 #include "tests/support/UseLocale.h"
-#include "window/chart/AxisTicks.h"
-#include "window/chart/Velocities.h"
+#include "window/chart/model/AxisTicks.h"
+#include "window/chart/model/Velocities.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // the text that assistive tools read is the text drawn, where it is drawn.
 
 #include "tests/support/ShownForm.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -5,9 +5,9 @@
 // at least with what it borders inside, nearly all the way round.
 
 #include "tests/support/ShownForm.h"
-#include "window/FocusFrame.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/form/FocusFrame.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,9 +8,9 @@
 // can check the configuration took effect.
 
 #include "tests/support/ShownForm.h"
-#include "window/DisplayLabel.h"
-#include "window/Fonts.h"
-#include "window/Form1.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Fonts.h"
+#include "window/form/Form1.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

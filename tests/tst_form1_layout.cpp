@@ -1,11 +1,11 @@
 #include "tests/support/ShownForm.h"
 #include "tests/support/SpinArrows.h"
 #include "tests/support/UseLocale.h"
-#include "window/Artwork.h"
-#include "window/DisplayLabel.h"
-#include "window/Fonts.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/form/Artwork.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Fonts.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
 
 #include <QAccessible>
 #include <QAction>

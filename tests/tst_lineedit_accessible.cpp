@@ -7,13 +7,14 @@
 
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/DevicePixels.h"
-#include "window/LineEditAccessible.h"
-#include "window/SpinButton.h"
+#include "window/accessibility/AccessibleInterfaces.h"
+#include "window/accessibility/DevicePixels.h"
+#include "window/accessibility/LineEditAccessible.h"
 #include "window/chart/ChartWindow.h"
+#include "window/form/SpinButton.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include <QAccessible>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,10 +47,10 @@ QLineEdit* fileNameField(WindowDriver& w)
     ChartWindow* chart = w.controller.chart().window();
     if (!chart)
         return nullptr;
-    auto* dialog = chart->findChild<QFileDialog*>();
+    auto* dialog = chart->findChild<SaveFileDialog*>();
     if (!dialog) {
         chart->saveButton()->click();
-        dialog = chart->findChild<QFileDialog*>();
+        dialog = chart->findChild<SaveFileDialog*>();
     }
     return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
 }
@@ -57,7 +58,7 @@ QLineEdit* fileNameField(WindowDriver& w)
 // Where the widget is on the screen, in its device pixels.
 QRect deviceRectOf(const QWidget* widget)
 {
-    return toDevicePixels(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()), widget);
+    return deviceRectOnScreen(widget, widget->rect());
 }
 
 enum class Change { Insert, Delete, Replace, SetValue };
@@ -215,7 +216,7 @@ void TestLineEditAccessible::inputIsDescribed()
 
 void TestLineEditAccessible::passwordStaysHidden()
 {
-    installLineEditAccessible();
+    installAccessibleInterfaces();
     QLineEdit edit;
     edit.setEchoMode(QLineEdit::Password);
     edit.setText(QStringLiteral("secret"));

@@ -4,10 +4,10 @@
 #include "simulation/NumberText.h"
 #include "tests/support/ControlStateTable.h"
 #include "tests/support/WindowDriver.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
-#include "window/SpinButton.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/form/SpinButton.h"
+#include "window/program/Controller.h"
 
 #include "tests/support/UseLocale.h"
 
@@ -148,6 +148,8 @@ private slots:
     void commandsQueuedBehindStopAreIgnored();
     void commandsDuringTheCreditsAreIgnored();
     void messageLeavesTheFieldToMend();
+    void messageOpensBesideTheWindow_data();
+    void messageOpensBesideTheWindow();
     void closingWithTheMessageOpenEndsTheProgram_data();
     void closingWithTheMessageOpenEndsTheProgram();
 };
@@ -226,7 +228,7 @@ void TestWindow::transitions()
     if (from == "Paused" || (from == "Running" && event == "Stop"))
         w.runAndStop(2);
     if (from == "Ended" || event == "limit")
-        w.controller.store().setText(Field::Text1, "400000000");
+        w.controller.store().setText(Field::Force, "400000000");
     if (from == "Ended")
         w.click(w.form.CommandButton1);
     if (from == "CreditsShown")
@@ -286,7 +288,7 @@ void TestWindow::stopThenInitialize()
 void TestWindow::endedKeepsAccelerateDisabled()
 {
     Window w;
-    w.controller.store().setText(Field::Text1, "400000000");
+    w.controller.store().setText(Field::Force, "400000000");
     w.click(w.form.CommandButton1);
     QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     w.click(w.form.CommandButton1);  // a disabled button does nothing
@@ -335,15 +337,15 @@ void TestWindow::runEndedShortSaysWhy()
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    w.controller.store().setText(Field::Text15, sum.toStdString());
-    w.controller.store().setText(Field::Text10, sum.toStdString());
+    w.controller.store().setText(Field::VelocitySum, sum.toStdString());
+    w.controller.store().setText(Field::Velocity, sum.toStdString());
     w.click(w.form.CommandButton1);
 
     QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     QCOMPARE(w.shown(w.form.Label20), "0");
     QCOMPARE(w.shown(w.form.Label19), mass);
-    QCOMPARE(w.controller.store().text(Field::Text10), sum.toStdString());
-    QVERIFY(ReadNumber(w.controller.store().text(Field::Text15)).value < 1e29);
+    QCOMPARE(w.controller.store().text(Field::Velocity), sum.toStdString());
+    QVERIFY(ReadNumber(w.controller.store().text(Field::VelocitySum)).value < 1e29);
     QMessageBox* box = w.message();
     if (message.isEmpty()) {
         QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
@@ -354,8 +356,8 @@ void TestWindow::runEndedShortSaysWhy()
 
     // It goes once the next run starts.
     w.click(w.form.CommandButton3);
-    w.controller.store().setText(Field::Text2, "4");
-    w.controller.store().setText(Field::Text1, "200");
+    w.controller.store().setText(Field::RestMass, "4");
+    w.controller.store().setText(Field::Force, "200");
     w.runAndStop(1);
     QVERIFY(!box->isVisible());
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
@@ -378,7 +380,7 @@ void TestWindow::mirrorsFollowTyping()
     QCOMPARE(w.shown(w.form.Label24), "3");
     // A run starts from what was typed.
     w.runAndStop(1);
-    QCOMPARE(w.controller.store().text(Field::Text9), WriteNumber(200 / 7.25 * 0.001));
+    QCOMPARE(w.controller.store().text(Field::Acceleration), WriteNumber(200 / 7.25 * 0.001));
 }
 
 void TestWindow::invalidInputIsRefused_data()
@@ -432,7 +434,7 @@ void TestWindow::messageOutlivesTheController()
     Form1 form;
     auto controller = std::make_unique<Controller>(form);
     form.show();
-    controller->store().setText(Field::Text2, "0");
+    controller->store().setText(Field::RestMass, "0");
     controller->accelerate();
     auto* box = form.findChild<QMessageBox*>("message");
     QVERIFY(box && box->isVisible());
@@ -534,7 +536,7 @@ void TestWindow::commandsQueuedBehindStopAreIgnored()
     QCOMPARE(passes, 3);
     QCOMPARE(w.clock(), 3.0);         // not restarted by an Initialize inside the tick
     QCOMPARE(w.controller.depth, 1);  // no run or credits inside the run
-    QVERIFY(w.controller.store().text(Field::Text15) != "0");
+    QVERIFY(w.controller.store().text(Field::VelocitySum) != "0");
     const ControlSettings running = settingsOf(ControlState::Running);
     QCOMPARE(shown, (SettingsSeen{running, running, running, stoppingSettings()}));
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
@@ -565,7 +567,7 @@ void TestWindow::commandsDuringTheCreditsAreIgnored()
     QCOMPARE(w.settings(), settingsOf(ControlState::CreditsShown));
     QCOMPARE(w.form.Text1->text(), "Tessivarne");
     QCOMPARE(w.shown(w.form.Label21), "Vesmor");
-    QCOMPARE(w.controller.store().text(Field::Text15), "0");  // no tick ran
+    QCOMPARE(w.controller.store().text(Field::VelocitySum), "0");  // no tick ran
 }
 
 // The message does not keep the user from the window: the field to mend can
@@ -591,7 +593,7 @@ void TestWindow::messageLeavesTheFieldToMend()
     for (char key : {'1', '5', '0'})
         QTest::keyClick(w.form.windowHandle(), key);
     QCOMPARE(w.form.Text1->text(), "150");
-    QCOMPARE(w.controller.store().text(Field::Text1), "150");
+    QCOMPARE(w.controller.store().text(Field::Force), "150");
 
     w.runAndStop(1);
     QVERIFY(!box->isVisible());
@@ -605,6 +607,43 @@ void TestWindow::messageLeavesTheFieldToMend()
     again.message()->accept();
     QTRY_COMPARE(QApplication::activeWindow(), &again.form);
     QCOMPARE(QApplication::focusWidget(), again.form.Text1);
+}
+
+void TestWindow::messageOpensBesideTheWindow_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("where");  // the window on the screen
+    // In the middle the screen has no room beside the window, but below it.
+    for (const char* where : {"left", "right", "bottom right", "middle"}) {
+        QTest::addRow("a refused input, the window %s", where) << "abc" << where;
+        QTest::addRow("a run ended short, the window %s", where) << "1e308" << where;
+    }
+}
+
+// The message opens where it covers nothing of the window: a click meant
+// for a spin arrow or a button goes to the window.
+void TestWindow::messageOpensBesideTheWindow()
+{
+    QFETCH(QString, force);
+    QFETCH(QString, where);
+    Window w;
+    const QRect screen = w.form.screen()->availableGeometry();
+    const QSize size = w.form.frameGeometry().size();
+    QPoint at = screen.topLeft();
+    if (where.contains("right"))
+        at.setX(screen.right() + 1 - size.width());
+    if (where.contains("bottom"))
+        at.setY(screen.bottom() + 1 - size.height());
+    if (where == "middle")
+        at.setX(screen.center().x() - size.width() / 2);
+    w.form.move(at);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.refuseForce(force);
+    QMessageBox* box = w.message();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!box->frameGeometry().intersects(w.form.frameGeometry()));
+    QVERIFY(screen.contains(box->frameGeometry()));
+    box->accept();
 }
 
 void TestWindow::closingWithTheMessageOpenEndsTheProgram_data()

@@ -5,7 +5,7 @@
 #include "tests/support/HostileInputs.h"
 #include "tests/support/UseLocale.h"
 #include "tests/support/WindowDriver.h"
-#include "window/DisplayLabel.h"
+#include "window/form/DisplayLabel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -103,7 +103,7 @@ void TestWindowHostile::hostileInput()
     QVERIFY(useLocale(locale.toStdString()));
 
     WindowDriver w;
-    QCOMPARE(w.controller.store().text(Field::Text6), "1000");  // the fastest pace
+    QCOMPARE(w.controller.store().text(Field::TimeFactor), "1000");  // the fastest pace
     auto* edit = w.form.findChild<QLineEdit*>(field);
     QVERIFY(edit);
     enter(edit, text);

@@ -10,8 +10,13 @@ packages=(
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
     libxcb1-dev
+    # the window's look at the session and accessibility buses before the
+    # toolkit connects to them (platform/BusProbe)
+    libdbus-1-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file lintian help2man
+    # the length and complexity of each function of the product code
+    pmccabe
     # the window read through the desktop's accessibility bus (tests/atspi/),
     # and its benchmark with accessibility on (bench/window-bench.sh --a11y)
     at-spi2-core dbus dbus-daemon python3-pyatspi gir1.2-atspi-2.0 procps
@@ -21,6 +26,13 @@ packages=(
     # the screen reader itself, beside a window manager that gives the
     # program's windows the focus (tests/atspi/check_speech.py)
     orca openbox x11-utils
+    # and its speech as Orca installed with its recommended packages has
+    # it: the speech server, a synthesizer and the audio plugins. Without a
+    # synthesizer speech-dispatcher refuses to start; with one and no sound
+    # card, a phrase sent to its default audio output never ends, and Orca
+    # stops speaking. The Orca test routes a server of its own to libao's
+    # null driver; installed here, every run shows that it does
+    speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng libao4
 )
 
 missing=()

@@ -28,23 +28,23 @@ struct ControlSettings {
     bool enabled(Control control) const
     {
         switch (control) {
-        case Control::CommandButton1:
+        case Control::Accelerate:
             return accelerate;
-        case Control::CommandButton2:
+        case Control::Stop:
             return stop;
-        case Control::CommandButton3:
+        case Control::Initialize:
             return initialize;
-        case Control::mnuInitialize:
+        case Control::InitializeMenu:
             return menuInitialize;
-        case Control::mnuAbout:
+        case Control::AboutMenu:
             return about;
         }
         return false;
     }
 };
 
-inline constexpr Control allControls[] = {Control::CommandButton1, Control::CommandButton2,
-                                          Control::CommandButton3, Control::mnuInitialize, Control::mnuAbout};
+inline constexpr Control allControls[] = {Control::Accelerate, Control::Stop, Control::Initialize,
+                                          Control::InitializeMenu, Control::AboutMenu};
 
 //                 CB1    CB2    CB3    mnuInit mnuAbout locked flag
 inline ControlSettings settingsOf(ControlState state)

@@ -55,15 +55,15 @@ public:
     // What the controls show now, with the store's run flag.
     ControlSettings settings(const FieldStore& store) const
     {
-        const bool inputsLocked = locked.at(Field::Text1);
-        return {enabled.at(Control::CommandButton1),
-                enabled.at(Control::CommandButton2),
-                enabled.at(Control::CommandButton3),
-                enabled.at(Control::mnuInitialize),
-                enabled.at(Control::mnuAbout),
+        const bool inputsLocked = locked.at(Field::Force);
+        return {enabled.at(Control::Accelerate),
+                enabled.at(Control::Stop),
+                enabled.at(Control::Initialize),
+                enabled.at(Control::InitializeMenu),
+                enabled.at(Control::AboutMenu),
                 inputsLocked,
-                store.text(Field::Text3),
-                locked.at(Field::Text2) == inputsLocked && locked.at(Field::Text8) == inputsLocked};
+                store.text(Field::RunFlag),
+                locked.at(Field::RestMass) == inputsLocked && locked.at(Field::ProperLength) == inputsLocked};
     }
 
     std::map<int, std::function<void()>> actions;

@@ -4,7 +4,8 @@
 // look at its controls as the window opens them: made and shown in
 // initTestCase, gone in cleanupTestCase.
 
-#include "window/Form1.h"
+#include "window/accessibility/AccessibleInterfaces.h"
+#include "window/form/Form1.h"
 
 #include <QLatin1String>
 #include <QtTest>
@@ -15,9 +16,11 @@ namespace tessivarne {
 
 class ShownForm {
 public:
-    // Makes the form, with the current locale's texts; it is not shown yet.
+    // Makes the form, with the current locale's texts and the program's
+    // accessible classes; it is not shown yet.
     Form1& make()
     {
+        installAccessibleInterfaces();
         m_form = std::make_unique<Form1>();
         return *m_form;
     }

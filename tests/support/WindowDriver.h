@@ -6,9 +6,10 @@
 
 #include "simulation/NumberText.h"
 #include "tests/support/ControlStateTable.h"
-#include "window/Controller.h"
-#include "window/DisplayLabel.h"
-#include "window/Form1.h"
+#include "window/accessibility/AccessibleInterfaces.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/Form1.h"
+#include "window/program/Controller.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -56,13 +57,15 @@ inline QList<DisplayLabel*> displaysOf(const Form1& form)
 
 // A window with its controller, as the program opens it.
 struct WindowDriver {
+    // The program's accessible classes, installed before the window is made.
+    [[maybe_unused]] bool accessible = (installAccessibleInterfaces(), true);
     Form1 form;
     HookedController controller{form};
 
     WindowDriver() { form.show(); }
 
     // The stationary clock: the number of ticks done.
-    double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
+    double clock() const { return ReadNumber(controller.store().text(Field::StationaryClock)).value; }
 
     // What the controls show now.
     ControlSettings settings() const
@@ -74,7 +77,7 @@ struct WindowDriver {
                 form.mnuInitialize->isEnabled(),
                 form.mnuAbout->isEnabled(),
                 locked,
-                controller.store().text(Field::Text3),
+                controller.store().text(Field::RunFlag),
                 form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
     }
 

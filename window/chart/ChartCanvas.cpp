@@ -2,11 +2,9 @@
 
 #include "simulation/Accelerate.h"
 #include "simulation/NumberText.h"
-#include "window/AccessibleFactory.h"
-#include "window/QtText.h"
-#include "window/chart/AxisTicks.h"
-#include "window/chart/ChartCanvasAccessible.h"
-#include "window/chart/Velocities.h"
+#include "window/chart/model/AxisTicks.h"
+#include "window/chart/model/Velocities.h"
+#include "window/form/QtText.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
@@ -74,7 +72,6 @@ ChartCanvas::ChartCanvas(const RunHistory& history, std::function<RunPoint()> la
     // A Tab stop, so that a screen reader comes to the plots' descriptions.
     setFocusPolicy(Qt::TabFocus);
     setMinimumSize(520, 380);
-    installAccessibleFactory<ChartCanvas, ChartCanvasAccessible>();
     m_font = font();
     m_font.setPixelSize(12);
     createPlots();

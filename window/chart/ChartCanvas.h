@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/chart/Plot.h"
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/FocusFrame.h"
+#include "window/form/FocusFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,7 +8,7 @@
 namespace tessivarne {
 
 // A ring around the control of a window that has the keyboard focus, drawn
-// over the window: a band of the focus frame's width (window/FocusFrame.h),
+// over the window: a band of the focus frame's width (window/form/FocusFrame.h),
 // a pixel apart from the control, in its colour for a dark ground, which
 // stands out from the window's black and from its dark controls. The same for every control, whatever its
 // style draws of its own focus; for a tab bar, around its current tab.

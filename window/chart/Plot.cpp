@@ -1,6 +1,6 @@
 #include "window/chart/Plot.h"
 
-#include "window/QtText.h"
+#include "window/form/QtText.h"
 
 #include <QPainter>
 

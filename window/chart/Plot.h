@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/chart/AxisTicks.h"
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/AxisTicks.h"
+#include "window/chart/model/RunHistory.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "window/chart/RunChart.h"
 
-#include "window/ScreenFrame.h"
+#include "platform/ScreenFrame.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunTableView.h"
 

@@ -2,7 +2,7 @@
 
 #include "simulation/ControlHost.h"
 #include "simulation/FieldStore.h"
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "window/chart/RunTableDelegate.h"
 
-#include "window/FocusFrame.h"
+#include "window/form/FocusFrame.h"
 
 #include <QPainter>
 

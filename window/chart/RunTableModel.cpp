@@ -2,8 +2,8 @@
 
 #include "simulation/NumberText.h"
 #include "simulation/RunTable.h"
-#include "window/QtText.h"
-#include "window/chart/Velocities.h"
+#include "window/chart/model/Velocities.h"
+#include "window/form/QtText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/chart/RunHistory.h"
+#include "window/chart/model/RunHistory.h"
 
 #include <QAbstractTableModel>
 

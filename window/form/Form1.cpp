@@ -1,0 +1,536 @@
+#include "window/form/Form1.h"
+
+#include "simulation/FieldStore.h"
+#include "window/form/Artwork.h"
+#include "window/form/CommandButton.h"
+#include "window/form/DisplayLabel.h"
+#include "window/form/FocusFrame.h"
+#include "window/form/Fonts.h"
+#include "window/form/QtText.h"
+#include "window/form/SpinButton.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegion>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <limits>
+
+namespace tessivarne {
+
+namespace {
+
+// Colours of the form.
+const QColor formBackground(0x00, 0x00, 0x00);
+const QColor captionText(0x00, 0xC0, 0x00);
+const QColor displayText(0xFF, 0xFF, 0xFF);
+const QColor displayBackground(0x00, 0x40, 0x00);
+const QColor lengthFrameCaption(0xFF, 0x80, 0x00);
+const QColor timeFrameCaption(0xC0, 0xC0, 0x00);
+
+// Font sizes were chosen in points at 96 dpi; these are the same sizes in
+// logical pixels.
+const int captionPixels = 13;    // 9.75 pt
+const int valuePixels = 15;      // 11.25 pt
+const int framePixels = 12;      // 9 pt
+const int timesSignPixels = 19;  // 14.25 pt
+const int buttonPixels = 11;
+
+// The digital face is condensed to fit the boxes the form was laid out
+// with (in percent of its natural width). Numbers get a pixel between
+// cells: DSEG draws the decimal point in the gap between two digits, and
+// without it the point is lost.
+const int captionWidth = 62;
+const int valueWidth = 70;
+const int factorWidth = 62;
+const int frameCaptionWidth = 72;
+const qreal valueLetterSpacing = 1;
+
+// The room a frame's title and a button's text leave at each side: the
+// title's offset and padding, the button's border and padding (see the
+// style sheets below).
+const int frameTitleInset = 8 + 3;
+const int buttonTextInset = 2 + 2;
+
+QFont valueFont(int widthPercent)
+{
+    QFont font = digitalFont(valuePixels, true, widthPercent);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, valueLetterSpacing);
+    return font;
+}
+
+// Every control that takes the keyboard shows it with a frame of
+// focusFrameWidth (window/form/FocusFrame.h). The fields' edge is 1 px with 1 px
+// of padding inside it, so the wider frame of the focus takes the padding's
+// place and the text stays where it is.
+QString fieldStyle(const char* colours, const QColor& focus)
+{
+    return QStringLiteral(
+               "QLineEdit { border: 1px solid; padding: 1px; %1 }"
+               "QLineEdit:focus { border: %2px solid %3; padding: 0px; }")
+        .arg(QLatin1String(colours))
+        .arg(focusFrameWidth)
+        .arg(focus.name());
+}
+
+const char inputColours[] =
+    "color: #FFFFFF; background-color: #800080;"
+    " border-color: #3C003C #C040C0 #C040C0 #3C003C;"
+    " selection-color: #800080; selection-background-color: #FFFFFF;";
+
+const char factorColours[] =
+    "color: #000000; background-color: #00FFFF;"
+    " border-color: #006060 #80FFFF #80FFFF #006060;"
+    " selection-color: #00FFFF; selection-background-color: #000000;";
+
+const char frameStyle[] =
+    "QGroupBox {"
+    " background: transparent;"
+    " border: 1px solid #5A5A5A;"
+    " margin-top: 6px;"
+    "}"
+    "QGroupBox::title {"
+    " subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 8px; padding: 0px 3px;"
+    " color: %1;"
+    "}";
+
+// The colours of a command button: its text (none: the default), face and
+// raised edge; its face while pressed; its text and edge while disabled; and
+// its focus frame, which stands out from the face.
+struct ButtonColours {
+    const char* text;
+    const char* face;
+    const char* edge;
+    const char* pressedFace;
+    const char* disabledText;
+    const char* disabledEdge;
+    QColor focus;
+};
+
+const ButtonColours accelerateColours = {.text = nullptr,
+                                         .face = "#FF8080",
+                                         .edge = "#FF9C9C",
+                                         .pressedFace = "#F07070",
+                                         .disabledText = "#A05050",
+                                         .disabledEdge = "#C06060",
+                                         .focus = focusOnLight};
+const ButtonColours initializeColours = {.text = "#FFFFFF",
+                                         .face = "#000000",
+                                         .edge = "#707070",
+                                         .pressedFace = "#202020",
+                                         .disabledText = "#5C5C5C",
+                                         .disabledEdge = "#383838",
+                                         .focus = focusOnDark};
+const ButtonColours stopColours = {.text = "#FFFFFF",
+                                   .face = "#0000C0",
+                                   .edge = "#3030E0",
+                                   .pressedFace = "#0000A0",
+                                   .disabledText = "#6868E0",
+                                   .disabledEdge = "#3030D8",
+                                   .focus = focusOnDark};
+
+// Raised buttons that sink while pressed. Disabled ones keep their face,
+// but go flat and their text fades. The focus frame takes the raised edge's
+// place.
+QString buttonStyle(const ButtonColours& c)
+{
+    const QString text = c.text ? QStringLiteral(" color: %1;").arg(QLatin1String(c.text)) : QString();
+    return QStringLiteral(
+               "QPushButton {%1 background-color: %2;"
+               " border: 2px outset %3; border-radius: 0px; padding: 0px 2px; outline: none; }"
+               "QPushButton:pressed { border-style: inset; background-color: %4; }"
+               "QPushButton:focus { border: %5px solid %6; }"
+               "QPushButton:disabled { color: %7; border: 1px solid %8; }")
+        .arg(text, QLatin1String(c.face), QLatin1String(c.edge), QLatin1String(c.pressedFace))
+        .arg(focusFrameWidth)
+        .arg(c.focus.name(), QLatin1String(c.disabledText), QLatin1String(c.disabledEdge));
+}
+
+// The field texts the window opens with, as the field store starts.
+QString initialText(Field field)
+{
+    return qtext(FieldStore::initialText(field));
+}
+
+void setColours(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QString Form1::decimalsToolTip()
+{
+    return tr("Increase/Decrease decimal places");
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                      | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
+{
+    // Every line edit of the program, this window's inputs and the file
+    // dialog's name field, is told to assistive tools by our own class.
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Tessivarne Brondimaxel!"));
+    setWindowIcon(tessivarne::windowIcon());
+
+    createMenus();
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setColours(client, captionText, formBackground);
+    client->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    setCentralWidget(client);
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(480, 0, 4320, 945));
+    Image1->setAlignment(Qt::AlignCenter);
+    updateBanner();
+
+    // Later siblings are drawn over earlier ones, and a few controls reach
+    // into the next frame: the frames are created top to bottom and draw no
+    // background of their own.
+    createInputFrame(client);
+    createMotionFrame(client);
+    createLengthFrame(client);
+    createTimeFrame(client);
+    createSpeedFrame(client);
+    createButtons(client);
+    leaveOutOverlaps({Frame1, Frame3, Frame5, Frame4, Frame2});
+
+    setUpAccessibility();
+    setUpTabOrder();
+
+    // The window is exactly as large as the menu bar and the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
+    Text1->setFocus();
+}
+
+void Form1::leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom)
+{
+    // A later sibling also lies over an earlier one for the mouse: where a
+    // frame overlaps the one above it (Frame2 the lowest 9 px of Frame4), it
+    // leaves that part out, so the controls above keep their clicks there.
+    for (qsizetype i = 1; i < framesTopToBottom.size(); ++i) {
+        QWidget* lower = framesTopToBottom.at(i);
+        const QRect overlap = lower->geometry() & framesTopToBottom.at(i - 1)->geometry();
+        if (!overlap.isEmpty())
+            lower->setMask(QRegion(lower->rect()).subtracted(overlap.translated(-lower->pos())));
+    }
+}
+
+void Form1::createMenus()
+{
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuInitialize = mnuFile->addAction(tr("&Initialize"));
+    mnuInitialize->setObjectName(QStringLiteral("mnuInitialize"));
+    mnuInitialize->setEnabled(false);
+    mnuExit = mnuFile->addAction(tr("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    // The desktop's key for quitting, from any of the program's windows;
+    // Ctrl+Q where the desktop has none.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        quit = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    mnuExit->setShortcuts(quit);
+    mnuExit->setShortcutContext(Qt::ApplicationShortcut);
+
+    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuChart = mnuView->addAction(tr("&Chart of the run"));
+    mnuChart->setObjectName(QStringLiteral("mnuChart"));
+
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = mnuHelp->addAction(tr("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void Form1::createInputFrame(QWidget* client)
+{
+    Frame1 = createFrame(client, "Frame1", twipsRect(120, 915, 5025, 1335));
+    Label1 = createCaption(Frame1, "Label1", tr("Force:"), twipsRect(480, 240, 615, 255));
+    Text1 = createInput(Frame1, "Text1", initialText(Field::Text1), twipsRect(1125, 200, 3350, 330));
+    Label15 = createUnit(Frame1, "Label15", tr("N"), twipsRect(4515, 240, 255, 255));
+    Label2 = createCaption(Frame1, "Label2", tr("Rest Mass:"), twipsRect(120, 600, 975, 255));
+    Text2 = createInput(Frame1, "Text2", initialText(Field::Text2), twipsRect(1125, 560, 3350, 330));
+    Label14 = createUnit(Frame1, "Label14", tr("Kg"), twipsRect(4515, 600, 255, 255));
+    Label22 = createCaption(Frame1, "Label22", tr("Length:"), twipsRect(360, 960, 735, 255));
+    Text8 = createInput(Frame1, "Text8", initialText(Field::Text8), twipsRect(1125, 910, 3350, 330));
+    Label23 = createUnit(Frame1, "Label23", tr("m"), twipsRect(4520, 960, 255, 255));
+}
+
+void Form1::createMotionFrame(QWidget* client)
+{
+    Frame3 = createFrame(client, "Frame3", twipsRect(120, 2250, 5025, 1320));
+    Label3 = createCaption(Frame3, "Label3", tr("Accelaration:"), twipsRect(120, 240, 1335, 255));
+    Label17 = createDisplay(Frame3, "Label17", initialText(Field::Label17), twipsRect(1440, 240, 2415, 255));
+    SpinButton2 = createSpin(Frame3, "SpinButton2", twipsRect(3870, 240, 180, 255), decimalsToolTip());
+    Label11 = createCaption(Frame3, "Label11", tr("Km/sec^2"), twipsRect(4080, 240, 855, 255));
+    Label4 = createCaption(Frame3, "Label4", tr("Velocity:"), twipsRect(480, 600, 855, 255));
+    Label18 = createDisplay(Frame3, "Label18", initialText(Field::Label18), twipsRect(1440, 600, 2415, 255));
+    Label7 = createCaption(Frame3, "Label7", tr("Km/sec"), twipsRect(4080, 600, 735, 255));
+    Label5 = createCaption(Frame3, "Label5", tr("Inertial Mass:"), twipsRect(120, 960, 1455, 255));
+    Label19 = createDisplay(Frame3, "Label19", initialText(Field::Label19), twipsRect(1440, 960, 2415, 255));
+    SpinButton3 = createSpin(Frame3, "SpinButton3", twipsRect(3840, 960, 180, 255), decimalsToolTip());
+    Label16 = createUnit(Frame3, "Label16", tr("Kg"), twipsRect(4080, 960, 375, 255));
+}
+
+void Form1::createLengthFrame(QWidget* client)
+{
+    Frame5 = createCaptionedFrame(client, "Frame5", tr("length measurement from a stationary system"),
+                                  lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
+    Label24 = createDisplay(Frame5, "Label24", initialText(Field::Label24), twipsRect(1440, 240, 2415, 255));
+    SpinButton4 = createSpin(Frame5, "SpinButton4", twipsRect(3840, 240, 180, 255), decimalsToolTip());
+    Label25 = createUnit(Frame5, "Label25", tr("m"), twipsRect(4050, 240, 855, 255));
+}
+
+void Form1::createTimeFrame(QWidget* client)
+{
+    Frame4 = createCaptionedFrame(client, "Frame4", tr("Elapsed Time"), timeFrameCaption,
+                                  twipsRect(120, 4320, 5025, 855));
+    Label8 = createCaption(Frame4, "Label8", tr("Stationary system:"), twipsRect(240, 225, 1935, 255));
+    Label20 = createDisplay(Frame4, "Label20", initialText(Field::Label20), twipsRect(2040, 195, 2295, 255));
+    Label12 = createCaption(Frame4, "Label12", tr("sec"), twipsRect(4560, 225, 375, 255));
+    Label10 = createCaption(Frame4, "Label10", tr("Accelarated system:"), twipsRect(120, 525, 2775, 255));
+    Label21 = createDisplay(Frame4, "Label21", initialText(Field::Label21), twipsRect(2040, 525, 2295, 255));
+    SpinButton5 = createSpin(Frame4, "SpinButton5", twipsRect(4350, 520, 180, 255), decimalsToolTip());
+    Label13 = createCaption(Frame4, "Label13", tr("sec"), twipsRect(4560, 525, 375, 255));
+}
+
+void Form1::createSpeedFrame(QWidget* client)
+{
+    Frame2 = createFrame(client, "Frame2", twipsRect(120, 5040, 5025, 585));
+    Label6 = createCaption(Frame2, "Label6", tr("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
+    SpinButton1 = createSpin(Frame2, "SpinButton1", twipsRect(2640, 195, 195, 345), QString());
+
+    Text6 = createInput(Frame2, "Text6", initialText(Field::Text6), twipsRect(2850, 200, 615, 330));
+    Text6->setStyleSheet(fieldStyle(factorColours, focusOnLight));
+    Text6->setFont(valueFont(factorWidth));
+    Text6->setReadOnly(true);
+    // The factor is read and set at its spin button, whose value it is:
+    // the field only shows it, and is no second stop of the Tab key.
+    Text6->setFocusPolicy(Qt::NoFocus);
+
+    Label9 = new QLabel(tr("X"), Frame2);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setGeometry(twipsRect(3510, 210, 135, 255));
+    // The sign is a little wider than its box; centred, its strokes fit.
+    Label9->setFont(fittedFont(digitalFont(timesSignPixels, true), Label9->text(), Label9->width(), true));
+    Label9->setAlignment(Qt::AlignCenter);
+    setColours(Label9, displayText, formBackground);
+}
+
+void Form1::createButtons(QWidget* client)
+{
+    CommandButton1 = createButton(client, "CommandButton1", tr("Axlarate to Warp#1 Zarnik !"),
+                                  buttonStyle(accelerateColours), twipsRect(240, 5760, 2655, 375));
+    CommandButton3 = createButton(client, "CommandButton3", tr("Initaliz"), buttonStyle(initializeColours),
+                                  twipsRect(3120, 5760, 855, 375));
+    CommandButton3->setEnabled(false);
+    CommandButton2 = createButton(client, "CommandButton2", tr("Stop !"), buttonStyle(stopColours),
+                                  twipsRect(4200, 5760, 735, 375));
+    CommandButton2->setEnabled(false);
+}
+
+void Form1::setUpAccessibility()
+{
+    Image1->setAccessibleName(tr("A starship among the stars"));
+
+    // Each input and read-out is named for what it holds, is labelled by
+    // the caption beside it, and says its unit in words, as a screen reader
+    // speaks them.
+    Text1->setAccessibleName(tr("Force"));
+    Text1->setAccessibleDescription(tr("Newtons"));
+    Label1->setBuddy(Text1);
+    Text2->setAccessibleName(tr("Rest mass"));
+    Text2->setAccessibleDescription(tr("Kilograms"));
+    Label2->setBuddy(Text2);
+    Text8->setAccessibleName(tr("Length"));
+    Text8->setAccessibleDescription(tr("Metres"));
+    Label22->setBuddy(Text8);
+    Text6->setAccessibleName(tr("Time fast-forward factor"));
+    Text6->setAccessibleDescription(tr("Simulated seconds per real second"));
+    Label6->setBuddy(Text6);
+
+    Label17->setAccessibleName(tr("Acceleration"));
+    Label17->setAccessibleDescription(tr("Kilometres per second squared"));
+    Label17->setCaption(Label3);
+    Label18->setAccessibleName(tr("Velocity"));
+    Label18->setAccessibleDescription(tr("Kilometres per second"));
+    Label18->setCaption(Label4);
+    Label19->setAccessibleName(tr("Inertial mass"));
+    Label19->setAccessibleDescription(tr("Kilograms"));
+    Label19->setCaption(Label5);
+    Label24->setAccessibleName(tr("Length seen from the stationary system"));
+    Label24->setAccessibleDescription(tr("Metres"));
+    Label24->setCaption(Frame5);
+    Label20->setAccessibleName(tr("Stationary system time"));
+    Label20->setAccessibleDescription(tr("Seconds"));
+    Label20->setCaption(Label8);
+    Label21->setAccessibleName(tr("Accelerated system time"));
+    Label21->setAccessibleDescription(tr("Seconds"));
+    Label21->setCaption(Label10);
+
+    // The buttons are named by their captions, so that speech input finds
+    // them by what it sees; what they do is their description.
+    CommandButton1->setAccessibleDescription(tr("Start or continue the run"));
+    CommandButton3->setAccessibleDescription(tr("Start afresh"));
+    CommandButton2->setAccessibleDescription(tr("Pause the run"));
+
+    SpinButton1->setAccessibleName(tr("Time fast-forward factor"));
+    SpinButton2->setAccessibleName(tr("Decimal places of acceleration and velocity"));
+    SpinButton3->setAccessibleName(tr("Decimal places of inertial mass"));
+    SpinButton4->setAccessibleName(tr("Decimal places of length"));
+    SpinButton5->setAccessibleName(tr("Decimal places of accelerated system time"));
+}
+
+void Form1::setUpTabOrder()
+{
+    // The inputs, then the commands, then the smaller controls.
+    const QList<QWidget*> order = {Text1,          Text2,          Text8,       CommandButton1,
+                                   CommandButton3, CommandButton2, SpinButton2, SpinButton3,
+                                   SpinButton4,    SpinButton5,    SpinButton1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QLabel* Form1::createCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(fittedFont(digitalFont(captionPixels, true, captionWidth), text, geometry.width()));
+    setColours(label, captionText, formBackground);
+    return label;
+}
+
+QLabel* Form1::createUnit(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(fittedFont(unitFont(captionPixels, true), text, geometry.width()));
+    setColours(label, captionText, formBackground);
+    return label;
+}
+
+QLineEdit* Form1::createInput(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    // Qt 6.4's line edit cuts a text longer than its maxLength, 32767 by
+    // default, without a word, whether typed, pasted or set: the window
+    // would run with another text than the user gave. Any length is taken
+    // whole, as the runner takes it; a key costs time linear in the length
+    // (30 ms at 100,000 characters, bench_displaylabel).
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setStyleSheet(fieldStyle(inputColours, focusOnDark));
+    edit->setFont(valueFont(valueWidth));
+    return edit;
+}
+
+DisplayLabel* Form1::createDisplay(QWidget* parent, const char* name, const QString& text,
+                                   const QRect& geometry)
+{
+    auto* display = new DisplayLabel(parent);
+    display->setObjectName(QLatin1String(name));
+    display->setGeometry(geometry);
+    display->setFont(valueFont(valueWidth));
+    setColours(display, displayText, displayBackground);
+    display->setText(text);
+    return display;
+}
+
+SpinButton* Form1::createSpin(QWidget* parent, const char* name, const QRect& geometry,
+                              const QString& toolTip)
+{
+    auto* spin = new SpinButton(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setGeometry(geometry);
+    spin->setToolTip(toolTip);
+    return spin;
+}
+
+QWidget* Form1::createFrame(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    // Black like the form, but drawn by the form, so where frames overlap
+    // nothing is painted over.
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, formBackground);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(false);
+    return frame;
+}
+
+QGroupBox* Form1::createCaptionedFrame(QWidget* parent, const char* name, const QString& caption,
+                                       const QColor& captionColor, const QRect& geometry)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    frame->setFont(fittedFont(digitalFont(framePixels, false, frameCaptionWidth), caption,
+                              geometry.width() - 2 * frameTitleInset));
+    frame->setStyleSheet(QString::fromLatin1(frameStyle).arg(captionColor.name()));
+    frame->setAutoFillBackground(false);
+    return frame;
+}
+
+QPushButton* Form1::createButton(QWidget* parent, const char* name, const QString& text,
+                                 const QString& styleSheet, const QRect& geometry)
+{
+    auto* button = new CommandButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setStyleSheet(styleSheet);
+    QFont font = unitFont(buttonPixels, true);
+    font.setStretch(QFont::SemiCondensed);
+    button->setFont(fittedFont(font, text, geometry.width() - 2 * buttonTextInset, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_screenWatched && windowHandle()) {
+        m_screenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::updateBanner);
+        updateBanner();
+    }
+}
+
+void Form1::updateBanner()
+{
+    Image1->setPixmap(bannerPixmap(devicePixelRatioF()));
+}
+
+}  // namespace tessivarne
