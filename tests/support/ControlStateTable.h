@@ -4,6 +4,7 @@
 // expect them: written out here once, apart from the code that makes them.
 
 #include "simulation/ControlHost.h"
+#include "simulation/Field.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,26 @@ struct ControlSettings {
 
 inline constexpr Control allControls[] = {Control::CommandButton1, Control::CommandButton2,
                                           Control::CommandButton3, Control::mnuInitialize, Control::mnuAbout};
+
+// What a host's controls show: each control's setting as `enabled(control)`
+// reads it, each input's as `locked(field)` does, and the run flag. The
+// fake host and the window are read alike through it.
+template <typename Enabled, typename Locked>
+ControlSettings settingsShown(const Enabled& enabled, const Locked& locked, std::string runFlag)
+{
+    const bool inputsLocked = locked(inputFields[0]);
+    bool inputsAlike = true;
+    for (Field f : inputFields)
+        inputsAlike = inputsAlike && locked(f) == inputsLocked;
+    return {enabled(Control::CommandButton1),
+            enabled(Control::CommandButton2),
+            enabled(Control::CommandButton3),
+            enabled(Control::mnuInitialize),
+            enabled(Control::mnuAbout),
+            inputsLocked,
+            std::move(runFlag),
+            inputsAlike};
+}
 
 //                 CB1    CB2    CB3    mnuInit mnuAbout locked flag
 inline ControlSettings settingsOf(ControlState state)

@@ -55,15 +55,8 @@ public:
     // What the controls show now, with the store's run flag.
     ControlSettings settings(const FieldStore& store) const
     {
-        const bool inputsLocked = locked.at(Field::Text1);
-        return {enabled.at(Control::CommandButton1),
-                enabled.at(Control::CommandButton2),
-                enabled.at(Control::CommandButton3),
-                enabled.at(Control::mnuInitialize),
-                enabled.at(Control::mnuAbout),
-                inputsLocked,
-                store.text(Field::Text3),
-                locked.at(Field::Text2) == inputsLocked && locked.at(Field::Text8) == inputsLocked};
+        return settingsShown([this](Control c) { return enabled.at(c); },
+                             [this](Field f) { return locked.at(f); }, store.text(Field::Text3));
     }
 
     std::map<int, std::function<void()>> actions;
