@@ -4,7 +4,8 @@
 
 namespace tessivarne {
 
-ChartWindowAccessible::ChartWindowAccessible(ChartWindow* window) : QAccessibleWidget(window, QAccessible::Window)
+ChartWindowAccessible::ChartWindowAccessible(ChartWindow* window)
+    : QAccessibleWidget(window, QAccessible::Window)
 { }
 
 }  // namespace tessivarne

@@ -7,7 +7,8 @@
 
 namespace tessivarne {
 
-SpinButtonAccessible::SpinButtonAccessible(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox)
+SpinButtonAccessible::SpinButtonAccessible(SpinButton* button)
+    : QAccessibleWidget(button, QAccessible::SpinBox)
 { }
 
 SpinButton* SpinButtonAccessible::button() const
