@@ -49,13 +49,13 @@ FieldStore nearTheLimit()
             text.replace(dot, 1, NumberLocale::current().decimalSeparator);
         s.setText(f, text);
     };
-    set(Field::Text15, "299990.1234567890123456789012");
-    set(Field::Text10, "299990.1234567890123456789012");
-    set(Field::Text9, "8.16512345678901E-06");
-    set(Field::Text11, "24494.8974278318");
-    set(Field::Text12, "0.000130639320");
-    set(Field::Text13, "7833521.60418276");
-    set(Field::Label20, "9424000");
+    set(Field::VelocitySum, "299990.1234567890123456789012");
+    set(Field::Velocity, "299990.1234567890123456789012");
+    set(Field::Acceleration, "8.16512345678901E-06");
+    set(Field::InertialMass, "24494.8974278318");
+    set(Field::Length, "0.000130639320");
+    set(Field::TimeOnBoard, "7833521.60418276");
+    set(Field::StationaryClock, "9424000");
     return s;
 }
 

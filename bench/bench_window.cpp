@@ -362,12 +362,12 @@ struct Bench {
 
     void setFactor(int k)
     {
-        controller.store().setText(Field::Text6, std::to_string(k));
+        controller.store().setText(Field::TimeFactor, std::to_string(k));
         controller.refresh();
     }
 
     // The stationary clock, in seconds.
-    double stationaryClock() const { return storedNumber(controller.store(), Field::Label20); }
+    double stationaryClock() const { return storedNumber(controller.store(), Field::StationaryClock); }
 
     // Runs at factor k for the given time; a run that reaches the speed
     // limit starts afresh. Prints the figures.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -144,73 +145,47 @@ EndReason tick(FieldStore& s, TickTexts& t)
     return EndReason::None;
 }
 
-std::string fieldTitle(Field f)
+// Two significant digits of a bound, as a message quotes it.
+std::string boundText(double bound, const NumberLocale& locale)
 {
-    switch (f) {
-    case Field::Force:
-        return "Force";
-    case Field::RestMass:
-        return "Rest mass";
-    case Field::ProperLength:
-        return "Length";
-    default:
-        return std::string(fieldName(f));
-    }
-}
-
-// Valid entries for the message, written in the current locale.
-std::string fieldExamples(Field f)
-{
-    switch (f) {
-    case Field::Force:
-        return WriteInteger(200) + " or " + WriteNumber(-12.5);
-    case Field::RestMass:
-        return WriteInteger(4) + " or " + WriteNumber(0.25);
-    default:
-        return WriteNumber(0.8) + " or " + WriteInteger(12);
-    }
+    std::string text;
+    formatSignificant(bound, 2, locale, text);
+    return text;
 }
 
 }  // namespace
 
-std::string describe(const InputProblem& problem)
+InputExamples inputExamples(Field input)
 {
-    const std::string title = fieldTitle(problem.field);
-    const std::string examples = "such as " + fieldExamples(problem.field);
-    switch (problem.kind) {
-    case InputProblem::Kind::NotANumber:
-        return title + " must be a number, " + examples + ".";
-    case InputProblem::Kind::TooLarge:
-        return title + " is too large to compute with. Type a number " + examples + ".";
-    case InputProblem::Kind::NotPositive:
-        return title + " must be greater than 0, " + examples + ".";
-    case InputProblem::Kind::TooSmall:
-        return title + " is too small to compute with. Type a number " + examples + ".";
-    case InputProblem::Kind::AccelerationTooLarge:
-        return title + " is too large for this rest mass: the acceleration cannot be computed. "
-               "Type a smaller force, " + examples + ".";
+    switch (input) {
+    case Field::Force:
+        return {200, -12.5};
+    case Field::RestMass:
+        return {4, 0.25};
+    default:
+        return {0.8, 12};
     }
-    return title + " cannot be used.";
 }
 
-std::optional<EndInWords> describeEnd(EndReason reason, const FieldStore& store)
+std::optional<EndFigures> endFigures(EndReason reason, const FieldStore& store)
 {
     // The stationary clock holds the last completed tick.
-    const std::string tick =
-        WriteInteger(static_cast<long long>(storedNumber(store, Field::StationaryClock)) + 1);
+    const long long tick = static_cast<long long>(storedNumber(store, Field::StationaryClock)) + 1;
     switch (reason) {
     case EndReason::None:
     case EndReason::SpeedLimit:
         break;
     case EndReason::MassTooLarge:
-        return EndInWords{tick, true, "the inertial mass no longer fits a double (above 1.8E+308 kg)"};
+        // Written with a point in every locale, as the messages have always
+        // quoted it; the sum's bound follows the user's locale.
+        return EndFigures{tick, true, boundText(std::numeric_limits<double>::max(), NumberLocale())};
     case EndReason::SumTooLarge:
         // Far past the speed limit: the sum jumped beyond it in this tick.
-        return EndInWords{tick, false,
-                          "the velocity sum no longer fits the exact decimal type (its magnitude would pass "
-                              + WriteNumber(7.9e28) + " km/s)"};
+        // Its magnitude would pass the largest coefficient, 2^96 - 1 (see
+        // numbers/Decimal.h), whose two digits 2^96 gives as well.
+        return EndFigures{tick, false, boundText(0x1p96, NumberLocale::current())};
     case EndReason::NotComputable:
-        return EndInWords{tick, true, "a value could not be computed"};
+        return EndFigures{tick, true, {}};
     }
     return std::nullopt;
 }

@@ -8,14 +8,28 @@ namespace tessivarne {
 enum class Field : std::uint8_t;
 class FieldStore;
 
-// The controls whose enabled setting the commands switch.
+// The controls whose enabled setting the commands switch. Each has two
+// names, as the fields have: the control's (CommandButton1, mnuAbout),
+// which the window's object names and its layout tests use, and what it
+// does (Accelerate, AboutMenu), which the commands and the tests of what
+// the controls do use.
 enum class Control {
     CommandButton1,
     CommandButton2,
     CommandButton3,
     mnuInitialize,
     mnuAbout,
+
+    Accelerate = CommandButton1,     // "Axlarate to Warp#1 Zarnik !": starts or continues a run
+    Stop = CommandButton2,           // "Stop !": pauses the run
+    Initialize = CommandButton3,     // "Initaliz": starts afresh
+    InitializeMenu = mnuInitialize,  // File > Initialize: the same
+    AboutMenu = mnuAbout,            // Help > About: types the credits
 };
+
+// What a control does, as its meaning name reads ("Accelerate",
+// "AboutMenu").
+std::string_view meaningName(Control control);
 
 // The control states of the window (see ControlStates.h for their settings).
 enum class ControlState {

@@ -16,11 +16,11 @@ void lockInputs(ControlHost& host, bool locked)
 
 void showIdle(ControlHost& host)
 {
-    host.setEnabled(Control::CommandButton1, true);
-    host.setEnabled(Control::mnuAbout, true);
-    host.setEnabled(Control::CommandButton2, false);
-    host.setEnabled(Control::CommandButton3, false);
-    host.setEnabled(Control::mnuInitialize, false);
+    host.setEnabled(Control::Accelerate, true);
+    host.setEnabled(Control::AboutMenu, true);
+    host.setEnabled(Control::Stop, false);
+    host.setEnabled(Control::Initialize, false);
+    host.setEnabled(Control::InitializeMenu, false);
     lockInputs(host, false);
     host.stateShown(ControlState::Idle);
 }
@@ -28,48 +28,48 @@ void showIdle(ControlHost& host)
 void showRunning(ControlHost& host)
 {
     lockInputs(host, true);
-    host.setEnabled(Control::CommandButton1, false);
-    host.setEnabled(Control::mnuAbout, false);
-    host.setEnabled(Control::CommandButton3, false);
-    host.setEnabled(Control::mnuInitialize, false);
-    host.setEnabled(Control::CommandButton2, true);
+    host.setEnabled(Control::Accelerate, false);
+    host.setEnabled(Control::AboutMenu, false);
+    host.setEnabled(Control::Initialize, false);
+    host.setEnabled(Control::InitializeMenu, false);
+    host.setEnabled(Control::Stop, true);
     host.stateShown(ControlState::Running);
 }
 
 void showStopping(ControlHost& host)
 {
-    host.setEnabled(Control::CommandButton2, false);
+    host.setEnabled(Control::Stop, false);
 }
 
 void showPaused(ControlHost& host)
 {
-    host.setEnabled(Control::CommandButton1, true);
-    host.setEnabled(Control::CommandButton2, false);
-    host.setEnabled(Control::CommandButton3, true);
-    host.setEnabled(Control::mnuInitialize, true);
+    host.setEnabled(Control::Accelerate, true);
+    host.setEnabled(Control::Stop, false);
+    host.setEnabled(Control::Initialize, true);
+    host.setEnabled(Control::InitializeMenu, true);
     host.stateShown(ControlState::Paused);
 }
 
 void showEnded(ControlHost& host)
 {
-    host.setEnabled(Control::CommandButton3, true);
-    host.setEnabled(Control::mnuInitialize, true);
-    host.setEnabled(Control::CommandButton2, false);
+    host.setEnabled(Control::Initialize, true);
+    host.setEnabled(Control::InitializeMenu, true);
+    host.setEnabled(Control::Stop, false);
     host.stateShown(ControlState::Ended);
 }
 
 void showCreditsRunning(ControlHost& host)
 {
     lockInputs(host, true);
-    host.setEnabled(Control::CommandButton1, false);
-    host.setEnabled(Control::mnuAbout, false);
+    host.setEnabled(Control::Accelerate, false);
+    host.setEnabled(Control::AboutMenu, false);
     host.stateShown(ControlState::CreditsRunning);
 }
 
 void showCreditsShown(ControlHost& host)
 {
-    host.setEnabled(Control::CommandButton3, true);
-    host.setEnabled(Control::mnuInitialize, true);
+    host.setEnabled(Control::Initialize, true);
+    host.setEnabled(Control::InitializeMenu, true);
     host.stateShown(ControlState::CreditsShown);
 }
 

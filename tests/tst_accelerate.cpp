@@ -36,7 +36,7 @@ std::array<std::string, fieldCount> snapshot(const FieldStore& s)
 // Stop as the user gives it during a tick: only the run flag matters here.
 void stop(FieldStore& s)
 {
-    s.setText(Field::Text3, "1");
+    s.setText(Field::RunFlag, "1");
 }
 
 // A host that notes the run flag the store holds whenever it is told of a
@@ -46,7 +46,7 @@ struct FlagWatch : FakeHost {
     void stateShown(ControlState state) override
     {
         FakeHost::stateShown(state);
-        flags.push_back(store.text(Field::Text3));
+        flags.push_back(store.text(Field::RunFlag));
     }
     const FieldStore& store;
     std::vector<std::string> flags;
@@ -115,6 +115,8 @@ private slots:
     void accelerationBeyondTheDecimalTypeEndsTheRun_data();
     void accelerationBeyondTheDecimalTypeEndsTheRun();
     void massBeyondADoubleEndsTheRun();
+    void endFiguresOfEachReason_data();
+    void endFiguresOfEachReason();
     void hostFindsTheRunFlagOfEachState();
     void maskChangedDuringRunIsUsedBySameTick();
     void pauseFollowsTimeFactor_data();
@@ -122,7 +124,6 @@ private slots:
     void quitStopsAtOnce();
     void invalidInputsAreRefused_data();
     void invalidInputsAreRefused();
-    void messagesNameTheFieldAndShowTheLocale();
 };
 
 void TestAccelerate::firstTwoTicks_data()
@@ -143,7 +144,7 @@ void TestAccelerate::firstTwoTicks()
     const QString twelve = QString(12, '0');
 
     FieldStore s;
-    QCOMPARE(text(s, Field::Text8), "0" + sep + "8");
+    QCOMPARE(text(s, Field::ProperLength), "0" + sep + "8");
     FakeHost host;
     std::string afterFirst[fieldCount];
     host.actions[2] = [&] {
@@ -156,65 +157,66 @@ void TestAccelerate::firstTwoTicks()
     QCOMPARE(host.calls, 2);
 
     auto first = [&](Field f) { return QString::fromStdString(afterFirst[index(f)]); };
-    QCOMPARE(first(Field::Text9), "0" + sep + "05");
-    QCOMPARE(first(Field::Text15), "0" + sep + "05");
-    QCOMPARE(first(Field::Text10), "0" + sep + "05");
-    QCOMPARE(first(Field::Label17), "0" + sep + "05" + QString(10, '0'));
-    QCOMPARE(first(Field::Label18), "0" + sep + "05" + QString(10, '0'));
-    QCOMPARE(first(Field::Label19), "4" + sep + twelve);
-    QCOMPARE(first(Field::Label24), "0" + sep + "8" + QString(11, '0'));
-    QCOMPARE(first(Field::Label21), "1" + sep + twelve);
-    QCOMPARE(first(Field::Label20), "1");
+    QCOMPARE(first(Field::Acceleration), "0" + sep + "05");
+    QCOMPARE(first(Field::VelocitySum), "0" + sep + "05");
+    QCOMPARE(first(Field::Velocity), "0" + sep + "05");
+    QCOMPARE(first(Field::AccelerationDisplay), "0" + sep + "05" + QString(10, '0'));
+    QCOMPARE(first(Field::VelocityDisplay), "0" + sep + "05" + QString(10, '0'));
+    QCOMPARE(first(Field::MassDisplay), "4" + sep + twelve);
+    QCOMPARE(first(Field::LengthDisplay), "0" + sep + "8" + QString(11, '0'));
+    QCOMPARE(first(Field::TimeOnBoardDisplay), "1" + sep + twelve);
+    QCOMPARE(first(Field::StationaryClock), "1");
     // The inertial mass is a little above 4, rounded to 15 significant digits.
-    const double m1 = ReadNumber(afterFirst[index(Field::Text11)]).value;
+    const double m1 = ReadNumber(afterFirst[index(Field::InertialMass)]).value;
     QVERIFY(m1 > 4.0);
     QVERIFY(m1 < 4.0 + 1e-9);
-    QCOMPARE(significantDigits(afterFirst[index(Field::Text11)]), 15);
+    QCOMPARE(significantDigits(afterFirst[index(Field::InertialMass)]), 15);
 
     // The second tick divides by that stored, rounded mass.
-    const std::string a2 = s.text(Field::Text9);
+    const std::string a2 = s.text(Field::Acceleration);
     QCOMPARE(a2, WriteNumber(200 / m1 * 0.001));
-    QVERIFY(storedNumber(s, Field::Text9) < 0.05);
-    QCOMPARE(s.text(Field::Text15), *AddDecimal(afterFirst[index(Field::Text15)], a2));
-    QVERIFY(storedNumber(s, Field::Text15) < 0.1);
-    QCOMPARE(s.text(Field::Text10), s.text(Field::Text15));
-    QCOMPARE(text(s, Field::Label20), "2");
-    QCOMPARE(text(s, Field::Text3), "1");
+    QVERIFY(storedNumber(s, Field::Acceleration) < 0.05);
+    QCOMPARE(s.text(Field::VelocitySum), *AddDecimal(afterFirst[index(Field::VelocitySum)], a2));
+    QVERIFY(storedNumber(s, Field::VelocitySum) < 0.1);
+    QCOMPARE(s.text(Field::Velocity), s.text(Field::VelocitySum));
+    QCOMPARE(text(s, Field::StationaryClock), "2");
+    QCOMPARE(text(s, Field::RunFlag), "1");
 }
 
 void TestAccelerate::forceZeroKeepsRestValues()
 {
     FieldStore s;
-    s.setText(Field::Text1, "0");
+    s.setText(Field::Force, "0");
     FakeHost host;
     host.actions[5] = [&] { stop(s); };
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
-    QCOMPARE(text(s, Field::Text15), "0");
-    QCOMPARE(text(s, Field::Text10), "0");
-    QCOMPARE(text(s, Field::Text11), "4");
-    QCOMPARE(text(s, Field::Text12), "0,8");
-    QCOMPARE(text(s, Field::Label20), "5");
-    QCOMPARE(text(s, Field::Text13), "5");
-    QCOMPARE(text(s, Field::Label18), "0," + QString(12, '0'));
+    QCOMPARE(text(s, Field::VelocitySum), "0");
+    QCOMPARE(text(s, Field::Velocity), "0");
+    QCOMPARE(text(s, Field::InertialMass), "4");
+    QCOMPARE(text(s, Field::Length), "0,8");
+    QCOMPARE(text(s, Field::StationaryClock), "5");
+    QCOMPARE(text(s, Field::TimeOnBoard), "5");
+    QCOMPARE(text(s, Field::VelocityDisplay), "0," + QString(12, '0'));
 }
 
 void TestAccelerate::firstAccelerationAtLimitEndsInFirstTick()
 {
     FieldStore s;
-    s.setText(Field::Text1, "1200000000");  // 1.2e9 N / 4 kg * 0.001 = 300000 km/s^2
+    s.setText(Field::Force, "1200000000");  // 1.2e9 N / 4 kg * 0.001 = 300000 km/s^2
     const auto before = snapshot(s);
     FakeHost host;
     const RunResult result = Accelerate(s, host);
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, EndReason::SpeedLimit);
     QCOMPARE(host.calls, 1);
-    QCOMPARE(text(s, Field::Text9), "300000");
-    QCOMPARE(text(s, Field::Label17), "300000," + QString(12, '0'));
-    QCOMPARE(text(s, Field::Text15), "300000");
-    QCOMPARE(text(s, Field::Text3), "1");
+    QCOMPARE(text(s, Field::Acceleration), "300000");
+    QCOMPARE(text(s, Field::AccelerationDisplay), "300000," + QString(12, '0'));
+    QCOMPARE(text(s, Field::VelocitySum), "300000");
+    QCOMPARE(text(s, Field::RunFlag), "1");
     // Every other display keeps its previous text.
-    for (Field f : {Field::Label18, Field::Label19, Field::Label20, Field::Label21, Field::Label24,
-                    Field::Text10, Field::Text11, Field::Text12, Field::Text13})
+    for (Field f :
+         {Field::VelocityDisplay, Field::MassDisplay, Field::StationaryClock, Field::TimeOnBoardDisplay,
+          Field::LengthDisplay, Field::Velocity, Field::InertialMass, Field::Length, Field::TimeOnBoard})
         QCOMPARE(s.text(f), before[index(f)]);
     // Ended: only Initialize is left.
     QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
@@ -251,11 +253,11 @@ void TestAccelerate::hostHearsEachTickAndTheEnd()
     QFETCH(bool, accelerationWritten);
     QFETCH(bool, sumWritten);
     FieldStore s;
-    s.setText(Field::Text1, force.toStdString());
+    s.setText(Field::Force, force.toStdString());
     const auto start = snapshot(s);
     TickWatch host(s);
     if (spoiledAt > 0)
-        host.actions[spoiledAt] = [&s] { s.setText(Field::Text11, "x"); };
+        host.actions[spoiledAt] = [&s] { s.setText(Field::InertialMass, "x"); };
     const RunResult result = Accelerate(s, host);
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, reason);
@@ -263,23 +265,24 @@ void TestAccelerate::hostHearsEachTickAndTheEnd()
     QCOMPARE(int(host.completed.size()), completed);
     for (int i = 0; i < completed; ++i) {
         const auto& tick = host.completed[std::size_t(i)];
-        QCOMPARE(tick[index(Field::Label20)], std::to_string(i + 1));
-        QCOMPARE(tick[index(Field::Text10)], tick[index(Field::Text15)]);
+        QCOMPARE(tick[index(Field::StationaryClock)], std::to_string(i + 1));
+        QCOMPARE(tick[index(Field::Velocity)], tick[index(Field::VelocitySum)]);
     }
     QCOMPARE(host.endings, 1);
     QCOMPARE(host.reason, reason);
     const auto& last = completed > 0 ? host.completed.back() : start;
-    for (Field f : {Field::Label20, Field::Text9, Field::Label17, Field::Text15, Field::Text10})
+    for (Field f : {Field::StationaryClock, Field::Acceleration, Field::AccelerationDisplay,
+                    Field::VelocitySum, Field::Velocity})
         QCOMPARE(host.atEnding[index(f)], last[index(f)]);
 
     // The store has the ending tick's texts, and the tick wrote nothing else.
-    QCOMPARE(s.text(Field::Text9), host.ending[0]);
-    QCOMPARE(s.text(Field::Label17), host.ending[1]);
-    QCOMPARE(s.text(Field::Text15), host.ending[2]);
-    QCOMPARE(host.ending[0] != last[index(Field::Text9)], accelerationWritten);
-    QCOMPARE(host.ending[2] != last[index(Field::Text15)], sumWritten);
-    for (Field f : {Field::Label20, Field::Text10, Field::Label18, Field::Text12, Field::Label24,
-                    Field::Text13, Field::Label21})
+    QCOMPARE(s.text(Field::Acceleration), host.ending[0]);
+    QCOMPARE(s.text(Field::AccelerationDisplay), host.ending[1]);
+    QCOMPARE(s.text(Field::VelocitySum), host.ending[2]);
+    QCOMPARE(host.ending[0] != last[index(Field::Acceleration)], accelerationWritten);
+    QCOMPARE(host.ending[2] != last[index(Field::VelocitySum)], sumWritten);
+    for (Field f : {Field::StationaryClock, Field::Velocity, Field::VelocityDisplay, Field::Length,
+                    Field::LengthDisplay, Field::TimeOnBoard, Field::TimeOnBoardDisplay})
         QCOMPARE(s.text(f), last[index(f)]);
 }
 
@@ -288,7 +291,7 @@ void TestAccelerate::stopLetsTheTickComplete()
     FieldStore s;
     FakeHost host;
     host.actions[3] = [&] {
-        QCOMPARE(text(s, Field::Label20), "2");
+        QCOMPARE(text(s, Field::StationaryClock), "2");
         // During the run the controls are those of Running.
         QCOMPARE(host.settings(s), settingsOf(ControlState::Running));
         stop(s);
@@ -297,12 +300,16 @@ void TestAccelerate::stopLetsTheTickComplete()
     QCOMPARE(host.calls, 3);
     QCOMPARE(host.pauses.size(), std::size_t(3));
     // The tick in which Stop was handled still wrote every display.
-    QCOMPARE(text(s, Field::Label20), "3");
-    QCOMPARE(*FormatDisplay(s.text(Field::Text13), s.text(Field::Text7)), s.text(Field::Label21));
-    QCOMPARE(*FormatDisplay(s.text(Field::Text10), s.text(Field::Text4)), s.text(Field::Label18));
-    QCOMPARE(*FormatDisplay(s.text(Field::Text11), s.text(Field::Text5)), s.text(Field::Label19));
-    QCOMPARE(*FormatDisplay(s.text(Field::Text12), s.text(Field::Text14)), s.text(Field::Label24));
-    QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
+    QCOMPARE(text(s, Field::StationaryClock), "3");
+    QCOMPARE(*FormatDisplay(s.text(Field::TimeOnBoard), s.text(Field::TimeOnBoardMask)),
+             s.text(Field::TimeOnBoardDisplay));
+    QCOMPARE(*FormatDisplay(s.text(Field::Velocity), s.text(Field::AccelerationAndVelocityMask)),
+             s.text(Field::VelocityDisplay));
+    QCOMPARE(*FormatDisplay(s.text(Field::InertialMass), s.text(Field::MassMask)),
+             s.text(Field::MassDisplay));
+    QCOMPARE(*FormatDisplay(s.text(Field::Length), s.text(Field::LengthMask)), s.text(Field::LengthDisplay));
+    QCOMPARE(*FormatDisplay(s.text(Field::Acceleration), s.text(Field::AccelerationAndVelocityMask)),
+             s.text(Field::AccelerationDisplay));
     // Then, and only then, those of Paused.
     QCOMPARE(host.settings(s), settingsOf(ControlState::Paused));
     QCOMPARE(host.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
@@ -314,24 +321,24 @@ void TestAccelerate::resumeContinuesTheRun()
     FakeHost first;
     first.actions[3] = [&] { stop(s); };
     QCOMPARE(Accelerate(s, first).outcome, RunOutcome::Paused);
-    const double mass = storedNumber(s, Field::Text11);
-    const double tau = storedNumber(s, Field::Text13);
-    const std::string sum = s.text(Field::Text15);
+    const double mass = storedNumber(s, Field::InertialMass);
+    const double tau = storedNumber(s, Field::TimeOnBoard);
+    const std::string sum = s.text(Field::VelocitySum);
 
     FakeHost second;
     std::string resumedA;
     second.actions[2] = [&] {
-        resumedA = s.text(Field::Text9);
+        resumedA = s.text(Field::Acceleration);
         stop(s);
     };
     QCOMPARE(Accelerate(s, second).outcome, RunOutcome::Paused);
-    QCOMPARE(text(s, Field::Text3), "1");
+    QCOMPARE(text(s, Field::RunFlag), "1");
     // The stationary clock goes on from 3, not from 1, and so does tau.
-    QCOMPARE(text(s, Field::Label20), "5");
-    QVERIFY(storedNumber(s, Field::Text13) > tau + 1.99);
+    QCOMPARE(text(s, Field::StationaryClock), "5");
+    QVERIFY(storedNumber(s, Field::TimeOnBoard) > tau + 1.99);
     // The first resumed tick divides by the stored inertial mass.
     QCOMPARE(resumedA, WriteNumber(200 / mass * 0.001));
-    QVERIFY(storedNumber(s, Field::Text15) > ReadNumber(sum).value);
+    QVERIFY(storedNumber(s, Field::VelocitySum) > ReadNumber(sum).value);
 }
 
 void TestAccelerate::endStateAtTheLimit_data()
@@ -347,24 +354,27 @@ void TestAccelerate::endStateAtTheLimit()
     QFETCH(QString, force);
     QFETCH(int, direction);
     FieldStore s;
-    s.setText(Field::Text1, force.toStdString());
+    s.setText(Field::Force, force.toStdString());
     FakeHost host;
     const RunResult result = Accelerate(s, host);
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, EndReason::SpeedLimit);
     QVERIFY(host.calls > 3);
-    QCOMPARE(text(s, Field::Text3), "1");
+    QCOMPARE(text(s, Field::RunFlag), "1");
 
-    // Text15 holds the velocity at or beyond the limit, Text10 the last one
-    // below it, and the velocity display still shows that.
-    QVERIFY(direction * storedNumber(s, Field::Text15) >= speedLimit);
-    QVERIFY(direction * storedNumber(s, Field::Text10) < speedLimit);
-    QVERIFY(direction * storedNumber(s, Field::Text10) > 0);
-    QCOMPARE(*FormatDisplay(s.text(Field::Text10), s.text(Field::Text4)), s.text(Field::Label18));
+    // The velocity sum holds the velocity at or beyond the limit, the
+    // velocity the last one below it, and the velocity display still shows
+    // that.
+    QVERIFY(direction * storedNumber(s, Field::VelocitySum) >= speedLimit);
+    QVERIFY(direction * storedNumber(s, Field::Velocity) < speedLimit);
+    QVERIFY(direction * storedNumber(s, Field::Velocity) > 0);
+    QCOMPARE(*FormatDisplay(s.text(Field::Velocity), s.text(Field::AccelerationAndVelocityMask)),
+             s.text(Field::VelocityDisplay));
     // The acceleration display shows the tick that reached the limit.
-    QCOMPARE(*FormatDisplay(s.text(Field::Text9), s.text(Field::Text4)), s.text(Field::Label17));
-    QCOMPARE(*AddDecimal(s.text(Field::Text10), s.text(Field::Text9)), s.text(Field::Text15));
-    QCOMPARE(text(s, Field::Label20), QString::number(host.calls - 1));
+    QCOMPARE(*FormatDisplay(s.text(Field::Acceleration), s.text(Field::AccelerationAndVelocityMask)),
+             s.text(Field::AccelerationDisplay));
+    QCOMPARE(*AddDecimal(s.text(Field::Velocity), s.text(Field::Acceleration)), s.text(Field::VelocitySum));
+    QCOMPARE(text(s, Field::StationaryClock), QString::number(host.calls - 1));
     QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
 }
 
@@ -401,33 +411,33 @@ void TestAccelerate::accelerationBeyondTheDecimalTypeEndsTheRun()
     QFETCH(QString, acceleration);
     QFETCH(QString, shown);
     FieldStore s;
-    s.setText(Field::Text1, force.toStdString());
-    s.setText(Field::Text2, "1");
-    s.setText(Field::Text15, sum.toStdString());
-    s.setText(Field::Text10, sum.toStdString());
+    s.setText(Field::Force, force.toStdString());
+    s.setText(Field::RestMass, "1");
+    s.setText(Field::VelocitySum, sum.toStdString());
+    s.setText(Field::Velocity, sum.toStdString());
     FakeHost host;
     const RunResult result = Accelerate(s, host);
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, EndReason::SumTooLarge);
     QCOMPARE(host.calls, 1);
-    QCOMPARE(text(s, Field::Text9), acceleration);
-    QCOMPARE(text(s, Field::Label17), shown);
+    QCOMPARE(text(s, Field::Acceleration), acceleration);
+    QCOMPARE(text(s, Field::AccelerationDisplay), shown);
     // The accumulator keeps the last sum that fitted: no made-up sum.
-    QCOMPARE(text(s, Field::Text15), sum);
-    QCOMPARE(text(s, Field::Text10), sum);
-    QCOMPARE(text(s, Field::Label20), "0");
+    QCOMPARE(text(s, Field::VelocitySum), sum);
+    QCOMPARE(text(s, Field::Velocity), sum);
+    QCOMPARE(text(s, Field::StationaryClock), "0");
     QCOMPARE(host.settings(s), settingsOf(ControlState::Ended));
     for (int i = 0; i < fieldCount; ++i) {
         const QString t = text(s, static_cast<Field>(i)).toLower();
         QVERIFY2(!t.contains("inf") && !t.contains("nan"), qPrintable(t));
     }
-    const std::optional<EndInWords> end = describeEnd(result.reason, s);
+    // Its figures: the first tick, beyond the limit, and the decimal type's
+    // bound in the locale.
+    const std::optional<EndFigures> end = endFigures(result.reason, s);
     QVERIFY(end);
-    QCOMPARE(end->tick, "1");
+    QCOMPARE(end->tick, 1);
     QVERIFY(!end->belowLimit);
-    QCOMPARE(
-        QString::fromStdString(end->cause),
-        "the velocity sum no longer fits the exact decimal type (its magnitude would pass 7,9E+28 km/s)");
+    QCOMPARE(end->bound, "7,9E+28");
 }
 
 void TestAccelerate::massBeyondADoubleEndsTheRun()
@@ -435,20 +445,63 @@ void TestAccelerate::massBeyondADoubleEndsTheRun()
     // A rest mass of 1e308 kg at 299999.99 km/s: the factor is about 2.6e-4,
     // and the inertial mass m0 / g no double holds, below the speed limit.
     FieldStore s;
-    s.setText(Field::Text2, "1e308");
-    s.setText(Field::Text15, "299999,99");
-    s.setText(Field::Text10, "299999,99");
+    s.setText(Field::RestMass, "1e308");
+    s.setText(Field::VelocitySum, "299999,99");
+    s.setText(Field::Velocity, "299999,99");
     FakeHost host;
     const RunResult result = Accelerate(s, host);
     QCOMPARE(result.outcome, RunOutcome::Ended);
     QCOMPARE(result.reason, EndReason::MassTooLarge);
     QCOMPARE(host.calls, 1);
-    QVERIFY(storedNumber(s, Field::Text15) < speedLimit);
+    QVERIFY(storedNumber(s, Field::VelocitySum) < speedLimit);
     // The tick wrote nothing past its acceleration and velocity sum.
-    QCOMPARE(text(s, Field::Text11), "0");
-    QCOMPARE(text(s, Field::Label20), "0");
-    QCOMPARE(text(s, Field::Text3), "1");
-    QCOMPARE(host.enabled[Control::CommandButton3], true);
+    QCOMPARE(text(s, Field::InertialMass), "0");
+    QCOMPARE(text(s, Field::StationaryClock), "0");
+    QCOMPARE(text(s, Field::RunFlag), "1");
+    QCOMPARE(host.enabled[Control::Initialize], true);
+}
+
+void TestAccelerate::endFiguresOfEachReason_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<EndReason>("reason");
+    QTest::addColumn<bool>("told");  // figures given
+    QTest::addColumn<bool>("belowLimit");
+    QTest::addColumn<QString>("bound");
+    for (const char* locale : {"de_DE", "en_US"}) {
+        const QString decimalBound = QString::fromLatin1(locale) == "de_DE" ? "7,9E+28" : "7.9E+28";
+        QTest::addRow("%s the speed limit", locale)
+            << locale << EndReason::SpeedLimit << false << false << "";
+        QTest::addRow("%s no end", locale) << locale << EndReason::None << false << false << "";
+        // The largest double is quoted with a point in every locale.
+        QTest::addRow("%s a mass too large", locale)
+            << locale << EndReason::MassTooLarge << true << true << "1.8E+308";
+        QTest::addRow("%s a sum too large", locale)
+            << locale << EndReason::SumTooLarge << true << false << decimalBound;
+        QTest::addRow("%s not computable", locale)
+            << locale << EndReason::NotComputable << true << true << "";
+    }
+}
+
+// Where a run ended other than at the limit, and the bound that gave out:
+// the tick after the last completed one, which the stationary clock shows.
+void TestAccelerate::endFiguresOfEachReason()
+{
+    QFETCH(QString, locale);
+    QFETCH(EndReason, reason);
+    QFETCH(bool, told);
+    QFETCH(bool, belowLimit);
+    QFETCH(QString, bound);
+    QVERIFY(useLocale(locale.toStdString()));
+    FieldStore s;
+    s.setText(Field::StationaryClock, "9424770");
+    const std::optional<EndFigures> end = endFigures(reason, s);
+    QCOMPARE(end.has_value(), told);
+    if (!end)
+        return;
+    QCOMPARE(end->tick, 9424771);
+    QCOMPARE(end->belowLimit, belowLimit);
+    QCOMPARE(QString::fromStdString(end->bound), bound);
 }
 
 void TestAccelerate::hostFindsTheRunFlagOfEachState()
@@ -463,7 +516,7 @@ void TestAccelerate::hostFindsTheRunFlagOfEachState()
     QCOMPARE(paused.flags, (std::vector<std::string>{"0", "1"}));
 
     // Resumed with a force that reaches the limit in a few ticks.
-    s.setText(Field::Text1, "400000000");
+    s.setText(Field::Force, "400000000");
     FlagWatch ended(s);
     QCOMPARE(Accelerate(s, ended).outcome, RunOutcome::Ended);
     QCOMPARE(ended.states, (std::vector<ControlState>{ControlState::Running, ControlState::Ended}));
@@ -475,14 +528,14 @@ void TestAccelerate::maskChangedDuringRunIsUsedBySameTick()
     FieldStore s;
     FakeHost host;
     host.actions[2] = [&] {
-        s.setText(Field::Text4, "");
-        s.setText(Field::Text7, "0000000000000");
+        s.setText(Field::AccelerationAndVelocityMask, "");
+        s.setText(Field::TimeOnBoardMask, "0000000000000");
         stop(s);
     };
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Paused);
-    QCOMPARE(text(s, Field::Label17), "0,");
-    QCOMPARE(text(s, Field::Label18), "0,");
-    QCOMPARE(text(s, Field::Label21).size(), 2 + 13);
+    QCOMPARE(text(s, Field::AccelerationDisplay), "0,");
+    QCOMPARE(text(s, Field::VelocityDisplay), "0,");
+    QCOMPARE(text(s, Field::TimeOnBoardDisplay).size(), 2 + 13);
 }
 
 void TestAccelerate::pauseFollowsTimeFactor_data()
@@ -500,10 +553,10 @@ void TestAccelerate::pauseFollowsTimeFactor()
     QFETCH(QString, factor);
     QFETCH(int, milliseconds);
     FieldStore s;
-    s.setText(Field::Text6, factor.toStdString());
+    s.setText(Field::TimeFactor, factor.toStdString());
     FakeHost host;
     // A change of the factor during the run takes effect at the next pause.
-    host.actions[2] = [&] { s.setText(Field::Text6, "1000"); };
+    host.actions[2] = [&] { s.setText(Field::TimeFactor, "1000"); };
     host.actions[3] = [&] { stop(s); };
     Accelerate(s, host);
     QCOMPARE(host.pauses, (std::vector<int>{milliseconds, 1, 1}));
@@ -517,7 +570,7 @@ void TestAccelerate::quitStopsAtOnce()
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Quit);
     QCOMPARE(host.calls, 3);
     QCOMPARE(host.pauses.size(), std::size_t(2));  // no pause, no tick after it
-    QCOMPARE(text(s, Field::Label20), "2");
+    QCOMPARE(text(s, Field::StationaryClock), "2");
 }
 
 void TestAccelerate::invalidInputsAreRefused_data()
@@ -530,46 +583,46 @@ void TestAccelerate::invalidInputsAreRefused_data()
     using K = InputProblem::Kind;
     QTest::newRow("force empty") << ""
                                  << "4"
-                                 << "0,8" << Field::Text1 << K::NotANumber;
+                                 << "0,8" << Field::Force << K::NotANumber;
     QTest::newRow("force letters") << "abc"
                                    << "4"
-                                   << "0,8" << Field::Text1 << K::NotANumber;
+                                   << "0,8" << Field::Force << K::NotANumber;
     QTest::newRow("force inf") << "inf"
                                << "4"
-                               << "0,8" << Field::Text1 << K::NotANumber;
+                               << "0,8" << Field::Force << K::NotANumber;
     QTest::newRow("force too large") << "1e400"
                                      << "4"
-                                     << "0,8" << Field::Text1 << K::TooLarge;
+                                     << "0,8" << Field::Force << K::TooLarge;
     QTest::newRow("mass zero") << "200"
                                << "0"
-                               << "0,8" << Field::Text2 << K::NotPositive;
+                               << "0,8" << Field::RestMass << K::NotPositive;
     QTest::newRow("mass negative") << "200"
                                    << "-4"
-                                   << "0,8" << Field::Text2 << K::NotPositive;
+                                   << "0,8" << Field::RestMass << K::NotPositive;
     QTest::newRow("mass nan") << "200"
                               << "nan"
-                              << "0,8" << Field::Text2 << K::NotANumber;
+                              << "0,8" << Field::RestMass << K::NotANumber;
     QTest::newRow("mass below a double") << "200"
                                          << "1e-400"
-                                         << "0,8" << Field::Text2 << K::TooSmall;
+                                         << "0,8" << Field::RestMass << K::TooSmall;
     QTest::newRow("mass below a double, negative") << "200"
                                                    << "-1e-400"
-                                                   << "0,8" << Field::Text2 << K::NotPositive;
+                                                   << "0,8" << Field::RestMass << K::NotPositive;
     QTest::newRow("mass zero with an exponent") << "200"
                                                 << "0,000e-400"
-                                                << "0,8" << Field::Text2 << K::NotPositive;
+                                                << "0,8" << Field::RestMass << K::NotPositive;
     QTest::newRow("length other separator") << "200"
                                             << "4"
-                                            << "0.8" << Field::Text8 << K::NotANumber;
+                                            << "0.8" << Field::ProperLength << K::NotANumber;
     QTest::newRow("length grouped") << "200"
                                     << "4"
-                                    << "1.000,5" << Field::Text8 << K::NotANumber;
+                                    << "1.000,5" << Field::ProperLength << K::NotANumber;
     QTest::newRow("acceleration overflows") << "1e308"
                                             << "1e-300"
-                                            << "0,8" << Field::Text1 << K::AccelerationTooLarge;
+                                            << "0,8" << Field::Force << K::AccelerationTooLarge;
     QTest::newRow("force checked first") << "x"
                                          << "0"
-                                         << "y" << Field::Text1 << K::NotANumber;
+                                         << "y" << Field::Force << K::NotANumber;
 }
 
 void TestAccelerate::invalidInputsAreRefused()
@@ -580,9 +633,9 @@ void TestAccelerate::invalidInputsAreRefused()
     QFETCH(Field, field);
     QFETCH(InputProblem::Kind, kind);
     FieldStore s;
-    s.setText(Field::Text1, force.toStdString());
-    s.setText(Field::Text2, mass.toStdString());
-    s.setText(Field::Text8, length.toStdString());
+    s.setText(Field::Force, force.toStdString());
+    s.setText(Field::RestMass, mass.toStdString());
+    s.setText(Field::ProperLength, length.toStdString());
     const auto before = snapshot(s);
     FakeHost host;
     const RunResult result = Accelerate(s, host);
@@ -593,22 +646,6 @@ void TestAccelerate::invalidInputsAreRefused()
     QCOMPARE(host.calls, 0);
     QCOMPARE(host.settings(s), settingsOf(ControlState::Idle));
     QVERIFY(host.states.empty());
-}
-
-void TestAccelerate::messagesNameTheFieldAndShowTheLocale()
-{
-    const InputProblem mass{Field::Text2, InputProblem::Kind::NotPositive};
-    const QString comma = QString::fromStdString(describe(mass));
-    QVERIFY2(comma.startsWith("Rest mass"), qPrintable(comma));
-    QVERIFY2(comma.contains("0,25"), qPrintable(comma));
-    // A positive mass that reads as 0 is not called "not greater than 0".
-    const QString tiny = QString::fromStdString(describe({Field::Text2, InputProblem::Kind::TooSmall}));
-    QVERIFY2(tiny.startsWith("Rest mass is too small"), qPrintable(tiny));
-    QVERIFY2(!tiny.contains("greater than 0"), qPrintable(tiny));
-    QVERIFY(useLocale("en_US"));
-    const QString point = QString::fromStdString(describe({Field::Text8, InputProblem::Kind::NotANumber}));
-    QVERIFY2(point.startsWith("Length"), qPrintable(point));
-    QVERIFY2(point.contains("0.8"), qPrintable(point));
 }
 
 QTEST_APPLESS_MAIN(TestAccelerate)

@@ -125,9 +125,9 @@ void TestAccessibleInput::toolTextCountsAsTyped()
 
     // A run starts from it: the first tick's acceleration is F / m0 / 1000.
     w.runAndStop(1);
-    const double force = ReadNumber(w.controller.store().text(Field::Text1)).value;
-    const double mass = ReadNumber(w.controller.store().text(Field::Text2)).value;
-    QCOMPARE(w.controller.store().text(Field::Text9), WriteNumber(force / mass * 0.001));
+    const double force = ReadNumber(w.controller.store().text(Field::Force)).value;
+    const double mass = ReadNumber(w.controller.store().text(Field::RestMass)).value;
+    QCOMPARE(w.controller.store().text(Field::Acceleration), WriteNumber(force / mass * 0.001));
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
     QCOMPARE(edit->text(), expected);
 }

@@ -9,10 +9,10 @@
 #include "tests/support/WindowDriver.h"
 #include "window/accessibility/ReadOnlyAccessibleText.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/SaveFileDialog.h"
 
 #include <QAccessible>
 #include <QDataStream>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -392,10 +392,10 @@ void TestAccessibleText::fileNameFieldAnswersAtTheEnd()
         w.form.mnuChart->trigger();
     ChartWindow* chart = w.controller.chart().window();
     QVERIFY(chart);
-    auto* dialog = chart->findChild<QFileDialog*>();
+    auto* dialog = chart->findChild<SaveFileDialog*>();
     if (!dialog) {
         chart->saveButton()->click();
-        dialog = chart->findChild<QFileDialog*>();
+        dialog = chart->findChild<SaveFileDialog*>();
     }
     QVERIFY(dialog);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -234,7 +234,7 @@ void TestAnnouncements::finalTextsAreToldOnce()
         w.runAndStop(1500);
     } else if (ending == "the speed limit") {
         // A force that reaches the limit within a few hundred ticks.
-        w.controller.store().setText(Field::Text1, "4000000");
+        w.controller.store().setText(Field::Force, "4000000");
         w.click(w.form.CommandButton1);
         QVERIFY(w.form.CommandButton3->isEnabled() && !w.form.CommandButton1->isEnabled());
     } else {
@@ -336,7 +336,7 @@ void TestAnnouncements::summaryIsToldBeforeTheFocus()
         if (ending == "Stop and continue")
             w.runAndStop(600);
     } else if (ending.startsWith(u"the speed limit")) {
-        w.controller.store().setText(Field::Text1, "4000000");
+        w.controller.store().setText(Field::Force, "4000000");
         w.click(w.form.CommandButton1);
         if (ending == "the speed limit and Initialize")
             w.click(w.form.CommandButton3);

@@ -9,10 +9,10 @@
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunChart.h"
+#include "window/chart/SaveFileDialog.h"
 #include "window/chart/model/Velocities.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,11 +95,11 @@ bool isGap(const QPointF& p)
 // for the chart: a made-up run whose curves are easy to check.
 void showTick(FieldStore& store, double t)
 {
-    store.setText(Field::Label20, WriteNumber(t));
-    store.setText(Field::Text10, WriteNumber(t / 10));
-    store.setText(Field::Text11, WriteNumber(4 + t / 1e6));
-    store.setText(Field::Text12, WriteNumber(0.8 - t / 1e7));
-    store.setText(Field::Text13, WriteNumber(t * 0.9));
+    store.setText(Field::StationaryClock, WriteNumber(t));
+    store.setText(Field::Velocity, WriteNumber(t / 10));
+    store.setText(Field::InertialMass, WriteNumber(4 + t / 1e6));
+    store.setText(Field::Length, WriteNumber(0.8 - t / 1e7));
+    store.setText(Field::TimeOnBoard, WriteNumber(t * 0.9));
 }
 
 // The same, for a made-up run whose curves bend: the velocity levels off,
@@ -108,11 +108,11 @@ void showTick(FieldStore& store, double t)
 void showBentTick(FieldStore& store, double t)
 {
     const double growth = 1 + (t / 300) * (t / 300);
-    store.setText(Field::Label20, WriteNumber(t));
-    store.setText(Field::Text10, WriteNumber(300000 * (1 - std::exp(-t / 800))));
-    store.setText(Field::Text11, WriteNumber(4 * growth));
-    store.setText(Field::Text12, WriteNumber(0.8 / growth));
-    store.setText(Field::Text13, WriteNumber(t - t * t / 8000));
+    store.setText(Field::StationaryClock, WriteNumber(t));
+    store.setText(Field::Velocity, WriteNumber(300000 * (1 - std::exp(-t / 800))));
+    store.setText(Field::InertialMass, WriteNumber(4 * growth));
+    store.setText(Field::Length, WriteNumber(0.8 / growth));
+    store.setText(Field::TimeOnBoard, WriteNumber(t - t * t / 8000));
 }
 
 // The pixels where two pictures of the same size differ by more than a
@@ -205,12 +205,13 @@ void TestChart::followsTheRunAsItGoes()
     // it stores.
     const double t = 41;
     const Plot& velocity = w.plot(ChartCanvas::velocityPlot);
-    QCOMPARE(velocity.curveEnd(ChartCanvas::runCurve), QPointF(t, w.stored(Field::Text10)));
+    QCOMPARE(velocity.curveEnd(ChartCanvas::runCurve), QPointF(t, w.stored(Field::Velocity)));
     QCOMPARE(velocity.curveEnd(ChartCanvas::relativisticCurve), QPointF(t, relativisticVelocity(200, 4, t)));
     QCOMPARE(velocity.curveEnd(ChartCanvas::newtonianCurve), QPointF(t, newtonianVelocity(200, 4, t)));
-    QCOMPARE(w.plot(ChartCanvas::massPlot).curveEnd(0), QPointF(t, std::log10(w.stored(Field::Text11) / 4)));
-    QCOMPARE(w.plot(ChartCanvas::lengthPlot).curveEnd(0), QPointF(t, w.stored(Field::Text12) / 0.8));
-    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(t, w.stored(Field::Text13)));
+    QCOMPARE(w.plot(ChartCanvas::massPlot).curveEnd(0),
+             QPointF(t, std::log10(w.stored(Field::InertialMass) / 4)));
+    QCOMPARE(w.plot(ChartCanvas::lengthPlot).curveEnd(0), QPointF(t, w.stored(Field::Length) / 0.8));
+    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(t, w.stored(Field::TimeOnBoard)));
     QCOMPARE(w.plot(ChartCanvas::timePlot).axes().xMax, 50.0);
     QVERIFY(w.drawnNear(ChartCanvas::timePlot, {20, w.history().points().at(20).tau}));
 }
@@ -243,7 +244,7 @@ void TestChart::resumedRunContinuesItsCurves()
     QCOMPARE(w.clock(), 45.0);
 
     QCOMPARE(int(w.history().points().size()), 46);
-    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(45, w.stored(Field::Text13)));
+    QCOMPARE(w.plot(ChartCanvas::timePlot).curveEnd(0), QPointF(45, w.stored(Field::TimeOnBoard)));
     // Both parts are drawn; the axis grew from 20 to 50 s once.
     QVERIFY(w.drawnNear(ChartCanvas::timePlot, {10, w.history().points().at(10).tau}));
     QVERIFY(w.drawnNear(ChartCanvas::timePlot, {30, w.history().points().at(30).tau}));
@@ -279,7 +280,7 @@ void TestChart::creditsLeaveItAlone()
     const long long drawn = w.canvas().fullDraws();
     w.form.mnuAbout->trigger();
     QVERIFY(w.form.CommandButton3->isEnabled());  // CreditsShown
-    QCOMPARE(w.controller.store().text(Field::Label20), std::string("2013"));
+    QCOMPARE(w.controller.store().text(Field::StationaryClock), std::string("2013"));
 
     QVERIFY(w.history().points().empty());
     QCOMPARE(w.canvas().fullDraws(), drawn);
@@ -363,10 +364,10 @@ void TestChart::savingDoesNotHoldUpTheRun()
     // Save picture… asks for the file in a dialog that leaves the run going.
     ChartDriver w;
     QVERIFY(w.open());
-    QFileDialog* dialog = nullptr;
+    SaveFileDialog* dialog = nullptr;
     w.waitForTicks(5, [&] {
         w.chart()->saveButton()->click();
-        dialog = w.chart()->findChild<QFileDialog*>("savePictureDialog");
+        dialog = w.chart()->findChild<SaveFileDialog*>("savePictureDialog");
         w.waitForTicks(40, [&] { w.click(w.form.CommandButton2); });
     });
     w.click(w.form.CommandButton1);
@@ -374,7 +375,6 @@ void TestChart::savingDoesNotHoldUpTheRun()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("tessivarne-chart.png");

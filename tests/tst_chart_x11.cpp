@@ -8,12 +8,12 @@
 #include "tests/support/UseLocale.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/SaveFileDialog.h"
 #include "window/form/Form1.h"
 #include "window/program/Controller.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +42,8 @@ public:
 
     bool processPendingEvents() override
     {
-        if (ReadNumber(store().text(Field::Label20)).value >= stopAt - 1 && form->CommandButton2->isEnabled())
+        if (ReadNumber(store().text(Field::StationaryClock)).value >= stopAt - 1
+            && form->CommandButton2->isEnabled())
             form->CommandButton2->click();
         return Controller::processPendingEvents();
     }
@@ -80,7 +81,7 @@ struct ReplaceDuringARun {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return false;
-        controller.store().setText(Field::Text6, "10");
+        controller.store().setText(Field::TimeFactor, "10");
         controller.refresh();
         form.mnuChart->trigger();
         QFile existing(dir.filePath("tessivarne-chart.png"));
@@ -91,7 +92,7 @@ struct ReplaceDuringARun {
         return QTest::qWaitForWindowExposed(controller.chart().window());
     }
 
-    double ticks() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
+    double ticks() const { return ReadNumber(controller.store().text(Field::StationaryClock)).value; }
 
     void at(int ms, std::function<void()> then) { QTimer::singleShot(ms, qApp, std::move(then)); }
 
@@ -103,7 +104,7 @@ struct ReplaceDuringARun {
         at(300, [this] {
             ChartWindow* chart = controller.chart().window();
             chart->saveButton()->click();
-            auto* dialog = chart->findChild<QFileDialog*>("savePictureDialog");
+            auto* dialog = chart->findChild<SaveFileDialog*>("savePictureDialog");
             if (auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr)
                 name->setText(dir.filePath("tessivarne-chart.png"));
             // Return in the dialog, as the next event.
@@ -175,11 +176,11 @@ void TestChartX11::pictureDuringARun()
 
     // A force that takes the body to the limit in 9425 s, stopped late in
     // the run, where every curve has bent.
-    controller.store().setText(Field::Text1, "200000");
+    controller.store().setText(Field::Force, "200000");
     controller.refresh();
     controller.stopAt = 9000;
     form.CommandButton1->click();
-    QCOMPARE(QString::fromStdString(controller.store().text(Field::Label20)), QStringLiteral("9000"));
+    QCOMPARE(QString::fromStdString(controller.store().text(Field::StationaryClock)), QStringLiteral("9000"));
     QTest::qWait(300);
 
     const QImage picture = chart->screen()->grabWindow(chart->winId()).toImage();
@@ -326,7 +327,7 @@ void TestChartX11::procPathTypedLeavesTheWindowAnswering()
     ChartWindow* chart = controller.chart().window();
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     chart->saveButton()->click();
-    auto* dialog = chart->findChild<QFileDialog*>("savePictureDialog");
+    auto* dialog = chart->findChild<SaveFileDialog*>("savePictureDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");

@@ -265,10 +265,12 @@ void TestChartWindow::tableFollowsTheRun()
     const struct {
         int column;
         Field field;
-    } shown[] = {
-        {RunTableModel::timeColumn, Field::Label20},    {RunTableModel::accelerationColumn, Field::Text9},
-        {RunTableModel::velocityColumn, Field::Text10}, {RunTableModel::massColumn, Field::Text11},
-        {RunTableModel::lengthColumn, Field::Text12},   {RunTableModel::onBoardColumn, Field::Text13}};
+    } shown[] = {{RunTableModel::timeColumn, Field::StationaryClock},
+                 {RunTableModel::accelerationColumn, Field::Acceleration},
+                 {RunTableModel::velocityColumn, Field::Velocity},
+                 {RunTableModel::massColumn, Field::InertialMass},
+                 {RunTableModel::lengthColumn, Field::Length},
+                 {RunTableModel::onBoardColumn, Field::TimeOnBoard}};
     for (const auto& s : shown)
         QCOMPARE(w.model()->text(last, s.column), w.stored(s.field));
     // In the locale: "0,8" for the proper length at rest.
@@ -285,7 +287,7 @@ void TestChartWindow::tableFollowsTheRun()
     w.click(w.form.CommandButton3);
     QCOMPARE(w.model()->rowCount(), 0);
     w.form.mnuAbout->trigger();
-    QCOMPARE(w.controller.store().text(Field::Label20), std::string("2013"));
+    QCOMPARE(w.controller.store().text(Field::StationaryClock), std::string("2013"));
     QCOMPARE(w.model()->rowCount(), 0);
 }
 

@@ -52,17 +52,17 @@ struct ClickedWindow {
 
     ClickedWindow()
     {
-        host.commands[Control::CommandButton1] = [this] {
+        host.commands[Control::Accelerate] = [this] {
             ++runsStarted;
             runs.push_back(Accelerate(store, host).outcome);
         };
-        host.commands[Control::CommandButton2] = [this] { Stop(store, host); };
-        host.commands[Control::CommandButton3] = [this] {
+        host.commands[Control::Stop] = [this] { Stop(store, host); };
+        host.commands[Control::Initialize] = [this] {
             ++initializes;
             Initialize(store, host);
         };
-        host.commands[Control::mnuInitialize] = host.commands[Control::CommandButton3];
-        host.commands[Control::mnuAbout] = [this] {
+        host.commands[Control::InitializeMenu] = host.commands[Control::Initialize];
+        host.commands[Control::AboutMenu] = [this] {
             ++creditsStarted;
             Credits(store, host);
         };
@@ -70,23 +70,6 @@ struct ClickedWindow {
 
     ControlSettings settings() const { return host.settings(store); }
 };
-
-const char* controlName(Control c)
-{
-    switch (c) {
-    case Control::CommandButton1:
-        return "Accelerate";
-    case Control::CommandButton2:
-        return "Stop";
-    case Control::CommandButton3:
-        return "Initaliz";
-    case Control::mnuInitialize:
-        return "File > Initialize";
-    case Control::mnuAbout:
-        return "Help > About";
-    }
-    return "?";
-}
 
 // Skips the pauses and handles nothing: the credits from end to end.
 void playCredits(FieldStore& s)
@@ -118,7 +101,7 @@ void TestCommands::stopTurnsOnlyStopOff()
     FieldStore s;
     FakeHost host(ControlState::Running);
     Stop(s, host);
-    QCOMPARE(text(s, Field::Text3), "1");
+    QCOMPARE(text(s, Field::RunFlag), "1");
     // Only Stop goes off: the run shows Paused once its tick has completed.
     QCOMPARE(host.settings(s), stoppingSettings());
     QVERIFY(host.states.empty());
@@ -127,27 +110,28 @@ void TestCommands::stopTurnsOnlyStopOff()
 void TestCommands::initializeAfterStop()
 {
     FieldStore s;
-    s.setText(Field::Text2, "5");
-    s.setText(Field::Text8, "1,50");
-    s.setText(Field::Text4, "000");
-    s.setText(Field::Text7, "");
-    s.setText(Field::Text6, "10");
+    s.setText(Field::RestMass, "5");
+    s.setText(Field::ProperLength, "1,50");
+    s.setText(Field::AccelerationAndVelocityMask, "000");
+    s.setText(Field::TimeOnBoardMask, "");
+    s.setText(Field::TimeFactor, "10");
     runAndStop(s);
-    QCOMPARE(text(s, Field::Label20), "3");
+    QCOMPARE(text(s, Field::StationaryClock), "3");
 
     FakeHost host(ControlState::Paused);
     Initialize(s, host);
-    for (Field f : {Field::Text9, Field::Text10, Field::Text11, Field::Text12, Field::Text13, Field::Text15,
-                    Field::Text3, Field::Label17, Field::Label18, Field::Label20, Field::Label21})
+    for (Field f : {Field::Acceleration, Field::Velocity, Field::InertialMass, Field::Length,
+                    Field::TimeOnBoard, Field::VelocitySum, Field::RunFlag, Field::AccelerationDisplay,
+                    Field::VelocityDisplay, Field::StationaryClock, Field::TimeOnBoardDisplay})
         QCOMPARE(text(s, f), "0");
     // The mass and length displays show the inputs as typed, not formatted.
-    QCOMPARE(text(s, Field::Label19), "5");
-    QCOMPARE(text(s, Field::Label24), "1,50");
-    QCOMPARE(text(s, Field::Text2), "5");
+    QCOMPARE(text(s, Field::MassDisplay), "5");
+    QCOMPARE(text(s, Field::LengthDisplay), "1,50");
+    QCOMPARE(text(s, Field::RestMass), "5");
     // Masks and time factor are not reset.
-    QCOMPARE(text(s, Field::Text4), "000");
-    QCOMPARE(text(s, Field::Text7), "");
-    QCOMPARE(text(s, Field::Text6), "10");
+    QCOMPARE(text(s, Field::AccelerationAndVelocityMask), "000");
+    QCOMPARE(text(s, Field::TimeOnBoardMask), "");
+    QCOMPARE(text(s, Field::TimeFactor), "10");
     QCOMPARE(host.settings(s), settingsOf(ControlState::Idle));
     QCOMPARE(host.states, std::vector<ControlState>{ControlState::Idle});
 
@@ -155,8 +139,8 @@ void TestCommands::initializeAfterStop()
     FakeHost again;
     again.actions[1] = [&] { Stop(s, again); };
     Accelerate(s, again);
-    QCOMPARE(text(s, Field::Label20), "1");
-    QCOMPARE(text(s, Field::Text9), "0,04");
+    QCOMPARE(text(s, Field::StationaryClock), "1");
+    QCOMPARE(text(s, Field::Acceleration), "0,04");
 }
 
 void TestCommands::initializeRestoresInputsOnlyAfterCredits_data()
@@ -188,24 +172,25 @@ void TestCommands::initializeRestoresInputsOnlyAfterCredits()
     QFETCH(QString, mass2);
     QFETCH(QString, length2);
     FieldStore s;
-    s.setText(Field::Text2, "3");
-    s.setText(Field::Text8, "2");
+    s.setText(Field::RestMass, "3");
+    s.setText(Field::ProperLength, "2");
     if (credits) {
         playCredits(s);
-        QCOMPARE(text(s, Field::Text1), "Tessivarne");
+        QCOMPARE(text(s, Field::Force), "Tessivarne");
     } else {
-        s.setText(Field::Text1, force.toStdString());
+        s.setText(Field::Force, force.toStdString());
         if (force == "150")
             runAndStop(s);
     }
     FakeHost host;
     Initialize(s, host);
-    QCOMPARE(text(s, Field::Text1), force2);
-    QCOMPARE(text(s, Field::Text2), mass2);
-    QCOMPARE(text(s, Field::Text8), length2);
-    QCOMPARE(text(s, Field::Label19), mass2);
-    QCOMPARE(text(s, Field::Label24), length2);
-    for (Field f : {Field::Label17, Field::Label18, Field::Label20, Field::Label21})
+    QCOMPARE(text(s, Field::Force), force2);
+    QCOMPARE(text(s, Field::RestMass), mass2);
+    QCOMPARE(text(s, Field::ProperLength), length2);
+    QCOMPARE(text(s, Field::MassDisplay), mass2);
+    QCOMPARE(text(s, Field::LengthDisplay), length2);
+    for (Field f : {Field::AccelerationDisplay, Field::VelocityDisplay, Field::StationaryClock,
+                    Field::TimeOnBoardDisplay})
         QCOMPARE(text(s, f), "0");
 }
 
@@ -214,9 +199,9 @@ void TestCommands::clicksQueuedWithStop_data()
     QTest::addColumn<Control>("first");
     QTest::addColumn<Control>("second");
     for (Control other :
-         {Control::CommandButton1, Control::CommandButton3, Control::mnuInitialize, Control::mnuAbout}) {
-        QTest::addRow("Stop, then %s", controlName(other)) << Control::CommandButton2 << other;
-        QTest::addRow("%s, then Stop", controlName(other)) << other << Control::CommandButton2;
+         {Control::Accelerate, Control::Initialize, Control::InitializeMenu, Control::AboutMenu}) {
+        QTest::addRow("Stop, then %s", std::string(meaningName(other)).c_str()) << Control::Stop << other;
+        QTest::addRow("%s, then Stop", std::string(meaningName(other)).c_str()) << other << Control::Stop;
     }
 }
 
@@ -242,7 +227,7 @@ void TestCommands::clicksQueuedWithStop()
         w.host.click(second);
         shown.push_back(w.settings());
     };
-    w.host.click(Control::CommandButton1);
+    w.host.click(Control::Accelerate);
 
     QCOMPARE(w.runs, std::vector<RunOutcome>{RunOutcome::Paused});
     QCOMPARE(w.runsStarted, 1);
@@ -258,17 +243,17 @@ void TestCommands::clicksQueuedWithStop()
     QCOMPARE(w.host.states, (std::vector<ControlState>{ControlState::Running, ControlState::Paused}));
 
     // The paused run continues where it stopped.
-    w.host.actions = {{4, [&] { w.host.click(Control::CommandButton2); }}};
-    w.host.click(Control::CommandButton1);
+    w.host.actions = {{4, [&] { w.host.click(Control::Stop); }}};
+    w.host.click(Control::Accelerate);
     QCOMPARE(w.runs, (std::vector<RunOutcome>{RunOutcome::Paused, RunOutcome::Paused}));
-    QCOMPARE(text(w.store, Field::Label20), "4");
+    QCOMPARE(text(w.store, Field::StationaryClock), "4");
 }
 
 void TestCommands::clicksDuringTheCredits_data()
 {
     QTest::addColumn<Control>("clicked");
     for (Control c : allControls)
-        QTest::addRow("%s", controlName(c)) << c;
+        QTest::addRow("%s", std::string(meaningName(c)).c_str()) << c;
 }
 
 // During the credits no control but the spin buttons and Exit does
@@ -286,7 +271,7 @@ void TestCommands::clicksDuringTheCredits()
         w.host.click(clicked);
         creditsRunningThroughout &= w.settings() == settingsOf(ControlState::CreditsRunning);
     };
-    w.host.click(Control::mnuAbout);
+    w.host.click(Control::AboutMenu);
 
     QCOMPARE(w.creditsStarted, 1);
     QCOMPARE(w.runsStarted, 0);
@@ -295,8 +280,8 @@ void TestCommands::clicksDuringTheCredits()
     QCOMPARE(w.host.calls, 64);
     QVERIFY(creditsRunningThroughout);
     QCOMPARE(w.settings(), settingsOf(ControlState::CreditsShown));
-    QCOMPARE(text(w.store, Field::Text1), "Tessivarne");
-    QCOMPARE(text(w.store, Field::Label21), "Vesmor");
+    QCOMPARE(text(w.store, Field::Force), "Tessivarne");
+    QCOMPARE(text(w.store, Field::TimeOnBoardDisplay), "Vesmor");
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

@@ -72,16 +72,16 @@ void TestFieldStore::mirrorsFollowTheirInputs()
     std::string typed;
     for (char ch : std::string("12,5")) {
         typed.push_back(ch);
-        s.setText(Field::Text2, typed);
-        QCOMPARE(s.text(Field::Label19), typed);
+        s.setText(Field::RestMass, typed);
+        QCOMPARE(s.text(Field::MassDisplay), typed);
     }
-    s.setText(Field::Text8, "");
-    QCOMPARE(s.text(Field::Label24), "");
+    s.setText(Field::ProperLength, "");
+    QCOMPARE(s.text(Field::LengthDisplay), "");
     // The mirror runs one way only.
-    s.setText(Field::Label19, "");
-    QCOMPARE(s.text(Field::Text2), "12,5");
-    s.setText(Field::Label24, "7");
-    QCOMPARE(s.text(Field::Text8), "");
+    s.setText(Field::MassDisplay, "");
+    QCOMPARE(s.text(Field::RestMass), "12,5");
+    s.setText(Field::LengthDisplay, "7");
+    QCOMPARE(s.text(Field::ProperLength), "");
 }
 
 void TestFieldStore::changesAreRecorded()
@@ -89,11 +89,11 @@ void TestFieldStore::changesAreRecorded()
     FieldStore s;
     QCOMPARE(s.takeChanged(), (1u << fieldCount) - 1);  // a new store is all new
     QCOMPARE(s.takeChanged(), 0u);
-    s.setText(Field::Text9, "0,05");
-    s.setText(Field::Text2, "5");
+    s.setText(Field::Acceleration, "0,05");
+    s.setText(Field::RestMass, "5");
     const std::uint32_t changed = s.takeChanged();
-    const std::uint32_t expected =
-        (1u << index(Field::Text9)) | (1u << index(Field::Text2)) | (1u << index(Field::Label19));
+    const std::uint32_t expected = (1u << index(Field::Acceleration)) | (1u << index(Field::RestMass))
+        | (1u << index(Field::MassDisplay));
     QCOMPARE(changed, expected);
     QCOMPARE(s.takeChanged(), 0u);
 }
@@ -124,7 +124,7 @@ void TestFieldStore::tickWritesKeepTheMirrors()
     const Field field = *fieldByName(name.toStdString());
     FieldStore s;
     s.setText(field, "old");
-    s.setText(Field::Text15, "12.3456");
+    s.setText(Field::VelocitySum, "12.3456");
     s.takeChanged();
 
     std::string expected;
@@ -140,8 +140,8 @@ void TestFieldStore::tickWritesKeepTheMirrors()
         s.writeNumber(field, 12.5);
         expected = WriteNumber(12.5);
     } else {
-        s.writeDisplay(field, Field::Text15, Field::Text4);
-        expected = *FormatDisplay("12.3456", s.text(Field::Text4));
+        s.writeDisplay(field, Field::VelocitySum, Field::AccelerationAndVelocityMask);
+        expected = *FormatDisplay("12.3456", s.text(Field::AccelerationAndVelocityMask));
     }
     QCOMPARE(s.text(field), expected);
     std::uint32_t changed = 1u << index(field);
@@ -158,15 +158,16 @@ void TestFieldStore::displayWriteReadsItsTextsFirst()
     // A display written from a value that does not read keeps its text; one
     // written from its own text rounds it.
     FieldStore s;
-    s.setText(Field::Text9, "x");
-    s.setText(Field::Label17, "0.123456");
+    s.setText(Field::Acceleration, "x");
+    s.setText(Field::AccelerationDisplay, "0.123456");
     s.takeChanged();
-    s.writeDisplay(Field::Label17, Field::Text9, Field::Text4);
-    QCOMPARE(s.text(Field::Label17), "0.123456");
+    s.writeDisplay(Field::AccelerationDisplay, Field::Acceleration, Field::AccelerationAndVelocityMask);
+    QCOMPARE(s.text(Field::AccelerationDisplay), "0.123456");
     QCOMPARE(s.takeChanged(), 0u);
-    s.setText(Field::Text4, "00");
-    s.writeDisplay(Field::Label17, Field::Label17, Field::Text4);
-    QCOMPARE(s.text(Field::Label17), "0.12");
+    s.setText(Field::AccelerationAndVelocityMask, "00");
+    s.writeDisplay(Field::AccelerationDisplay, Field::AccelerationDisplay,
+                   Field::AccelerationAndVelocityMask);
+    QCOMPARE(s.text(Field::AccelerationDisplay), "0.12");
 }
 
 QTEST_APPLESS_MAIN(TestFieldStore)

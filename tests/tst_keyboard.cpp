@@ -115,7 +115,7 @@ void TestKeyboard::keysClickTheFocusedButton()
         w.runAndStop(2);
         w.form.CommandButton3->setFocus();
         w.type(typed);
-        QCOMPARE(w.controller.store().text(Field::Label20), "0");
+        QCOMPARE(w.controller.store().text(Field::StationaryClock), "0");
         QVERIFY(!w.form.Text1->isReadOnly());
     }
     QCOMPARE(w.spinButtonsFocused(), QStringList());
@@ -170,7 +170,7 @@ void TestKeyboard::focusFollowsTheState()
         w.runAndStop(1);
         w.runAndStop(2, record);
     } else if (event == "the limit") {
-        w.controller.store().setText(Field::Text1, "400000000");
+        w.controller.store().setText(Field::Force, "400000000");
         w.click(w.form.CommandButton1);
         record();
     } else if (event == "the credits") {
@@ -301,7 +301,7 @@ void TestKeyboard::mnemonicsReachTheCommands()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
 
     if (command == "Initialize") {
-        QCOMPARE(w.controller.store().text(Field::Label20), "0");
+        QCOMPARE(w.controller.store().text(Field::StationaryClock), "0");
         QVERIFY(!w.form.Text1->isReadOnly());
     } else if (command == "Exit") {
         QVERIFY(w.controller.ending());

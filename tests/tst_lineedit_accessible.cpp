@@ -11,10 +11,10 @@
 #include "window/accessibility/DevicePixels.h"
 #include "window/accessibility/LineEditAccessible.h"
 #include "window/chart/ChartWindow.h"
+#include "window/chart/SaveFileDialog.h"
 #include "window/form/SpinButton.h"
 
 #include <QAccessible>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -47,10 +47,10 @@ QLineEdit* fileNameField(WindowDriver& w)
     ChartWindow* chart = w.controller.chart().window();
     if (!chart)
         return nullptr;
-    auto* dialog = chart->findChild<QFileDialog*>();
+    auto* dialog = chart->findChild<SaveFileDialog*>();
     if (!dialog) {
         chart->saveButton()->click();
-        dialog = chart->findChild<QFileDialog*>();
+        dialog = chart->findChild<SaveFileDialog*>();
     }
     return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
 }

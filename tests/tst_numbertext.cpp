@@ -40,7 +40,7 @@ public:
         if (m_calls > 0)
             check();  // the tick before has completed
         ++m_calls;
-        m_store.setText(Field::Text4, std::string(std::size_t(m_calls % 14), '0'));
+        m_store.setText(Field::AccelerationAndVelocityMask, std::string(std::size_t(m_calls % 14), '0'));
         return m_calls <= m_ticks;
     }
     void pause(int) override { }
@@ -55,9 +55,9 @@ public:
 private:
     void check()
     {
-        const std::string& velocity = m_store.text(Field::Text10);
-        const std::string& shown = m_store.text(Field::Label18);
-        const int places = placesOf(m_store.text(Field::Text4));
+        const std::string& velocity = m_store.text(Field::Velocity);
+        const std::string& shown = m_store.text(Field::VelocityDisplay);
+        const int places = placesOf(m_store.text(Field::AccelerationAndVelocityMask));
         const std::string expected =
             reference::roundedPlainly(velocity, places, NumberLocale::current().decimalSeparator);
         ++checked;

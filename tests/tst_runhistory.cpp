@@ -32,7 +32,7 @@ struct RecordingHost : FakeHost {
     void tickCompleted(const FieldStore&) override
     {
         history.tickCompleted(store);
-        seen[number(store, Field::Label20)] = shown();
+        seen[number(store, Field::StationaryClock)] = shown();
     }
     void runEnding(const FieldStore&, const EndingTick&) override { history.runEnding(store); }
     void stateShown(ControlState state) override
@@ -40,7 +40,7 @@ struct RecordingHost : FakeHost {
         FakeHost::stateShown(state);
         history.stateShown(state, store);
         if (state == ControlState::Running || state == ControlState::Paused || state == ControlState::Ended)
-            seen[number(store, Field::Label20)] = shown();
+            seen[number(store, Field::StationaryClock)] = shown();
         if (state == ControlState::Idle)
             seen.clear();
     }
@@ -49,12 +49,12 @@ struct RecordingHost : FakeHost {
     // inputs.
     RunPoint shown() const
     {
-        const bool rest = number(store, Field::Label20) == 0;
-        return {number(store, Field::Label20),
-                number(store, Field::Text10),
-                rest ? number(store, Field::Text2) : number(store, Field::Text11),
-                rest ? number(store, Field::Text8) : number(store, Field::Text12),
-                number(store, Field::Text13),
+        const bool rest = number(store, Field::StationaryClock) == 0;
+        return {number(store, Field::StationaryClock),
+                number(store, Field::Velocity),
+                rest ? number(store, Field::RestMass) : number(store, Field::InertialMass),
+                rest ? number(store, Field::ProperLength) : number(store, Field::Length),
+                number(store, Field::TimeOnBoard),
                 {}};
     }
 
@@ -67,7 +67,7 @@ struct RecordingHost : FakeHost {
 void runTo(RecordingHost& host, int ticks)
 {
     host.actions.clear();
-    host.actions[host.calls + ticks - int(number(host.store, Field::Label20))] = [&host] {
+    host.actions[host.calls + ticks - int(number(host.store, Field::StationaryClock))] = [&host] {
         Stop(host.store, host);
     };
     Accelerate(host.store, host);
@@ -134,7 +134,7 @@ void TestRunHistory::record()
     QFETCH(int, lastKept);
 
     FieldStore store;
-    store.setText(Field::Text1, force.toStdString());
+    store.setText(Field::Force, force.toStdString());
     RecordingHost host(store, std::size_t(capacity));
     for (int step : script) {
         if (step == 0) {
@@ -143,7 +143,7 @@ void TestRunHistory::record()
             QCOMPARE(int(Accelerate(store, host).outcome), int(RunOutcome::Ended));
         } else {
             runTo(host, step);
-            QCOMPARE(number(store, Field::Label20), double(step));
+            QCOMPARE(number(store, Field::StationaryClock), double(step));
         }
     }
 
@@ -158,7 +158,7 @@ void TestRunHistory::record()
         QCOMPARE(int(h.lastTick()), -1);
         return;
     }
-    QCOMPARE(h.lastTick(), std::int64_t(number(store, Field::Label20)));
+    QCOMPARE(h.lastTick(), std::int64_t(number(store, Field::StationaryClock)));
     QCOMPARE(h.inputs().force, force.toDouble());
     QCOMPARE(h.inputs().restMass, 4.0);
     QCOMPARE(h.inputs().length, 0.8);
@@ -207,7 +207,7 @@ void TestRunHistory::creditsAddNothing()
     FieldStore store;
     RecordingHost host(store, 64);
     QVERIFY(Credits(store, host));
-    QCOMPARE(store.text(Field::Label20), std::string("2013"));
+    QCOMPARE(store.text(Field::StationaryClock), std::string("2013"));
     QVERIFY(host.history.points().empty());
     QCOMPARE(int(host.history.lastTick()), -1);
     QVERIFY(!host.history.recording());

@@ -2,10 +2,12 @@
 // and what it does with texts that are no plain numbers.
 
 #include "numbers/LocaleNumbers.h"
+#include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
 #include "tests/support/HostileInputs.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/UseLocale.h"
+#include "tools/runner/Messages.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -13,6 +15,8 @@
 #include <csignal>
 
 using namespace tessivarne;
+
+Q_DECLARE_METATYPE(tessivarne::EndReason)
 
 namespace {
 
@@ -129,6 +133,12 @@ private slots:
     void displays_data();
     void displays();
     void placesAloneLeaveTheTableAsItIs();
+    void refusalsWordTheProblem_data();
+    void refusalsWordTheProblem();
+    void endsShortWordTheEnd_data();
+    void endsShortWordTheEnd();
+    void endMessages_data();
+    void endMessages();
     void massBeyondADoubleSaysWhy();
     void sumBeyondTheDecimalSaysWhy_data();
     void sumBeyondTheDecimalSaysWhy();
@@ -347,6 +357,151 @@ void TestRunner::placesAloneLeaveTheTableAsItIs()
     QVERIFY(useLocale("de_DE"));
     verifyTable(places, 4);
     QCOMPARE(places.out, plain.out);
+}
+
+void TestRunner::refusalsWordTheProblem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    struct Row {
+        const char* name;
+        QStringList arguments;  // the same in both locales
+        const char* deDE;
+        const char* enUS;
+    };
+    const Row rows[] = {
+        {"force not a number",
+         {"--force", "abc"},
+         "--force: Force must be a number, such as 200 or -12,5.",
+         "--force: Force must be a number, such as 200 or -12.5."},
+        {"mass not a number",
+         {"--mass", "abc"},
+         "--mass: Rest mass must be a number, such as 4 or 0,25.",
+         "--mass: Rest mass must be a number, such as 4 or 0.25."},
+        {"length not a number",
+         {"--length", "abc"},
+         "--length: Length must be a number, such as 0,8 or 12.",
+         "--length: Length must be a number, such as 0.8 or 12."},
+        {"force too large",
+         {"--force", "1e400"},
+         "--force: Force is too large to compute with. Type a number such as 200 or -12,5.",
+         "--force: Force is too large to compute with. Type a number such as 200 or -12.5."},
+        {"mass too large",
+         {"--mass", "1e400"},
+         "--mass: Rest mass is too large to compute with. Type a number such as 4 or 0,25.",
+         "--mass: Rest mass is too large to compute with. Type a number such as 4 or 0.25."},
+        {"length too large",
+         {"--length", "1e400"},
+         "--length: Length is too large to compute with. Type a number such as 0,8 or 12.",
+         "--length: Length is too large to compute with. Type a number such as 0.8 or 12."},
+        {"mass not positive",
+         {"--mass", "0"},
+         "--mass: Rest mass must be greater than 0, such as 4 or 0,25.",
+         "--mass: Rest mass must be greater than 0, such as 4 or 0.25."},
+        {"mass too small",
+         {"--mass", "1e-400"},
+         "--mass: Rest mass is too small to compute with. Type a number such as 4 or 0,25.",
+         "--mass: Rest mass is too small to compute with. Type a number such as 4 or 0.25."},
+        {"acceleration too large",
+         {"--force", "1e308", "--mass", "1e-300"},
+         "--force: Force is too large for this rest mass: the acceleration cannot be computed. Type a "
+         "smaller force, such as 200 or -12,5.",
+         "--force: Force is too large for this rest mass: the acceleration cannot be computed. Type a "
+         "smaller force, such as 200 or -12.5."},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("de_DE %s", row.name) << "de_DE" << row.arguments << QString::fromUtf8(row.deDE);
+        QTest::addRow("en_US %s", row.name) << "en_US" << row.arguments << QString::fromUtf8(row.enUS);
+    }
+}
+
+// Each input problem the runner can meet, word for word: the option, the
+// input, what is wrong, and two valid entries in the locale.
+void TestRunner::refusalsWordTheProblem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const ProgramRun r = run(QStringList{"--locale", locale, "--ticks", "3"} + arguments);
+    verifyRefused(r, QString());
+    QCOMPARE(r.err, "tessivarne-run: " + err + "\n");
+}
+
+void TestRunner::endsShortWordTheEnd_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    // 1.7e308 N on 3e304 kg: the inertial mass passes the largest double in
+    // tick 83147, below the speed limit (see massBeyondADoubleSaysWhy).
+    const QString mass = QStringLiteral(
+        "tessivarne-run: the run ended at tick 83147, before the speed limit: the inertial mass no longer "
+        "fits a double (above 1.8E+308 kg)\n");
+    QTest::newRow("de_DE a mass too large")
+        << "de_DE" << QStringList{"--force", "1,7e308", "--mass", "3e304", "--every", "1000000"} << mass;
+    QTest::newRow("en_US a mass too large")
+        << "en_US" << QStringList{"--force", "1.7e308", "--mass", "3e304", "--every", "1000000"} << mass;
+    for (const char* locale : {"de_DE", "en_US"}) {
+        const QString bound = QString::fromLatin1(locale) == "de_DE" ? "7,9E+28" : "7.9E+28";
+        QTest::addRow("%s a sum too large", locale)
+            << locale << QStringList{"--force", "1e308"}
+            << "tessivarne-run: the run ended at tick 1: the velocity sum no longer fits the exact decimal "
+               "type (its magnitude would pass "
+                + bound + " km/s)\n";
+    }
+}
+
+// A run that ends other than at the speed limit says where and why on
+// stderr, word for word; the largest double is written with a point in
+// every locale, the decimal type's bound in the locale's.
+void TestRunner::endsShortWordTheEnd()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const ProgramRun r = run(QStringList{"--locale", locale} + arguments);
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    QCOMPARE(r.err, err);
+}
+
+void TestRunner::endMessages_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<EndReason>("reason");
+    QTest::addColumn<QString>("message");
+    for (const char* locale : {"de_DE", "en_US"}) {
+        const QString bound = QString::fromLatin1(locale) == "de_DE" ? "7,9E+28" : "7.9E+28";
+        QTest::addRow("%s a mass too large", locale)
+            << locale << EndReason::MassTooLarge
+            << "the run ended at tick 9424771, before the speed limit: the inertial mass no longer fits a "
+               "double (above 1.8E+308 kg)";
+        QTest::addRow("%s a sum too large", locale)
+            << locale << EndReason::SumTooLarge
+            << "the run ended at tick 9424771: the velocity sum no longer fits the exact decimal type (its "
+               "magnitude would pass "
+                + bound + " km/s)";
+        // No input the runner takes leads there: a stored value that no
+        // longer reads, or an acceleration that is not finite.
+        QTest::addRow("%s not computable", locale)
+            << locale << EndReason::NotComputable
+            << "the run ended at tick 9424771, before the speed limit: a value could not be computed";
+    }
+}
+
+// Every end the runner tells of, in its words, from the figures the
+// simulation gives for a run stopped at the stationary time 9424770.
+void TestRunner::endMessages()
+{
+    QFETCH(QString, locale);
+    QFETCH(EndReason, reason);
+    QFETCH(QString, message);
+    QVERIFY(useLocale(locale.toStdString()));
+    FieldStore store;
+    store.setText(Field::StationaryClock, "9424770");
+    const std::optional<EndFigures> end = endFigures(reason, store);
+    QVERIFY(end);
+    QCOMPARE(QString::fromStdString(runEndMessage(reason, *end)), message);
 }
 
 void TestRunner::massBeyondADoubleSaysWhy()

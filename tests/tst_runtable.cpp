@@ -46,7 +46,7 @@ struct TableHost : FakeHost {
 
 double clock(const FieldStore& store)
 {
-    return ReadNumber(store.text(Field::Label20)).value;
+    return ReadNumber(store.text(Field::StationaryClock)).value;
 }
 
 // Runs until the stationary clock reads `ticks` and stops (Paused), or to
@@ -143,7 +143,7 @@ void TestRunTable::rowsAreTheRunnersRows()
     QVERIFY(useLocale(locale.toStdString()));
 
     FieldStore store;
-    store.setText(Field::Text1, force.toStdString());
+    store.setText(Field::Force, force.toStdString());
     TableHost host(store, std::size_t(capacity));
     RunTableModel model(host.history);
     for (int stop : stops) {
@@ -219,7 +219,7 @@ void TestRunTable::emptyAfterInitializeAndTheCredits()
     // The credits type into the displays, the stationary clock's included:
     // the table stays as it was.
     QVERIFY(Credits(store, host));
-    QCOMPARE(store.text(Field::Label20), std::string("2013"));
+    QCOMPARE(store.text(Field::StationaryClock), std::string("2013"));
     QVERIFY(!model.follow());
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(host.history.rowCount(), std::size_t(0));

@@ -292,6 +292,7 @@ void TestSpinButton::toolSetsAValue()
     auto* button = w.form.findChild<SpinButton*>(spin);
     QVERIFY(button);
     button->setEnabled(enabled);
+    // The spin button by its control name.
     const Spinner spinners[] = {Spinner::SpinButton1, Spinner::SpinButton2, Spinner::SpinButton3,
                                 Spinner::SpinButton4, Spinner::SpinButton5};
     const Spinner spinner = spinners[spin.right(1).toInt() - 1];

@@ -57,10 +57,11 @@ void TestSpinCredits::maskBounds_data()
 {
     QTest::addColumn<Spinner>("spinner");
     QTest::addColumn<Field>("mask");
-    QTest::newRow("SpinButton2") << Spinner::SpinButton2 << Field::Text4;
-    QTest::newRow("SpinButton3") << Spinner::SpinButton3 << Field::Text5;
-    QTest::newRow("SpinButton4") << Spinner::SpinButton4 << Field::Text14;
-    QTest::newRow("SpinButton5") << Spinner::SpinButton5 << Field::Text7;
+    QTest::newRow("SpinButton2") << Spinner::AccelerationAndVelocityPlaces
+                                 << Field::AccelerationAndVelocityMask;
+    QTest::newRow("SpinButton3") << Spinner::MassPlaces << Field::MassMask;
+    QTest::newRow("SpinButton4") << Spinner::LengthPlaces << Field::LengthMask;
+    QTest::newRow("SpinButton5") << Spinner::TimeOnBoardPlaces << Field::TimeOnBoardMask;
 }
 
 void TestSpinCredits::maskBounds()
@@ -84,130 +85,138 @@ void TestSpinCredits::maskBounds()
 void TestSpinCredits::emptyMaskShowsWholeNumbersOnAPausedRun()
 {
     FieldStore s;
-    s.setText(Field::Text1, "1000");  // 0,25 km/s^2
+    s.setText(Field::Force, "1000");  // 0,25 km/s^2
     runAndStop(s, 7);
-    for (Spinner spinner :
-         {Spinner::SpinButton2, Spinner::SpinButton3, Spinner::SpinButton4, Spinner::SpinButton5})
+    for (Spinner spinner : {Spinner::AccelerationAndVelocityPlaces, Spinner::MassPlaces,
+                            Spinner::LengthPlaces, Spinner::TimeOnBoardPlaces})
         for (int i = 0; i < 12; ++i)
             SpinDown(s, spinner);
-    QCOMPARE(text(s, Field::Label17), "0,");
-    QCOMPARE(text(s, Field::Label18), "2,");  // a little below 1,75 km/s
-    QCOMPARE(text(s, Field::Label19), "4,");
-    QCOMPARE(text(s, Field::Label24), "1,");
-    QCOMPARE(text(s, Field::Label21), "7,");
-    QCOMPARE(text(s, Field::Label20), "7");  // the stationary clock has no mask
+    QCOMPARE(text(s, Field::AccelerationDisplay), "0,");
+    QCOMPARE(text(s, Field::VelocityDisplay), "2,");  // a little below 1,75 km/s
+    QCOMPARE(text(s, Field::MassDisplay), "4,");
+    QCOMPARE(text(s, Field::LengthDisplay), "1,");
+    QCOMPARE(text(s, Field::TimeOnBoardDisplay), "7,");
+    QCOMPARE(text(s, Field::StationaryClock), "7");  // the stationary clock has no mask
 }
 
 void TestSpinCredits::accelerationSpinnerRedrawsBothDisplays()
 {
     FieldStore s;
     runAndStop(s, 2);
-    SpinUp(s, Spinner::SpinButton2);
-    QCOMPARE(text(s, Field::Label17),
-             QString::fromStdString(*FormatDisplay(s.text(Field::Text9), std::string(13, '0'))));
-    QCOMPARE(text(s, Field::Label18),
-             QString::fromStdString(*FormatDisplay(s.text(Field::Text10), std::string(13, '0'))));
-    QCOMPARE(text(s, Field::Label18).size(), 2 + 13);
-    SpinDown(s, Spinner::SpinButton2);
-    QCOMPARE(text(s, Field::Label17).size(), 2 + 12);
-    QCOMPARE(text(s, Field::Label18).size(), 2 + 12);
+    SpinUp(s, Spinner::AccelerationAndVelocityPlaces);
+    QCOMPARE(text(s, Field::AccelerationDisplay),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Acceleration), std::string(13, '0'))));
+    QCOMPARE(text(s, Field::VelocityDisplay),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Velocity), std::string(13, '0'))));
+    QCOMPARE(text(s, Field::VelocityDisplay).size(), 2 + 13);
+    SpinDown(s, Spinner::AccelerationAndVelocityPlaces);
+    QCOMPARE(text(s, Field::AccelerationDisplay).size(), 2 + 12);
+    QCOMPARE(text(s, Field::VelocityDisplay).size(), 2 + 12);
 }
 
 void TestSpinCredits::redrawAfterTheEndShowsTheLastVelocityBelowTheLimit()
 {
     FieldStore s;
-    s.setText(Field::Text1, "400000000");
+    s.setText(Field::Force, "400000000");
     FakeHost host;
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
     for (int i = 0; i < 12; ++i)
-        SpinDown(s, Spinner::SpinButton2);
-    const double shownVelocity = ReadNumber(s.text(Field::Label18)).value;
+        SpinDown(s, Spinner::AccelerationAndVelocityPlaces);
+    const double shownVelocity = ReadNumber(s.text(Field::VelocityDisplay)).value;
     QVERIFY(shownVelocity < speedLimit);
-    QCOMPARE(text(s, Field::Label18), QString::fromStdString(*FormatDisplay(s.text(Field::Text10), "")));
-    QCOMPARE(text(s, Field::Label17), QString::fromStdString(*FormatDisplay(s.text(Field::Text9), "")));
+    QCOMPARE(text(s, Field::VelocityDisplay),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Velocity), "")));
+    QCOMPARE(text(s, Field::AccelerationDisplay),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Acceleration), "")));
 }
 
 void TestSpinCredits::noRedrawWhileTheRunFlagIsZero()
 {
     FieldStore s;
     runAndStop(s, 2);
-    s.setText(Field::Text3, "0");  // as during a run or after the credits
-    const std::string shown17 = s.text(Field::Label17), shown21 = s.text(Field::Label21);
-    SpinUp(s, Spinner::SpinButton2);
-    SpinDown(s, Spinner::SpinButton5);
-    QCOMPARE(s.text(Field::Label17), shown17);
-    QCOMPARE(s.text(Field::Label21), shown21);
-    QCOMPARE(text(s, Field::Text4).size(), 13);
+    s.setText(Field::RunFlag, "0");  // as during a run or after the credits
+    const std::string shown17 = s.text(Field::AccelerationDisplay),
+                      shown21 = s.text(Field::TimeOnBoardDisplay);
+    SpinUp(s, Spinner::AccelerationAndVelocityPlaces);
+    SpinDown(s, Spinner::TimeOnBoardPlaces);
+    QCOMPARE(s.text(Field::AccelerationDisplay), shown17);
+    QCOMPARE(s.text(Field::TimeOnBoardDisplay), shown21);
+    QCOMPARE(text(s, Field::AccelerationAndVelocityMask).size(), 13);
 }
 
 void TestSpinCredits::redrawAfterAnEndInTheFirstTickKeepsWhatNoTickWrote()
 {
     // 2e9 N on 4 kg: the first acceleration is past the speed limit.
     FieldStore s;
-    s.setText(Field::Text1, "2000000000");
+    s.setText(Field::Force, "2000000000");
     FakeHost host;
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
     const FieldStore ended = s;
-    for (Spinner spinner :
-         {Spinner::SpinButton2, Spinner::SpinButton3, Spinner::SpinButton4, Spinner::SpinButton5})
+    for (Spinner spinner : {Spinner::AccelerationAndVelocityPlaces, Spinner::MassPlaces,
+                            Spinner::LengthPlaces, Spinner::TimeOnBoardPlaces})
         SpinDown(s, spinner);
 
     // The acceleration of the tick that ended the run, with its new places.
-    QCOMPARE(text(s, Field::Label17),
-             QString::fromStdString(*FormatDisplay(s.text(Field::Text9), std::string(11, '0'))));
+    QCOMPARE(text(s, Field::AccelerationDisplay),
+             QString::fromStdString(*FormatDisplay(s.text(Field::Acceleration), std::string(11, '0'))));
     // The others as they were: the mirrored inputs, the velocity and the
     // time on board of no tick at all.
-    for (Field display : {Field::Label18, Field::Label19, Field::Label24, Field::Label21})
+    for (Field display :
+         {Field::VelocityDisplay, Field::MassDisplay, Field::LengthDisplay, Field::TimeOnBoardDisplay})
         QCOMPARE(s.text(display), ended.text(display));
-    QCOMPARE(text(s, Field::Label19), "4");
-    QCOMPARE(text(s, Field::Label24), "0,8");
+    QCOMPARE(text(s, Field::MassDisplay), "4");
+    QCOMPARE(text(s, Field::LengthDisplay), "0,8");
 }
 
 void TestSpinCredits::timeFactorBounds()
 {
     FieldStore s;
-    SpinUp(s, Spinner::SpinButton1);
-    QCOMPARE(text(s, Field::Text6), "1000");
+    SpinUp(s, Spinner::TimeFactor);
+    QCOMPARE(text(s, Field::TimeFactor), "1000");
     QStringList seen;
     for (int i = 0; i < 4; ++i) {
-        SpinDown(s, Spinner::SpinButton1);
-        seen << text(s, Field::Text6);
+        SpinDown(s, Spinner::TimeFactor);
+        seen << text(s, Field::TimeFactor);
     }
     QCOMPARE(seen, QStringList({"100", "10", "1", "1"}));
-    SpinUp(s, Spinner::SpinButton1);
-    QCOMPARE(text(s, Field::Text6), "10");
+    SpinUp(s, Spinner::TimeFactor);
+    QCOMPARE(text(s, Field::TimeFactor), "10");
 }
 
 void TestSpinCredits::initializeLeavesMasksAndFactor()
 {
     FieldStore s;
-    SpinDown(s, Spinner::SpinButton1);
-    SpinDown(s, Spinner::SpinButton3);
+    SpinDown(s, Spinner::TimeFactor);
+    SpinDown(s, Spinner::MassPlaces);
     runAndStop(s, 1);
     FakeHost host;
     Initialize(s, host);
-    QCOMPARE(text(s, Field::Text6), "100");
-    QCOMPARE(text(s, Field::Text5), QString(11, '0'));
-    QCOMPARE(text(s, Field::Text4), QString(12, '0'));
+    QCOMPARE(text(s, Field::TimeFactor), "100");
+    QCOMPARE(text(s, Field::MassMask), QString(11, '0'));
+    QCOMPARE(text(s, Field::AccelerationAndVelocityMask), QString(12, '0'));
 }
 
 void TestSpinCredits::creditsTypeEveryWord()
 {
     FieldStore s;
-    const std::string hidden[] = {s.text(Field::Text3), s.text(Field::Text4), s.text(Field::Text6),
-                                  s.text(Field::Text9), s.text(Field::Text15)};
+    const std::string hidden[] = {s.text(Field::RunFlag), s.text(Field::AccelerationAndVelocityMask),
+                                  s.text(Field::TimeFactor), s.text(Field::Acceleration),
+                                  s.text(Field::VelocitySum)};
     FakeHost host;
     QVERIFY(Credits(s, host));
     QCOMPARE(host.calls, 64);
     QCOMPARE(host.pauses, std::vector<int>(64, creditsStepMilliseconds));
     const QList<QPair<Field, QString>> words = {
-        {Field::Text1, "Tessivarne"}, {Field::Text2, "Brondimaxel"}, {Field::Text8, "v.1.2"},
-        {Field::Label17, "Compiled"}, {Field::Label18, "by"},        {Field::Label19, "Korvandule"},
-        {Field::Label24, "November"}, {Field::Label20, "2013"},      {Field::Label21, "Vesmor"}};
+        {Field::Force, "Tessivarne"},         {Field::RestMass, "Brondimaxel"},
+        {Field::ProperLength, "v.1.2"},       {Field::AccelerationDisplay, "Compiled"},
+        {Field::VelocityDisplay, "by"},       {Field::MassDisplay, "Korvandule"},
+        {Field::LengthDisplay, "November"},   {Field::StationaryClock, "2013"},
+        {Field::TimeOnBoardDisplay, "Vesmor"}};
     for (const auto& [field, word] : words)
         QCOMPARE(text(s, field), word);
-    const std::string after[] = {s.text(Field::Text3), s.text(Field::Text4), s.text(Field::Text6),
-                                 s.text(Field::Text9), s.text(Field::Text15)};
+    const std::string after[] = {s.text(Field::RunFlag), s.text(Field::AccelerationAndVelocityMask),
+                                 s.text(Field::TimeFactor), s.text(Field::Acceleration),
+                                 s.text(Field::VelocitySum)};
     QVERIFY(std::equal(std::begin(hidden), std::end(hidden), std::begin(after)));
     // CreditsShown: only Initialize is left.
     QCOMPARE(host.settings(s), settingsOf(ControlState::CreditsShown));
@@ -223,15 +232,15 @@ void TestSpinCredits::mirrorsStayEmptyWhileWordsTwoAndThreeAreTyped()
     int checked = 0;
     for (int step = 12; step <= 27; ++step) {
         host.actions[step] = [&, step] {
-            QCOMPARE(text(s, Field::Label19), "");
+            QCOMPARE(text(s, Field::MassDisplay), "");
             if (step > 22)
-                QCOMPARE(text(s, Field::Label24), "");
+                QCOMPARE(text(s, Field::LengthDisplay), "");
             ++checked;
         };
     }
     QVERIFY(Credits(s, host));
     QCOMPARE(checked, 16);
-    QCOMPARE(text(s, Field::Text2), "Brondimaxel");
+    QCOMPARE(text(s, Field::RestMass), "Brondimaxel");
 }
 
 void TestSpinCredits::exitDuringCreditsStopsAtOnce()
@@ -240,7 +249,7 @@ void TestSpinCredits::exitDuringCreditsStopsAtOnce()
     FakeHost host;
     host.quitAt = 5;
     QVERIFY(!Credits(s, host));
-    QCOMPARE(text(s, Field::Text1), "Tess");
+    QCOMPARE(text(s, Field::Force), "Tess");
     QCOMPARE(host.pauses.size(), std::size_t(4));
     // Stopped where it was: Initialize never came on.
     QCOMPARE(host.settings(s), settingsOf(ControlState::CreditsRunning));

@@ -87,7 +87,7 @@ void TestSummary::summaryOnTheFocusedButton()
         other = w.form.CommandButton3;
         otherDoes = initializeDoes;
     } else if (ending == "the speed limit") {
-        w.controller.store().setText(Field::Text1, "400000000");
+        w.controller.store().setText(Field::Force, "400000000");
         w.click(w.form.CommandButton1);
         expected = "The speed of light is reached. " + figuresOf(w.form) + ' ' + initializeDoes;
         focused = w.form.CommandButton3;
@@ -159,7 +159,7 @@ void TestSummary::summaryGoesWithItsState()
         w.runAndStop(2);
         w.click(w.form.CommandButton3);
     } else if (then == "Initialize after the end") {
-        w.controller.store().setText(Field::Text1, "400000000");
+        w.controller.store().setText(Field::Force, "400000000");
         w.click(w.form.CommandButton1);
         w.click(w.form.CommandButton3);
     } else {
@@ -199,7 +199,7 @@ void TestSummary::endReasonsAreTold()
     QVERIFY(useLocale("de_DE"));
     Form1 form;
     FieldStore store;
-    store.setText(Field::Label20, "9424770");
+    store.setText(Field::StationaryClock, "9424770");
     form.Label18->setText(QStringLiteral("299999,999999999999"));
     form.Label20->setText(QStringLiteral("9424770"));
     QCOMPARE(RunSummary::ended(form, EndReason(reason), store), told + ' ' + figuresOf(form));

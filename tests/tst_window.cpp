@@ -226,7 +226,7 @@ void TestWindow::transitions()
     if (from == "Paused" || (from == "Running" && event == "Stop"))
         w.runAndStop(2);
     if (from == "Ended" || event == "limit")
-        w.controller.store().setText(Field::Text1, "400000000");
+        w.controller.store().setText(Field::Force, "400000000");
     if (from == "Ended")
         w.click(w.form.CommandButton1);
     if (from == "CreditsShown")
@@ -286,7 +286,7 @@ void TestWindow::stopThenInitialize()
 void TestWindow::endedKeepsAccelerateDisabled()
 {
     Window w;
-    w.controller.store().setText(Field::Text1, "400000000");
+    w.controller.store().setText(Field::Force, "400000000");
     w.click(w.form.CommandButton1);
     QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     w.click(w.form.CommandButton1);  // a disabled button does nothing
@@ -335,15 +335,15 @@ void TestWindow::runEndedShortSaysWhy()
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    w.controller.store().setText(Field::Text15, sum.toStdString());
-    w.controller.store().setText(Field::Text10, sum.toStdString());
+    w.controller.store().setText(Field::VelocitySum, sum.toStdString());
+    w.controller.store().setText(Field::Velocity, sum.toStdString());
     w.click(w.form.CommandButton1);
 
     QCOMPARE(w.settings(), settingsOf(ControlState::Ended));
     QCOMPARE(w.shown(w.form.Label20), "0");
     QCOMPARE(w.shown(w.form.Label19), mass);
-    QCOMPARE(w.controller.store().text(Field::Text10), sum.toStdString());
-    QVERIFY(ReadNumber(w.controller.store().text(Field::Text15)).value < 1e29);
+    QCOMPARE(w.controller.store().text(Field::Velocity), sum.toStdString());
+    QVERIFY(ReadNumber(w.controller.store().text(Field::VelocitySum)).value < 1e29);
     QMessageBox* box = w.message();
     if (message.isEmpty()) {
         QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
@@ -354,8 +354,8 @@ void TestWindow::runEndedShortSaysWhy()
 
     // It goes once the next run starts.
     w.click(w.form.CommandButton3);
-    w.controller.store().setText(Field::Text2, "4");
-    w.controller.store().setText(Field::Text1, "200");
+    w.controller.store().setText(Field::RestMass, "4");
+    w.controller.store().setText(Field::Force, "200");
     w.runAndStop(1);
     QVERIFY(!box->isVisible());
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
@@ -378,7 +378,7 @@ void TestWindow::mirrorsFollowTyping()
     QCOMPARE(w.shown(w.form.Label24), "3");
     // A run starts from what was typed.
     w.runAndStop(1);
-    QCOMPARE(w.controller.store().text(Field::Text9), WriteNumber(200 / 7.25 * 0.001));
+    QCOMPARE(w.controller.store().text(Field::Acceleration), WriteNumber(200 / 7.25 * 0.001));
 }
 
 void TestWindow::invalidInputIsRefused_data()
@@ -432,7 +432,7 @@ void TestWindow::messageOutlivesTheController()
     Form1 form;
     auto controller = std::make_unique<Controller>(form);
     form.show();
-    controller->store().setText(Field::Text2, "0");
+    controller->store().setText(Field::RestMass, "0");
     controller->accelerate();
     auto* box = form.findChild<QMessageBox*>("message");
     QVERIFY(box && box->isVisible());
@@ -534,7 +534,7 @@ void TestWindow::commandsQueuedBehindStopAreIgnored()
     QCOMPARE(passes, 3);
     QCOMPARE(w.clock(), 3.0);         // not restarted by an Initialize inside the tick
     QCOMPARE(w.controller.depth, 1);  // no run or credits inside the run
-    QVERIFY(w.controller.store().text(Field::Text15) != "0");
+    QVERIFY(w.controller.store().text(Field::VelocitySum) != "0");
     const ControlSettings running = settingsOf(ControlState::Running);
     QCOMPARE(shown, (SettingsSeen{running, running, running, stoppingSettings()}));
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
@@ -565,7 +565,7 @@ void TestWindow::commandsDuringTheCreditsAreIgnored()
     QCOMPARE(w.settings(), settingsOf(ControlState::CreditsShown));
     QCOMPARE(w.form.Text1->text(), "Tessivarne");
     QCOMPARE(w.shown(w.form.Label21), "Vesmor");
-    QCOMPARE(w.controller.store().text(Field::Text15), "0");  // no tick ran
+    QCOMPARE(w.controller.store().text(Field::VelocitySum), "0");  // no tick ran
 }
 
 // The message does not keep the user from the window: the field to mend can
@@ -591,7 +591,7 @@ void TestWindow::messageLeavesTheFieldToMend()
     for (char key : {'1', '5', '0'})
         QTest::keyClick(w.form.windowHandle(), key);
     QCOMPARE(w.form.Text1->text(), "150");
-    QCOMPARE(w.controller.store().text(Field::Text1), "150");
+    QCOMPARE(w.controller.store().text(Field::Force), "150");
 
     w.runAndStop(1);
     QVERIFY(!box->isVisible());

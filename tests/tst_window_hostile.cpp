@@ -103,7 +103,7 @@ void TestWindowHostile::hostileInput()
     QVERIFY(useLocale(locale.toStdString()));
 
     WindowDriver w;
-    QCOMPARE(w.controller.store().text(Field::Text6), "1000");  // the fastest pace
+    QCOMPARE(w.controller.store().text(Field::TimeFactor), "1000");  // the fastest pace
     auto* edit = w.form.findChild<QLineEdit*>(field);
     QVERIFY(edit);
     enter(edit, text);

@@ -5,6 +5,7 @@
 #include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
+#include "tools/runner/Messages.h"
 #include "tools/runner/RunOptions.h"
 #include "tools/runner/TableWriter.h"
 
@@ -30,11 +31,6 @@ void setUp(FieldStore& store, const RunOptions& options)
     }
 }
 
-std::string optionOf(Field input)
-{
-    return input == Field::Force ? "--force" : input == Field::RestMass ? "--mass" : "--length";
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +49,6 @@ int main(int argc, char** argv)
     setUp(store, options);
     const std::optional<InputProblem> problem = checkInputs(store);
     if (problem)
-        return refuse(optionOf(problem->field) + ": " + describe(*problem));
+        return refuse(inputProblemMessage(*problem));
     return writeRunTable(store, options);
 }

@@ -29,23 +29,23 @@ struct ControlSettings {
     bool enabled(Control control) const
     {
         switch (control) {
-        case Control::CommandButton1:
+        case Control::Accelerate:
             return accelerate;
-        case Control::CommandButton2:
+        case Control::Stop:
             return stop;
-        case Control::CommandButton3:
+        case Control::Initialize:
             return initialize;
-        case Control::mnuInitialize:
+        case Control::InitializeMenu:
             return menuInitialize;
-        case Control::mnuAbout:
+        case Control::AboutMenu:
             return about;
         }
         return false;
     }
 };
 
-inline constexpr Control allControls[] = {Control::CommandButton1, Control::CommandButton2,
-                                          Control::CommandButton3, Control::mnuInitialize, Control::mnuAbout};
+inline constexpr Control allControls[] = {Control::Accelerate, Control::Stop, Control::Initialize,
+                                          Control::InitializeMenu, Control::AboutMenu};
 
 // What a host's controls show: each control's setting as `enabled(control)`
 // reads it, each input's as `locked(field)` does, and the run flag. The
@@ -57,14 +57,10 @@ ControlSettings settingsShown(const Enabled& enabled, const Locked& locked, std:
     bool inputsAlike = true;
     for (Field f : inputFields)
         inputsAlike = inputsAlike && locked(f) == inputsLocked;
-    return {enabled(Control::CommandButton1),
-            enabled(Control::CommandButton2),
-            enabled(Control::CommandButton3),
-            enabled(Control::mnuInitialize),
-            enabled(Control::mnuAbout),
-            inputsLocked,
-            std::move(runFlag),
-            inputsAlike};
+    return {enabled(Control::Accelerate), enabled(Control::Stop),
+            enabled(Control::Initialize), enabled(Control::InitializeMenu),
+            enabled(Control::AboutMenu),  inputsLocked,
+            std::move(runFlag),           inputsAlike};
 }
 
 //                 CB1    CB2    CB3    mnuInit mnuAbout locked flag

@@ -56,7 +56,7 @@ public:
     ControlSettings settings(const FieldStore& store) const
     {
         return settingsShown([this](Control c) { return enabled.at(c); },
-                             [this](Field f) { return locked.at(f); }, store.text(Field::Text3));
+                             [this](Field f) { return locked.at(f); }, store.text(Field::RunFlag));
     }
 
     std::map<int, std::function<void()>> actions;

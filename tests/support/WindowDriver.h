@@ -72,29 +72,29 @@ struct WindowDriver {
     WindowDriver() { form.show(); }
 
     // The stationary clock: the number of ticks done.
-    double clock() const { return ReadNumber(controller.store().text(Field::Label20)).value; }
+    double clock() const { return ReadNumber(controller.store().text(Field::StationaryClock)).value; }
 
     // What the controls show now.
     ControlSettings settings() const
     {
         return settingsShown([this](Control c) { return enabled(c); },
                              [this](Field f) { return controlOf<QLineEdit>(form, f)->isReadOnly(); },
-                             controller.store().text(Field::Text3));
+                             controller.store().text(Field::RunFlag));
     }
 
     // Whether the form shows the control enabled.
     bool enabled(Control control) const
     {
         switch (control) {
-        case Control::CommandButton1:
+        case Control::Accelerate:
             return form.CommandButton1->isEnabled();
-        case Control::CommandButton2:
+        case Control::Stop:
             return form.CommandButton2->isEnabled();
-        case Control::CommandButton3:
+        case Control::Initialize:
             return form.CommandButton3->isEnabled();
-        case Control::mnuInitialize:
+        case Control::InitializeMenu:
             return form.mnuInitialize->isEnabled();
-        case Control::mnuAbout:
+        case Control::AboutMenu:
             return form.mnuAbout->isEnabled();
         }
         return false;

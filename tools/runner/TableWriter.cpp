@@ -4,6 +4,7 @@
 #include "simulation/Accelerate.h"
 #include "simulation/NumberText.h"
 #include "simulation/RunTable.h"
+#include "tools/runner/Messages.h"
 
 #include <cstdio>
 #include <string>
@@ -115,10 +116,9 @@ int writeRunTable(FieldStore& store, const RunOptions& options)
 
     // The end line looks alike for every end; say why a run ended other
     // than at the speed limit.
-    const std::optional<EndInWords> end = describeEnd(result.reason, store);
+    const std::optional<EndFigures> end = endFigures(result.reason, store);
     if (end)
-        std::fprintf(stderr, "tessivarne-run: the run ended at tick %s%s: %s\n", end->tick.c_str(),
-                     end->belowLimit ? ", before the speed limit" : "", end->cause.c_str());
+        std::fprintf(stderr, "tessivarne-run: %s\n", runEndMessage(result.reason, *end).c_str());
     return 0;
 }
 

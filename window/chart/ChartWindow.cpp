@@ -1,18 +1,20 @@
 #include "window/chart/ChartWindow.h"
 
 #include "window/chart/ChartCanvas.h"
+#include "window/chart/FileSaving.h"
 #include "window/chart/FocusRing.h"
 #include "window/chart/RunTableModel.h"
 #include "window/chart/RunTableView.h"
 #include "window/chart/SaveFileDialog.h"
+#include "window/chart/SaveTargetText.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -43,11 +45,6 @@ QPalette darkPalette(QPalette palette)
         palette.setColor(group, QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
     }
     return palette;
-}
-
-QString inWords(const QString& fileName)
-{
-    return QDir::toNativeSeparators(fileName);
 }
 
 }  // namespace
@@ -216,74 +213,71 @@ QImage ChartWindow::picture() const
 
 bool ChartWindow::savePicture(const QString& fileName, QString* problem) const
 {
-    QSaveFile file(fileName);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(picture())) {
-            reason = writer.errorString();
-            file.cancelWriting();
-        }
-        if (!file.commit() && reason.isEmpty())
-            reason = file.errorString();
-    }
-    if (!reason.isEmpty() && problem)
-        *problem = tr("The picture could not be written to %1: %2.").arg(inWords(fileName), reason);
-    return reason.isEmpty();
+    const QString failure = tr("The picture could not be written to %1: %2.");
+    // Encoded in memory first, so that the file is written as the table is:
+    // whole or not at all, with the system's words for what failed.
+    // (QImageWriter writing to a file that fails, Qt 6.4, tells "Unknown
+    // error", and its PNG writer prints "Write Error" and leaks its state.)
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture()))
+        return told(failure.arg(SaveTargetText::inWords(fileName), writer.errorString()), problem);
+    return told(saveWholeFile(fileName, png, failure), problem);
 }
 
 bool ChartWindow::saveTable(const QString& fileName, QString* problem) const
 {
-    const std::string text = runTableText(m_history);
-    QSaveFile file(fileName);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-            reason = file.errorString();
-            file.cancelWriting();
-        }
-        if (!file.commit() && reason.isEmpty())
-            reason = file.errorString();
-    }
-    if (!reason.isEmpty() && problem)
-        *problem = tr("The table could not be written to %1: %2.").arg(inWords(fileName), reason);
-    return reason.isEmpty();
+    const QString failure = tr("The table could not be written to %1: %2.");
+    return told(saveWholeFile(fileName, QByteArray::fromStdString(runTableText(m_history)), failure),
+                problem);
 }
 
 void ChartWindow::askToSavePicture()
 {
-    // Opened, not executed: the run goes on while the user chooses, and the
-    // picture shows the chart as it is when they confirm. The dialog offers
-    // PNG alone, and every name gets ".png".
-    auto* dialog = new SaveFileDialog(this, tr("Save picture"), tr("PNG pictures (*.png)"),
-                                      QStringLiteral("png"), true, [this](const QString& file) {
-                                          QString problem;
-                                          savePicture(file, &problem);
-                                          return problem;
-                                      });
-    dialog->setObjectName(QStringLiteral("savePictureDialog"));
-    dialog->selectFile(QStringLiteral("tessivarne-chart.png"));
-    dialog->open();
+    // The dialog offers PNG alone, and every name gets ".png".
+    askToSave(
+        new SaveFileDialog(this, tr("Save picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"), true,
+                           [this](const QString& file) { return saved(file, &ChartWindow::savePicture); }),
+        "savePictureDialog", QStringLiteral("tessivarne-chart.png"));
 }
 
 void ChartWindow::askToSaveTable()
 {
-    // Likewise; the table is written as it is when they confirm. A name
-    // without a suffix gets ".tsv".
-    auto* dialog =
+    // A name without a suffix gets ".tsv".
+    askToSave(
         new SaveFileDialog(this, tr("Save table"), tr("Tab-separated tables (*.tsv *.txt);;All files (*)"),
-                           QStringLiteral("tsv"), false, [this](const QString& file) {
-                               QString problem;
-                               saveTable(file, &problem);
-                               return problem;
-                           });
-    dialog->setObjectName(QStringLiteral("saveTableDialog"));
-    dialog->selectFile(QStringLiteral("tessivarne-run.tsv"));
+                           QStringLiteral("tsv"), false,
+                           [this](const QString& file) { return saved(file, &ChartWindow::saveTable); }),
+        "saveTableDialog", QStringLiteral("tessivarne-run.tsv"));
+}
+
+void ChartWindow::askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName)
+{
+    // Opened, not executed: the run goes on while the user chooses, and the
+    // file holds the chart or the table as it is when they confirm. The
+    // dialog opens where the last file was saved.
+    dialog->setObjectName(QLatin1String(name));
+    if (!m_saveFolder.isEmpty())
+        dialog->setDirectory(m_saveFolder);
+    dialog->selectFile(fileName);
     dialog->open();
+}
+
+QString ChartWindow::saved(const QString& fileName, Save save)
+{
+    QString problem;
+    if ((this->*save)(fileName, &problem))
+        m_saveFolder = QFileInfo(fileName).absolutePath();
+    return problem;
+}
+
+bool ChartWindow::told(const QString& problem, QString* to)
+{
+    if (to)
+        *to = problem;
+    return problem.isEmpty();
 }
 
 }  // namespace tessivarne

@@ -17,6 +17,7 @@ class ChartCanvas;
 class FocusRing;
 class RunTableModel;
 class RunTableView;
+class SaveFileDialog;
 
 // The run in a window of its own beside the main window, on two pages. The
 // chart: the velocity with the speed limit and, for the same force and rest
@@ -61,8 +62,10 @@ public:
     void showPage(Page page);
 
     // The chart as it is now, and the same written as a PNG file; the table
-    // as it is now written as the runner writes its rows, in UTF-8. False
-    // when the file cannot be written, with the reason in `problem`.
+    // as it is now written as the runner writes its rows, in UTF-8. Each is
+    // written whole or not at all, to a regular file or a new one (through a
+    // link, to the file it leads to; see saveWholeFile). False when the file
+    // cannot be written, with the reason in `problem`, a sentence.
     QImage picture() const;
     bool savePicture(const QString& fileName, QString* problem = nullptr) const;
     bool saveTable(const QString& fileName, QString* problem = nullptr) const;
@@ -91,6 +94,14 @@ private:
     void addShortcuts();
     void turnPage(int step);
 
+    // Saving: opens the dialog, named `name`, with `fileName` in it; a save
+    // it makes, which keeps its folder for the next dialog.
+    using Save = bool (ChartWindow::*)(const QString&, QString*) const;
+    void askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName);
+    QString saved(const QString& fileName, Save save);
+    // Puts the problem in `to`, if asked; true when there is none.
+    static bool told(const QString& problem, QString* to);
+
     const RunHistory& m_history;
     QTabWidget* m_pages = nullptr;
     ChartCanvas* m_canvas = nullptr;
@@ -100,6 +111,7 @@ private:
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_saveTableButton = nullptr;
     FocusRing* m_focusRing = nullptr;
+    QString m_saveFolder;  // where the last file was saved
 };
 
 }  // namespace tessivarne

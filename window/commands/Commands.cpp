@@ -53,15 +53,15 @@ void stepTimeFactor(FieldStore& store, bool up)
 Field spinnerField(Spinner spinner)
 {
     switch (spinner) {
-    case Spinner::SpinButton1:
+    case Spinner::TimeFactor:
         return Field::TimeFactor;
-    case Spinner::SpinButton2:
+    case Spinner::AccelerationAndVelocityPlaces:
         return Field::AccelerationAndVelocityMask;
-    case Spinner::SpinButton3:
+    case Spinner::MassPlaces:
         return Field::MassMask;
-    case Spinner::SpinButton4:
+    case Spinner::LengthPlaces:
         return Field::LengthMask;
-    case Spinner::SpinButton5:
+    case Spinner::TimeOnBoardPlaces:
         break;
     }
     return Field::TimeOnBoardMask;
@@ -70,7 +70,7 @@ Field spinnerField(Spinner spinner)
 SpinSetting spinSetting(const FieldStore& store, Spinner spinner)
 {
     const Field field = spinnerField(spinner);
-    if (spinner == Spinner::SpinButton1)
+    if (spinner == Spinner::TimeFactor)
         return {storedNumber(store, field), minTimeFactor, maxTimeFactor,
                 10.0 * minTimeFactor - minTimeFactor};
     return {double(store.text(field).size()), 0, maxMaskPlaces, 1};
@@ -109,7 +109,7 @@ void Initialize(FieldStore& store, ControlHost& host)
 
 void SpinUp(FieldStore& store, Spinner spinner)
 {
-    if (spinner == Spinner::SpinButton1) {
+    if (spinner == Spinner::TimeFactor) {
         stepTimeFactor(store, true);
         return;
     }
@@ -122,7 +122,7 @@ void SpinUp(FieldStore& store, Spinner spinner)
 
 void SpinDown(FieldStore& store, Spinner spinner)
 {
-    if (spinner == Spinner::SpinButton1) {
+    if (spinner == Spinner::TimeFactor) {
         stepTimeFactor(store, false);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "window/form/DisplayLabel.h"
 #include "window/form/Form1.h"
-#include "window/form/QtText.h"
+#include "window/presentation/Sentences.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -31,14 +31,7 @@ QString RunSummary::credits(const Form1& form)
 
 QString RunSummary::endReason(EndReason reason, const FieldStore& store)
 {
-    if (reason == EndReason::SpeedLimit)
-        return tr("The speed of light is reached.");
-    const std::optional<EndInWords> end = describeEnd(reason, store);
-    if (!end)
-        return tr("The run ended.");
-    const QString sentence = end->belowLimit ? tr("The run ended at tick %1, before the speed limit: %2.")
-                                             : tr("The run ended at tick %1: %2.");
-    return sentence.arg(qtext(end->tick), qtext(end->cause));
+    return Sentences::runEnd(reason, endFigures(reason, store));
 }
 
 QString RunSummary::figures(const Form1& form)

@@ -23,7 +23,8 @@ public:
     static QString credits(const Form1& form);
 
     // Why a run ended, in one sentence: the speed of light reached, or, for
-    // a run that ended before it, where and why (describeEnd).
+    // a run that ended before it or beyond it, where and what gave out
+    // (Sentences::runEnd).
     static QString endReason(EndReason reason, const FieldStore& store);
 
 private:

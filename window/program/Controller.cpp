@@ -8,6 +8,7 @@
 #include "window/form/QtText.h"
 #include "window/form/SpinButton.h"
 #include "window/presentation/RunSummary.h"
+#include "window/presentation/Sentences.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -60,12 +61,9 @@ static_assert(showsEveryDisplay());
 // or the places.
 QString settingText(const FieldStore& store, Spinner spinner, const SpinSetting& setting)
 {
-    if (spinner == Spinner::SpinButton1)
+    if (spinner == Spinner::TimeFactor)
         return qtext(store.text(spinnerField(spinner)));
-    const int places = int(setting.value);
-    if (places == 1)
-        return Controller::tr("1 decimal place");
-    return Controller::tr("%1 decimal places").arg(places);
+    return Sentences::decimalPlaces(int(setting.value));
 }
 
 // The end of a pause that is waited out precisely rather than on the event
@@ -96,11 +94,11 @@ Controller::Controller(Form1& form, QObject* parent) : QObject(parent), m_form(f
     connect(m_form.mnuAbout, &QAction::triggered, this, &Controller::about);
     connect(m_form.mnuChart, &QAction::triggered, &m_chart, &RunChart::open);
 
-    bindSpinner(m_form.SpinButton1, Spinner::SpinButton1);
-    bindSpinner(m_form.SpinButton2, Spinner::SpinButton2);
-    bindSpinner(m_form.SpinButton3, Spinner::SpinButton3);
-    bindSpinner(m_form.SpinButton4, Spinner::SpinButton4);
-    bindSpinner(m_form.SpinButton5, Spinner::SpinButton5);
+    bindSpinner(m_form.SpinButton1, Spinner::TimeFactor);
+    bindSpinner(m_form.SpinButton2, Spinner::AccelerationAndVelocityPlaces);
+    bindSpinner(m_form.SpinButton3, Spinner::MassPlaces);
+    bindSpinner(m_form.SpinButton4, Spinner::LengthPlaces);
+    bindSpinner(m_form.SpinButton5, Spinner::TimeOnBoardPlaces);
 
     m_form.installEventFilter(this);
 
@@ -280,19 +278,19 @@ void Controller::setEnabled(Control control, bool enabled)
 {
     QPushButton* button = nullptr;
     switch (control) {
-    case Control::CommandButton1:
+    case Control::Accelerate:
         button = m_form.CommandButton1;
         break;
-    case Control::CommandButton2:
+    case Control::Stop:
         button = m_form.CommandButton2;
         break;
-    case Control::CommandButton3:
+    case Control::Initialize:
         button = m_form.CommandButton3;
         break;
-    case Control::mnuInitialize:
+    case Control::InitializeMenu:
         m_form.mnuInitialize->setEnabled(enabled);
         return;
-    case Control::mnuAbout:
+    case Control::AboutMenu:
         m_form.mnuAbout->setEnabled(enabled);
         return;
     }
@@ -425,7 +423,7 @@ void Controller::showProblem(const InputProblem& problem)
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
-    showMessage(qtext(describe(problem)));
+    showMessage(Sentences::inputProblem(problem));
 }
 
 void Controller::showMessage(const QString& text)
