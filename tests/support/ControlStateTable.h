@@ -57,10 +57,14 @@ ControlSettings settingsShown(const Enabled& enabled, const Locked& locked, std:
     bool inputsAlike = true;
     for (Field f : inputFields)
         inputsAlike = inputsAlike && locked(f) == inputsLocked;
-    return {enabled(Control::Accelerate), enabled(Control::Stop),
-            enabled(Control::Initialize), enabled(Control::InitializeMenu),
-            enabled(Control::AboutMenu),  inputsLocked,
-            std::move(runFlag),           inputsAlike};
+    return {.accelerate = enabled(Control::Accelerate),
+            .stop = enabled(Control::Stop),
+            .initialize = enabled(Control::Initialize),
+            .menuInitialize = enabled(Control::InitializeMenu),
+            .about = enabled(Control::AboutMenu),
+            .inputsLocked = inputsLocked,
+            .runFlag = std::move(runFlag),
+            .inputsAlike = inputsAlike};
 }
 
 //                 CB1    CB2    CB3    mnuInit mnuAbout locked flag
