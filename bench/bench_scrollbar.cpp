@@ -4,11 +4,11 @@
 // gradients Qt 6.4 spreads over its pool of threads (see RunTableView.cpp).
 // Offscreen, unless QT_QPA_PLATFORM says otherwise.
 
+#include "bench/WidgetBenchmarks.h"
 #include "window/chart/RunTableModel.h"
 #include "window/chart/RunTableView.h"
 #include "window/chart/model/RunHistory.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 
@@ -66,11 +66,5 @@ BENCHMARK(BM_StyleScrollBar)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
