@@ -44,7 +44,8 @@ private slots:
     void accelerationSpinnerRedrawsBothDisplays();
     void redrawAfterTheEndShowsTheLastVelocityBelowTheLimit();
     void noRedrawWhileTheRunFlagIsZero();
-    void redrawAfterAnEndInTheFirstTickKeepsWhatNoTickWrote();
+    void redrawAfterAnEndInTheFirstTick_data();
+    void redrawAfterAnEndInTheFirstTick();
     void timeFactorBounds();
     void initializeLeavesMasksAndFactor();
 
@@ -144,28 +145,60 @@ void TestSpinCredits::noRedrawWhileTheRunFlagIsZero()
     QCOMPARE(text(s, Field::AccelerationAndVelocityMask).size(), 13);
 }
 
-void TestSpinCredits::redrawAfterAnEndInTheFirstTickKeepsWhatNoTickWrote()
+void TestSpinCredits::redrawAfterAnEndInTheFirstTick_data()
 {
+    QTest::addColumn<Spinner>("spinner");
+    QTest::addColumn<bool>("up");
+    // Every display after the step, in the order of displayFields.
+    QTest::addColumn<QStringList>("shown");
+    // At the end: the acceleration of the tick that ended the run, 500000
+    // km/s^2, with twelve places; the velocity and the time on board of no
+    // tick, 0 as Initialize writes them; the mass and length displays
+    // mirroring the inputs; the stationary clock.
+    QTest::newRow("acceleration and velocity places up")
+        << Spinner::AccelerationAndVelocityPlaces << true
+        << QStringList{"500000,0000000000000", "0,0000000000000", "4", "0,8", "0", "0"};
+    QTest::newRow("acceleration and velocity places down")
+        << Spinner::AccelerationAndVelocityPlaces << false
+        << QStringList{"500000,00000000000", "0,00000000000", "4", "0,8", "0", "0"};
+    // The mirrors keep the inputs as typed: no tick has written a mass or a
+    // length they could show.
+    QTest::newRow("mass places up") << Spinner::MassPlaces << true
+                                    << QStringList{"500000,000000000000", "0", "4", "0,8", "0", "0"};
+    QTest::newRow("length places down")
+        << Spinner::LengthPlaces << false << QStringList{"500000,000000000000", "0", "4", "0,8", "0", "0"};
+    QTest::newRow("time on board places up")
+        << Spinner::TimeOnBoardPlaces << true
+        << QStringList{"500000,000000000000", "0", "4", "0,8", "0", "0,0000000000000"};
+    QTest::newRow("time on board places down")
+        << Spinner::TimeOnBoardPlaces << false
+        << QStringList{"500000,000000000000", "0", "4", "0,8", "0", "0,00000000000"};
+}
+
+// A run that ends in its first tick has written the acceleration alone. A
+// step of the places then shows each display of the mask with its value at
+// the new places: the acceleration of the ending tick, and the velocity and
+// time on board that the run started from, 0. The mass and length displays
+// keep the inputs they mirror.
+void TestSpinCredits::redrawAfterAnEndInTheFirstTick()
+{
+    QFETCH(Spinner, spinner);
+    QFETCH(bool, up);
+    QFETCH(QStringList, shown);
     // 2e9 N on 4 kg: the first acceleration is past the speed limit.
     FieldStore s;
     s.setText(Field::Force, "2000000000");
     FakeHost host;
     QCOMPARE(Accelerate(s, host).outcome, RunOutcome::Ended);
-    const FieldStore ended = s;
-    for (Spinner spinner : {Spinner::AccelerationAndVelocityPlaces, Spinner::MassPlaces,
-                            Spinner::LengthPlaces, Spinner::TimeOnBoardPlaces})
+    QCOMPARE(text(s, Field::AccelerationDisplay), "500000,000000000000");
+    if (up)
+        SpinUp(s, spinner);
+    else
         SpinDown(s, spinner);
-
-    // The acceleration of the tick that ended the run, with its new places.
-    QCOMPARE(text(s, Field::AccelerationDisplay),
-             QString::fromStdString(*FormatDisplay(s.text(Field::Acceleration), std::string(11, '0'))));
-    // The others as they were: the mirrored inputs, the velocity and the
-    // time on board of no tick at all.
-    for (Field display :
-         {Field::VelocityDisplay, Field::MassDisplay, Field::LengthDisplay, Field::TimeOnBoardDisplay})
-        QCOMPARE(s.text(display), ended.text(display));
-    QCOMPARE(text(s, Field::MassDisplay), "4");
-    QCOMPARE(text(s, Field::LengthDisplay), "0,8");
+    QStringList displays;
+    for (Field display : displayFields)
+        displays << text(s, display);
+    QCOMPARE(displays, shown);
 }
 
 void TestSpinCredits::timeFactorBounds()

@@ -148,6 +148,8 @@ private slots:
     void commandsQueuedBehindStopAreIgnored();
     void commandsDuringTheCreditsAreIgnored();
     void messageLeavesTheFieldToMend();
+    void messageOpensBesideTheWindow_data();
+    void messageOpensBesideTheWindow();
     void closingWithTheMessageOpenEndsTheProgram_data();
     void closingWithTheMessageOpenEndsTheProgram();
 };
@@ -605,6 +607,43 @@ void TestWindow::messageLeavesTheFieldToMend()
     again.message()->accept();
     QTRY_COMPARE(QApplication::activeWindow(), &again.form);
     QCOMPARE(QApplication::focusWidget(), again.form.Text1);
+}
+
+void TestWindow::messageOpensBesideTheWindow_data()
+{
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("where");  // the window on the screen
+    // In the middle the screen has no room beside the window, but below it.
+    for (const char* where : {"left", "right", "bottom right", "middle"}) {
+        QTest::addRow("a refused input, the window %s", where) << "abc" << where;
+        QTest::addRow("a run ended short, the window %s", where) << "1e308" << where;
+    }
+}
+
+// The message opens where it covers nothing of the window: a click meant
+// for a spin arrow or a button goes to the window.
+void TestWindow::messageOpensBesideTheWindow()
+{
+    QFETCH(QString, force);
+    QFETCH(QString, where);
+    Window w;
+    const QRect screen = w.form.screen()->availableGeometry();
+    const QSize size = w.form.frameGeometry().size();
+    QPoint at = screen.topLeft();
+    if (where.contains("right"))
+        at.setX(screen.right() + 1 - size.width());
+    if (where.contains("bottom"))
+        at.setY(screen.bottom() + 1 - size.height());
+    if (where == "middle")
+        at.setX(screen.center().x() - size.width() / 2);
+    w.form.move(at);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.refuseForce(force);
+    QMessageBox* box = w.message();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!box->frameGeometry().intersects(w.form.frameGeometry()));
+    QVERIFY(screen.contains(box->frameGeometry()));
+    box->accept();
 }
 
 void TestWindow::closingWithTheMessageOpenEndsTheProgram_data()

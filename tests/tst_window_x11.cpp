@@ -1,6 +1,8 @@
 // The window on a real X server: its size as the window system sees it, a
-// picture of it, and its close box. Started by tests/session.sh, which
-// provides the server.
+// picture of it, its close box, the input the server delivers while a step
+// waits, and the clicks the message box leaves to the window. Started by
+// tests/session.sh, which provides the server (and for one test a window
+// manager).
 
 #include "tests/support/CloseBox.h"
 #include "tests/support/WindowDriver.h"
@@ -68,6 +70,8 @@ private slots:
     void closeBoxWithTheMessageOpenEndsTheProgram();
     void heldSpinClickStepsByItsHold_data();
     void heldSpinClickStepsByItsHold();
+    void inputHeldInAPauseIsTakenAtTheNextPass();
+    void messageLeavesTheWindowItsClicks();
 };
 
 void TestWindowX11::initTestCase()
@@ -209,6 +213,65 @@ void TestWindowX11::heldSpinClickStepsByItsHold()
     QCOMPARE(click->status(), 0);
     QCOMPARE(w.settings(), settingsOf(ControlState::Paused));
     QCOMPARE(downs.count(), steps);
+}
+
+// The input the X server delivers while the window waits out a step is
+// held back, and taken at the event pass that ends the wait, even when
+// nothing else happened since.
+void TestWindowX11::inputHeldInAPauseIsTakenAtTheNextPass()
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        QSKIP("needs xdotool (tools/setup.sh installs it)");
+    Form1 form;
+    Controller controller(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200);
+    SpinButton* spin = form.SpinButton2;
+    QSignalSpy downs(spin, &SpinButton::spinDown);
+    const QPoint at = spin->mapToGlobal(QPoint(spin->width() / 2, spin->height() * 3 / 4));
+
+    const HeldClick click(at, 20, 100);
+    controller.pause(2000);  // long enough for a slow machine to click within it
+    QVERIFY(click.done());
+    QCOMPARE(click.status(), 0);
+    QCOMPARE(downs.count(), 0);  // held back
+    QVERIFY(controller.processPendingEvents());
+    QCOMPARE(downs.count(), 1);
+}
+
+// The message of a run that ended short opens beside the window, also as a
+// window manager places it: the clicks a user then makes on the spin arrows
+// of the rows it used to cover go to the window, and the message stays.
+void TestWindowX11::messageLeavesTheWindowItsClicks()
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        QSKIP("needs xdotool (tools/setup.sh installs it)");
+    WindowDriver w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QTest::qWait(100);
+    w.form.Text1->selectAll();
+    QTest::keyClicks(w.form.Text1, "1e308");
+    w.click(w.form.CommandButton1);
+    auto* box = w.form.findChild<QMessageBox*>("message");
+    QVERIFY(box && box->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QTest::qWait(300);  // a window manager frames and places it meanwhile
+    QVERIFY2(!box->frameGeometry().intersects(w.form.frameGeometry()),
+             qPrintable(QStringLiteral("the message at (%1, %2) %3 x %4")
+                            .arg(box->frameGeometry().x())
+                            .arg(box->frameGeometry().y())
+                            .arg(box->frameGeometry().width())
+                            .arg(box->frameGeometry().height())));
+
+    for (SpinButton* spin : {w.form.SpinButton2, w.form.SpinButton3}) {
+        QSignalSpy downs(spin, &SpinButton::spinDown);
+        const HeldClick click(spin->mapToGlobal(QPoint(spin->width() / 2, spin->height() * 3 / 4)), 20);
+        QVERIFY(QTest::qWaitFor([&] { return click.done(); }, 5000));
+        QCOMPARE(click.status(), 0);
+        QTRY_COMPARE(downs.count(), 1);
+        QVERIFY(box->isVisible());
+    }
 }
 
 QTEST_MAIN(TestWindowX11)

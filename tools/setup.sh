@@ -12,6 +12,8 @@ packages=(
     libxcb1-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file lintian help2man
+    # the length and complexity of each function of the product code
+    pmccabe
     # the window read through the desktop's accessibility bus (tests/atspi/),
     # and its benchmark with accessibility on (bench/window-bench.sh --a11y)
     at-spi2-core dbus dbus-daemon python3-pyatspi gir1.2-atspi-2.0 procps

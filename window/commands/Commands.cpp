@@ -11,25 +11,27 @@ namespace tessivarne {
 
 namespace {
 
-// Whether a tick has written the value: the acceleration is written by
-// every tick, the one that ends the run included; the other values only by a
-// tick that completes, which the stationary clock counts. A run that ended
-// in its first tick has written the acceleration alone.
-bool writtenByATick(const FieldStore& store, Field value)
+// Whether a display shows its value, rounded by its mask. The mass and
+// length displays mirror the inputs until a tick completes (the stationary
+// clock counts those) and writes them; the others show their values from
+// the start: the acceleration the latest tick wrote, the one that ended the
+// run included, and the velocity and time on board of the last completed
+// tick, or the 0 that a run starts from.
+bool showsItsValue(const FieldStore& store, Field display)
 {
-    return value == Field::Acceleration || storedNumber(store, Field::StationaryClock) > 0;
+    const bool mirror = display == Field::MassDisplay || display == Field::LengthDisplay;
+    return !mirror || storedNumber(store, Field::StationaryClock) > 0;
 }
 
 // A paused or ended run shows the displays of the mask again with its new
 // places; during a run the tick in progress already uses them. A display
-// whose value no tick has written keeps what it shows (the mass and length
-// displays still mirror the inputs).
+// that still mirrors an input keeps it.
 void redrawIfStopped(FieldStore& store, Field mask)
 {
     if (storedNumber(store, Field::RunFlag) != 1)
         return;
     for (const MaskedDisplay& d : maskedDisplays) {
-        if (d.mask != mask || !writtenByATick(store, d.value))
+        if (d.mask != mask || !showsItsValue(store, d.display))
             continue;
         const std::optional<std::string> shown = FormatDisplay(store.text(d.value), store.text(mask));
         if (shown)
