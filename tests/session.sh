@@ -6,7 +6,8 @@
 # here is stopped when the command ends, whatever its outcome. The tests and
 # the benchmarks that need a display all run through this script.
 #
-#   tests/session.sh [--a11y] [--listen FILE] [--window-manager] [--limit SECONDS] [--] COMMAND [ARG...]
+#   tests/session.sh [--a11y] [--listen FILE] [--window-manager] [--limit SECONDS] [--screen WxH]
+#                    [--] COMMAND [ARG...]
 #
 #   --a11y            also a D-Bus session bus, the accessibility bus
 #                     (at-spi-bus-launcher, with accessibility switched on)
@@ -20,9 +21,15 @@
 #                     the keyboard focus as a desktop does
 #   --limit SECONDS   stop the command after this long (default 120; 0: no
 #                     limit)
+#   --screen WxH      the X server's screen size (default 1024x768): room for
+#                     windows shown at twice their size
 #
 # Without --a11y the command reaches no D-Bus session bus: the desktop's own,
 # if there is one, is no part of the private one.
+#
+# The desktop, and the command, run in the environment of
+# tests/environment.sh: a home and XDG folders of their own, none of the
+# user's settings (the window manager's, Qt's, fontconfig's, the locale).
 #
 # The command finds the process ids of what was started for it in
 # TESSIVARNE_SESSION_PIDS, as NAME:PID words (xserver, window-manager,
@@ -30,11 +37,17 @@
 # their CPU time from /proc/PID/stat.
 #
 # Exit status: the command's; 124 when it ran out of time; 3 when the desktop
-# could not be started. Needs xvfb, and for the options dbus, at-spi2-core and
-# openbox (tools/setup.sh installs them).
+# could not be started; 77 (a skipped test, to CTest) when a program it needs
+# is missing, said in one line. Needs xvfb, and for the options dbus,
+# at-spi2-core and openbox (tools/setup.sh installs them).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# CTest runs this in that environment already; by hand it is made here.
+if [ -z "${TESSIVARNE_TEST_HOME:-}" ]; then
+    exec "$here/environment.sh" "$0" "$@"
+fi
 
 # Everything runs in a session of its own, so that at the end whatever is
 # left of it (a bus-activated service, a grandchild) can be found and stopped.
@@ -46,12 +59,14 @@ with_a11y=""
 listen=""
 with_window_manager=""
 limit=120
+screen=1024x768
 while [ $# -gt 0 ]; do
     case "$1" in
     --a11y) with_a11y=1; shift ;;
     --listen) listen=$2; with_a11y=1; shift 2 ;;
     --window-manager) with_window_manager=1; shift ;;
     --limit) limit=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
     --) shift; break ;;
     *) break ;;
     esac
@@ -63,7 +78,7 @@ needed=(Xvfb)
 [ -n "$with_a11y" ] && needed+=(dbus-daemon dbus-send "$launcher")
 [ -n "$with_window_manager" ] && needed+=(openbox xprop)
 for program in "${needed[@]}"; do
-    command -v "$program" >/dev/null || { echo "session.sh: $program is missing (tools/setup.sh installs it)" >&2; exit 3; }
+    command -v "$program" >/dev/null || { echo "session.sh: $program is missing (tools/setup.sh installs it)" >&2; exit 77; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessivarne-session.XXXXXX")
@@ -148,13 +163,16 @@ until_ready() {
 }
 
 # A private runtime folder (Qt wants it 0700 and ours), no settings written.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# It holds the buses' sockets, so it lies where a socket's path stays short
+# (tests/environment.sh makes it in /tmp), not in TMPDIR.
+runtime=$XDG_RUNTIME_DIR/session
+mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
 export GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
 
 # The X server picks a free display itself and tells which.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
 named+=("xserver:$!")
 until_ready 10 "${started[-1]}" test -s "$work/display" || { note "Xvfb did not start"; exit 3; }
@@ -172,7 +190,7 @@ fi
 
 if [ -n "$with_a11y" ]; then
     # The session bus; --nofork keeps it a child of this script.
-    dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" --print-address=3 \
+    dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
         3>"$work/bus" >"$work/dbus.log" 2>&1 &
     started+=($!)
     named+=("session-bus:$!")

@@ -58,7 +58,7 @@ QLineEdit* fileNameField(WindowDriver& w)
 // Where the widget is on the screen, in its device pixels.
 QRect deviceRectOf(const QWidget* widget)
 {
-    return toDevicePixels(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()), widget);
+    return deviceRectOnScreen(widget, widget->rect());
 }
 
 enum class Change { Insert, Delete, Replace, SetValue };

@@ -23,6 +23,13 @@ packages=(
     # the screen reader itself, beside a window manager that gives the
     # program's windows the focus (tests/atspi/check_speech.py)
     orca openbox x11-utils
+    # and its speech as Orca installed with its recommended packages has
+    # it: the speech server, a synthesizer and the audio plugins. Without a
+    # synthesizer speech-dispatcher refuses to start; with one and no sound
+    # card, a phrase sent to its default audio output never ends, and Orca
+    # stops speaking. The Orca test routes a server of its own to libao's
+    # null driver; installed here, every run shows that it does
+    speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng libao4
 )
 
 missing=()

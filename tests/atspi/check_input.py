@@ -5,7 +5,8 @@ desktop's accessibility bus and the X server:
 - text set over the bus (EditableText SetTextContents, InsertText,
   DeleteText, as speech input and on-screen keyboards set it) counts as
   typed: the mirrors show it, a run starts from it, a refusal names it;
-- a locked input refuses it, and keeps its text;
+- a locked input refuses it, keeps its text, and says so: each call answers
+  false, where one into an unlocked input answers true;
 - 10,000 digits in an input (9,000 set at once, as a paste does, and 1,000
   typed at some 300 keys a second) leave the window answering at once: the
   last digit is in the mirror, or the input, well within a second.
@@ -71,11 +72,13 @@ def check_set_over_the_bus(objects, app, sep):
     acceleration = objects[("label", "Acceleration")]
     clock = objects[("label", "Stationary system time")]
 
-    # Set, inserted and deleted as a tool does: 8 kg, 0,85 m, 2200 N.
-    mass.queryEditableText().setTextContents("8")
-    length.queryEditableText().insertText(length_of(length), "5", 1)
-    force.queryEditableText().insertText(0, "12", 2)
-    force.queryEditableText().deleteText(0, 1)
+    # Set, inserted and deleted as a tool does: 8 kg, 0,85 m, 2200 N. Each
+    # call says it took the text.
+    answers = [mass.queryEditableText().setTextContents("8"),
+               length.queryEditableText().insertText(length_of(length), "5", 1),
+               force.queryEditableText().insertText(0, "12", 2),
+               force.queryEditableText().deleteText(0, 1)]
+    expect(answers == [True] * 4, f"each change of an unlocked input answers true: {answers}")
     expect(wait_until(lambda: text_of(mass_shown) == "8", 5),
            f"the mass display mirrors the rest mass set over the bus: {short(text_of(mass_shown))}")
     expect(wait_until(lambda: text_of(length_shown) == f"0{sep}85", 5),
@@ -93,12 +96,15 @@ def check_set_over_the_bus(objects, app, sep):
     expect(abs(a - Decimal("0.275")) < Decimal("0.001"),
            f"the run pushes 2200 N on 8 kg: the acceleration reads {short(text_of(acceleration))}")
 
-    # Locked while paused: the inputs keep their texts, the displays theirs.
+    # Locked while paused: the inputs keep their texts, the displays theirs,
+    # and each call says it took nothing.
     shown_before = text_of(mass_shown)
-    mass.queryEditableText().setTextContents("1")
-    length.queryEditableText().insertText(0, "9", 1)
-    force.queryEditableText().deleteText(0, 4)
-    factor.queryEditableText().setTextContents("5")
+    answers = {"set the rest mass": mass.queryEditableText().setTextContents("1"),
+               "insert into the length": length.queryEditableText().insertText(0, "9", 1),
+               "delete from the force": force.queryEditableText().deleteText(0, 4),
+               "set the time factor": factor.queryEditableText().setTextContents("5")}
+    for change, answer in answers.items():
+        expect(answer is False, f"{change}, locked, answers false: {answer}")
     pump(0.5)
     for node, kept in ((mass, "8"), (length, f"0{sep}85"), (force, "2200"), (factor, "1000")):
         expect(text_of(node) == kept, f"the locked {node.name!r} keeps {kept!r}: {short(text_of(node))}")
@@ -108,7 +114,8 @@ def check_set_over_the_bus(objects, app, sep):
     # A press through the bus clicks a moment later, as a click animates.
     press(initialize)
     expect(bool(wait_until(lambda: "read only" not in states(force), 10)), "Initialize unlocks the inputs")
-    force.queryEditableText().setTextContents("abc")
+    expect(force.queryEditableText().setTextContents("abc") is True,
+           "text set into the unlocked force answers true")
     press(accelerate)
     message = wait_until(lambda: message_saying(app, "Force must be a number"), 10)
     expect(bool(message), "a force of 'abc' set over the bus is refused with a message")

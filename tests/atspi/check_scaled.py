@@ -4,11 +4,12 @@ find its controls through the accessibility bus: the places (Component
 extents, in the screen's device pixels) of the displays, the inputs and the
 spin buttons are where the X server shows them, so that a click there hits,
 and each display's and input's characters lie inside it, where pointing
-finds them. Qt's own controls (buttons, captions) are placed by Qt's
-bridge, which gives their places in logical pixels; they are listed, not
-checked.
+finds them. So are the chart's window, the chart and its four plots: each
+plot's title is drawn in the top of its place, and pointing there finds it.
+Qt's own controls (buttons, captions) are placed by Qt's bridge, which
+gives their places in logical pixels; they are listed, not checked.
 
-    tests/session.sh --a11y /usr/bin/python3 check_scaled.py --program PATH
+    tests/session.sh --a11y --screen 2400x1600 /usr/bin/python3 check_scaled.py --program PATH
 
 Exit status 0 when everything holds, 1 when something does not (each check is
 listed as ok or FAIL), 2 when the program never showed up on the bus.
@@ -21,7 +22,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402
 from atspi_client import (  # noqa: E402
-    focus_window, objects_by_name, press, pump, safe, states, text_of, wait_until, x_windows)
+    find, focus_window, objects_by_name, press, pump, safe, states, text_of, wait_until, x_windows)
 from checks import (  # noqa: E402
     argument_parser, expect, locale_environment, log, program_on_the_bus, running, verdict)
 
@@ -40,20 +41,29 @@ SPINS = [
 DISPLAYS = ["Acceleration", "Velocity", "Inertial mass", "Length seen from the stationary system",
             "Stationary system time", "Accelerated system time"]
 QT_OWN = [("push button", ACCELERATE), ("label", "Force:")]
+CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
+PLOTS = ["Velocity", "Inertial mass", "Length seen from the stationary system", "Time on board"]
+CHART_BACKGROUND = "000000"
+PLOT_TITLE = (255, 255, 255)
 
 def extents(node):
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (e.x, e.y, e.width, e.height)
 
 
+def x_geometry(window):
+    """A window as the X server has it: x, y, width, height."""
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                         capture_output=True, text=True, timeout=10).stdout
+    g = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return (int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
+
+
 def window_geometry(pid):
     """The program's main window as the X server has it: x, y, width, height."""
     best = None
     for window in x_windows("pid", pid):
-        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                             capture_output=True, text=True, timeout=10).stdout
-        g = dict(line.split("=", 1) for line in out.split() if "=" in line)
-        box = (int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
+        box = x_geometry(window)
         if best is None or box[2] * box[3] > best[2] * best[3]:
             best = box
     return best
@@ -71,11 +81,63 @@ class Screen:
                              capture_output=True, text=True, timeout=30).stdout.strip()
         return out[:6].upper()
 
+    def columns_of(self, box, colour):
+        """The first and last column of the box (x, y, width, height) that
+        has a pixel of that colour (r, g, b), or None."""
+        x, y, w, h = box
+        raw = subprocess.run(["convert", self.path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
+                              "rgb:-"], capture_output=True, timeout=30).stdout
+        found = [column for column in range(w)
+                 if any(tuple(raw[3 * (row * w + column):3 * (row * w + column) + 3]) == colour
+                        for row in range(h))]
+        return (x + found[0], x + found[-1]) if found else None
+
 
 def inside(inner, outer, slack=1):
     x, y, w, h = inner
     ox, oy, ow, oh = outer
     return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
+
+
+def check_chart(app):
+    """The chart's window, the chart and its plots where the X server shows
+    them."""
+    press(find(app, "menu item", "Chart of the run"))
+    frame = wait_until(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                     if safe(lambda: app.getChildAtIndex(i).name) == CHART_TITLE), None), 10)
+    windows = x_windows("name", CHART_TITLE)
+    if not expect(frame is not None and bool(windows), "the chart's window is on the bus and shown"):
+        return
+    pump(1.0)
+    shown = x_geometry(windows[-1])
+    box = extents(frame)
+    expect(all(abs(a - b) <= 1 for a, b in zip(box, shown)),
+           f"the chart's window is at {box} where the X server shows it: {shown}")
+    canvas = find(frame, "chart", "Chart of the run")
+    if not expect(canvas is not None and canvas.childCount == len(PLOTS), "the chart and its plots are on the bus"):
+        return
+    whole = extents(canvas)
+    x, y, w, h = whole
+    expect(inside(whole, shown), f"the chart at {whole} lies inside its window {shown}")
+    with tempfile.TemporaryDirectory() as folder:
+        screen = Screen(folder)
+        corners = (screen.pixel(x + 3, y + 3), screen.pixel(x + w - 4, y + h - 4))
+        expect(corners == (CHART_BACKGROUND, CHART_BACKGROUND),
+               f"the screen shows the chart's background at its corners {whole}: {corners}")
+        for i, name in enumerate(PLOTS):
+            plot = canvas.getChildAtIndex(i)
+            place = extents(plot)
+            px, py, pw, ph = place
+            expect(plot.name == name and inside(place, whole), f"plot {name!r} at {place} lies inside the chart")
+            # Its title, centred in the top of its place, as the X server
+            # shows it.
+            title = screen.columns_of((px, py, pw, max(1, ph // 6)), PLOT_TITLE)
+            centred = title is not None and abs((title[0] + title[1]) // 2 - (px + pw // 2)) <= pw // 20
+            expect(centred and title[0] >= px and title[1] < px + pw,
+                   f"{name!r}: its title is drawn centred in the top of its place: columns {title}")
+            at = canvas.queryComponent().getAccessibleAtPoint(px + pw - 3, py + ph - 3, pyatspi.DESKTOP_COORDS)
+            expect(at is not None and at.name == name,
+                   f"pointing near the far corner of {name!r} finds it: {safe(lambda: at.name)!r}")
 
 
 def places(text, sep="."):
@@ -165,6 +227,8 @@ def main():
                 now = wait_until(lambda: places(text_of(display)) == before[name] + 1, 3)
                 expect(bool(now), f"a click on the upper arrow of {spin_name!r} where the bus places it "
                                   f"adds a place to {name!r}: {safe(lambda: text_of(display))!r}")
+
+        check_chart(app)
 
     return verdict()
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """What the screen reader Orca says of the program, every action a real key
 press: Orca is started on the private desktop of tests/session.sh, which has
-a window manager (openbox) and the accessibility bus, with settings of its
-own in a fresh folder and a debug log, whose SPEECH OUTPUT lines are what a
-user would hear.
+a window manager (openbox) and the accessibility bus, with a home, settings,
+speech server and debug log of its own (screen_reader.py); the log's SPEECH
+OUTPUT entries are what a user would hear.
 
     tests/session.sh --a11y --window-manager --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
 
@@ -21,17 +21,22 @@ The keys, and what must be heard after them:
 - a run that reaches the speed of light (200000000 N on 4 kg, in its tenth
   tick): that the speed of light is reached, with the velocity shown;
 - View > Chart of the run: the chart's window as a frame;
-- Ctrl+Q ends the program.
+- Ctrl+Q ends the program, and then Orca ends on its signal with its log
+  written to its end.
 
-Orca writes its log in blocks, so the speech is read once Orca has ended;
-each key's part of it is told by the log's time stamps. What the program
-does meanwhile is followed on the bus, as check_window.py does.
+After each key the script waits until Orca has said what that key is for
+(step(): up to --wait seconds; the report gives how long it took), then
+--settle seconds more for the rest. Each key's part of the log is told by
+the time Orca gave its entries; the checks read the whole log once Orca has
+ended. What the program does meanwhile is followed on the bus, as
+check_window.py does. To add a check: a step() with the words it waits for,
+and a heard() on its mark below.
 
 Exit status 0 when everything holds, 1 when something does not (each check
 is listed as ok or FAIL, and every key with what Orca said after it), 2 when
-Orca or the program could not be started.
+Orca or the program could not be started, 77 when the test cannot run here
+(said in one line: Orca, xdotool or the window manager missing).
 """
-import datetime
 import os
 import re
 import shutil
@@ -39,6 +44,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gi  # noqa: E402
@@ -50,6 +56,7 @@ from atspi_client import find, pump, safe, text_of, wait_until  # noqa: E402
 from checks import (  # noqa: E402
     argument_parser, decimal_separator, expect, expect_to_fail, failures, locale_environment, log,
     program_on_the_bus, stop, verdict)
+from screen_reader import Orca  # noqa: E402
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 INITIALIZE = "Initaliz"
@@ -67,26 +74,8 @@ CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
 # now, and the check counts.
 CHART_FRAME_EXPECTED_TO_FAIL = False
 
-# Orca's debug log: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'words'" followed by
-# the voice, a dict, on the same line.
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{.*\}\s*$")
-
-def now():
-    """The time of day as Orca stamps its log lines, in seconds."""
-    t = datetime.datetime.now()
-    return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
-
-
-def speech_lines(path):
-    """(time of day in seconds, words) for each line Orca spoke."""
-    spoken = []
-    with open(path, encoding="utf-8", errors="replace") as f:
-        for line in f:
-            m = SPEECH.match(line)
-            if m:
-                h, mi, s, words = m.groups()
-                spoken.append((int(h) * 3600 + int(mi) * 60 + float(s), words))
-    return spoken
+# The exit status of a test that cannot run here (CTest's SKIP_RETURN_CODE).
+CANNOT_RUN = 77
 
 
 def key(*names):
@@ -94,55 +83,50 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, timeout=20)
 
 
-class Desktop:
-    """Orca and the program, each stopped at the end."""
+class Keys:
+    """Key presses, each marked with its moment, and what Orca said after
+    them."""
 
-    def __init__(self):
-        self.work = tempfile.mkdtemp(prefix="tessivarne-orca.")
-        self.orca_log = os.path.join(self.work, "orca-debug.log")
-        self.processes = []
+    def __init__(self, orca_log, wait, settle):
+        self.log = orca_log
+        self.wait = wait
+        self.settle = settle
+        self.marks = []  # (time.time(), what was done), in order
+        self.delays = []  # (what was done, seconds from the key to the words awaited)
 
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
+    def mark(self, what):
+        """Marks the moment: what Orca says from here to the next mark
+        belongs to it."""
+        self.marks.append((time.time(), what))
+        log(f"--   {what}")
 
-    def start_orca(self, args):
-        """Orca, in a process namespace of its own where one can be made.
-        Started with --replace, Orca ends every other Orca of the same user,
-        also one that another run of this test has on another private
-        desktop of the same machine; in its own namespace it sees no other.
-        The namespace's first process is Orca itself, which ends it."""
-        isolate = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
-        if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
-                [*isolate, "true"], capture_output=True, timeout=10).returncode == 0:
-            return self.start([*isolate, *args])
-        return self.start(args)
+    def step(self, what, *keys, until=".", settle=None):
+        """Marks `what`, presses the keys, and waits until Orca says words
+        that match `until` (a regular expression; by default anything), up
+        to --wait seconds, then --settle seconds (or `settle`) for the rest
+        of what it says. Returns what was heard (a Speech) and how long
+        after the key Orca said it, in seconds, or (None, None); the delay
+        is also kept for the report."""
+        self.mark(what)
+        at = self.marks[-1][0]
+        if keys:
+            key(*keys)
+        heard = self.log.wait_for(until, at, self.wait)
+        delay = None if heard is None else heard.at - at
+        if heard is not None:
+            self.delays.append((what, delay))
+        pump(self.settle if settle is None else settle)
+        return heard, delay
 
-    def stop_orca(self, process, seconds=15):
-        """Lets Orca end as on a signal, writing out its log; after
-        `seconds`, it is killed."""
-        try:
-            with open(f"/proc/{process.pid}/task/{process.pid}/children", encoding="ascii") as f:
-                inner = [int(pid) for pid in f.read().split()]
-        except OSError:
-            inner = []
-        if process.poll() is not None or not inner or process.args[0] != "unshare":
-            stop(process, seconds)
-            return
-        # unshare itself ignores the signal; Orca, the first process inside,
-        # takes it.
-        os.kill(inner[0], signal.SIGTERM)
-        try:
-            process.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            process.kill()  # and with it Orca
-            process.wait()
-
-    def close(self):
-        for process in reversed(self.processes):
-            stop(process, 5)
-        shutil.rmtree(self.work, ignore_errors=True)
+    def said_after(self, what, late=False):
+        """What Orca said from that mark to the next one; late: to the one
+        after, for words that may come late on a busy machine."""
+        for i, (at, name) in enumerate(self.marks):
+            if name == what:
+                j = i + 2 if late else i + 1
+                end = self.marks[j][0] if j < len(self.marks) else None
+                return [s.words for s in self.log.speech(at, end)]
+        return []
 
 
 class Focus:
@@ -192,178 +176,175 @@ def still_answers(node, what):
         raise Stuck(what)
 
 
-def main():
-    parser = argument_parser(locale=True)
-    # How long Orca is given to speak after each key.
-    parser.add_argument("--settle", type=float, default=1.5)
-    args = parser.parse_args()
-    # An answer over the bus takes milliseconds; one that has not come in
-    # 10 s will not come.
-    Atspi.set_timeout(10000, 10000)
+def number(text):
+    """A whole number, not part of a longer one; Orca may end the line with
+    a full stop."""
+    return r"(?<![\d,.])" + re.escape(text) + r"(?![\d,]|\.\d)"
+
+
+def cannot_run():
+    """Why the test cannot run here, in one line, or None."""
     for needed in ("orca", "xdotool"):
         if shutil.which(needed) is None:
-            log(f"FAIL {needed} is missing (tools/setup.sh installs it)")
-            return 2
+            return f"{needed} is missing (tools/setup.sh installs it)"
     # A window manager gives the program's windows the keyboard focus, as on
     # a desktop; Orca speaks what has it.
     if "window-manager:" not in os.environ.get("TESSIVARNE_SESSION_PIDS", ""):
-        log("FAIL no window manager: run this on the desktop of session.sh --window-manager")
+        return "no window manager: run this on the desktop of session.sh --window-manager"
+    return None
+
+
+def drive(args, orca, keys, shown):
+    """Starts the program and presses the keys; what the velocity display
+    shows once paused and once ended goes into `shown`. Returns the exit
+    status when the program cannot be driven, else None."""
+    if not wait_until(lambda: on_the_bus("orca"), 30):
+        log("FAIL Orca did not show up on the accessibility bus")
         return 2
+    pump(1.0)  # its listeners are registered once its first script is up
+    focus = Focus()
+    settle = args.settle
 
-    desktop = Desktop()
-    paused_velocity = ended_velocity = None  # as the velocity display shows them
-    marks = []  # (time of day, what was done), in order
-
-    def mark(what):
-        marks.append((now(), what))
-        log(f"--   {what}")
-
+    keys.mark("the program opens")
+    program = subprocess.Popen([args.program], env=locale_environment(args.locale))
     try:
-        prefs = os.path.join(desktop.work, "orca-settings")
-        os.mkdir(prefs)
-        orca = desktop.start_orca(["orca", "--replace", "-u", prefs, "--debug-file", desktop.orca_log])
-        if not wait_until(lambda: on_the_bus("orca"), 30):
-            log("FAIL Orca did not show up on the accessibility bus")
-            return 2
-        pump(1.0)  # its listeners are registered once its first script is up
-        focus = Focus()
-
-        mark("the program opens")
-        program = desktop.start([args.program], env=locale_environment(args.locale))
         app = program_on_the_bus()
         if app is None:
             return 2
         if not expect(focus.reaches("text", FORCE, 15), "the force field has the focus when the window opens"):
             return 1
-        pump(args.settle)
+        orca.log.wait_for(number("200"), keys.marks[-1][0], args.wait)
+        pump(settle)
         velocity = find(app, "label", VELOCITY)
         force = find(app, "text", FORCE)
 
         # The caret moves, and a character typed and deleted, in the force
         # field; then on to the next inputs.
-        mark("Home in the force field")
-        key("Home")
-        pump(args.settle)
-        mark("Ctrl+Right in the force field")
-        key("ctrl+Right")
-        pump(args.settle)
-        mark("End and 5 in the force field")
-        key("End", "5")
-        pump(args.settle)
-        mark("BackSpace in the force field")
-        key("BackSpace")
-        pump(args.settle)
+        keys.step("Home in the force field", "Home", until=r"^2$")
+        keys.step("Ctrl+Right in the force field", "ctrl+Right", until=r"^200$")
+        keys.step("End and 5 in the force field", "End", "5", until=r"^5")
+        keys.step("BackSpace in the force field", "BackSpace", until=r"^5$")
         still_answers(force, "after the keys in the force field")
-        mark("Tab to the rest mass")
-        key("Tab")
+        keys.step("Tab to the rest mass", "Tab", until="Rest Mass")
         focus.reaches("text", MASS, 5)
-        pump(args.settle)
-        mark("Tab to the length")
-        key("Tab")
+        keys.step("Tab to the length", "Tab", until="Length")
         focus.reaches("text", LENGTH, 5)
-        pump(args.settle)
 
         # A step of the time factor, and one of the places, each undone.
-        tab_to(focus, "spin button", FACTOR_SPIN, args.settle)
-        mark("Down on the time factor")
-        key("Down")
-        pump(args.settle)
-        mark("Up on the time factor")
-        key("Up")
-        pump(args.settle)
-        tab_to(focus, "spin button", PLACES_SPIN, args.settle)
-        mark("Down on the places of acceleration and velocity")
-        key("Down")
-        pump(args.settle)
-        mark("Up on the places of acceleration and velocity")
-        key("Up")
-        pump(args.settle)
+        tab_to(focus, "spin button", FACTOR_SPIN, settle)
+        keys.step("Down on the time factor", "Down", until=r"(?<![\d,.])100(?![\d,.])")
+        keys.step("Up on the time factor", "Up", until=r"(?<![\d,.])1000(?![\d,.])")
+        tab_to(focus, "spin button", PLACES_SPIN, settle)
+        keys.step("Down on the places of acceleration and velocity", "Down", until=r"\b11 decimal places\b")
+        keys.step("Up on the places of acceleration and velocity", "Up", until=r"\b12 decimal places\b")
 
         # A run at k = 1000, stopped from the keyboard.
-        tab_to(focus, "push button", ACCELERATE, args.settle)
-        mark("Return on Accelerate: the run")
+        tab_to(focus, "push button", ACCELERATE, settle)
+        keys.mark("Return on Accelerate: the run")
         key("Return")
         expect(focus.reaches("push button", STOP), "the run gives Stop the focus")
         pump(1.5)
-        mark("Return on Stop: the pause")
-        key("Return")
+        keys.step("Return on Stop: the pause", "Return", until="kilometres per second")
         expect(focus.reaches("push button", ACCELERATE), "the pause gives Accelerate the focus")
-        pump(args.settle)
-        paused_velocity = text_of(velocity)
+        shown["paused"] = text_of(velocity)
 
         # A fresh start, and a run that reaches the speed of light.
-        tab_to(focus, "push button", INITIALIZE, args.settle)
-        mark("Return on Initaliz")
+        tab_to(focus, "push button", INITIALIZE, settle)
+        keys.mark("Return on Initaliz")
         key("Return")
         focus.reaches("text", FORCE)
         pump(0.5)
         key("ctrl+a", *"200000000")
-        tab_to(focus, "push button", ACCELERATE, args.settle)
-        mark("Return on Accelerate: the run to the speed of light")
-        key("Return")
+        tab_to(focus, "push button", ACCELERATE, settle)
+        keys.step("Return on Accelerate: the run to the speed of light", "Return", until="speed of light")
         expect(focus.reaches("push button", INITIALIZE), "the end gives Initaliz the focus")
-        pump(args.settle)
-        ended_velocity = text_of(velocity)
+        shown["ended"] = text_of(velocity)
 
-        # The chart, from the menu.
-        mark("View > Chart of the run")
-        key("alt+v")
-        pump(0.5)
+        # The chart, from the menu: its item once the menu is open.
+        keys.step("View > Chart of the run", "alt+v", until="Chart of the run", settle=0.2)
         key("c")
-        pump(2 * args.settle)
+        orca.log.wait_for(re.escape(CHART_TITLE) + " frame", keys.marks[-1][0], args.wait)
+        pump(settle)
 
-        mark("Ctrl+Q")
+        keys.mark("Ctrl+Q")
         key("ctrl+q")
         try:
             expect(program.wait(timeout=10) == 0, "Ctrl+Q ends the program")
         except subprocess.TimeoutExpired:
             expect(False, "Ctrl+Q ends the program")
-        mark("the end")
-
-        # Orca writes its log out as it ends.
-        if orca.poll() is not None:
-            log("FAIL Orca ended before the test did (did another Orca start on this machine?)")
-            failures.append("Orca ran to the end")
-        desktop.stop_orca(orca, 15)
+        keys.mark("the end")
     except Stuck as stuck:
         expect(False, f"the window still answers {stuck}")
-        desktop.stop_orca(orca, 15)
     finally:
-        spoken = speech_lines(desktop.orca_log) if os.path.exists(desktop.orca_log) else []
-        desktop.close()
+        stop(program)
+    return None
 
-    def said_after(what, late=False):
-        """What Orca said from that mark to the next one; late: to the one
-        after, for words that may come late on a busy machine."""
-        for i, (at, name) in enumerate(marks):
-            if name == what:
-                j = i + 2 if late else i + 1
-                end = marks[j][0] if j < len(marks) else float("inf")
-                return [words for t, words in spoken if at <= t < end]
-        return []
+
+def main():
+    parser = argument_parser(locale=True)
+    # How long Orca is given to say what a key is for, and how long after
+    # that for the rest of what it says.
+    parser.add_argument("--wait", type=float, default=5.0)
+    parser.add_argument("--settle", type=float, default=0.5)
+    # Where to keep Orca's debug log (it goes with the test's folder).
+    parser.add_argument("--keep-log")
+    args = parser.parse_args()
+    # An answer over the bus takes milliseconds; one that has not come in
+    # 10 s will not come.
+    Atspi.set_timeout(10000, 10000)
+    why = cannot_run()
+    if why:
+        log(f"SKIP the test cannot run here: {why}")
+        return CANNOT_RUN
+
+    work = tempfile.mkdtemp(prefix="tessivarne-orca.")
+    orca = Orca(work)
+    keys = Keys(orca.log, args.wait, args.settle)
+    shown = {}  # what the velocity display showed once paused and once ended
+    try:
+        orca.start()
+        status = drive(args, orca, keys, shown)
+        if orca.process.poll() is not None:
+            log("FAIL Orca ended before the test did (did another Orca start on this machine?)")
+            failures.append("Orca ran to the end")
+        # Orca says that it ends, and writes it in its log, once it has
+        # handled its signal: with no window left, only its wake-up on a
+        # signal lets it (run_orca.py).
+        ended = orca.stop()
+        if status is not None:
+            return status
+    finally:
+        orca.stop()
+        if args.keep_log and os.path.exists(orca.log.path):
+            shutil.copyfile(orca.log.path, args.keep_log)
+        shutil.rmtree(work, ignore_errors=True)
 
     log("== What Orca said")
-    for at, name in marks:
-        log(f"-- {name}")
-        for words in said_after(name):
+    delays = dict(keys.delays)
+    for at, name in keys.marks:
+        came = f" (the awaited words {delays[name]:.2f} s after the key)" if name in delays else ""
+        log(f"-- {name}{came}")
+        for words in keys.said_after(name):
             log(f"   {words}")
 
     def heard(what, pattern, description, alone=False, late=True):
         """Whether the words after the mark (alone: some line of them on
         its own; late: up to the mark after the next) match the pattern."""
         if alone:
-            found = any(re.search(pattern, words.strip()) for words in said_after(what))
+            found = any(re.search(pattern, words.strip()) for words in keys.said_after(what))
         else:
-            found = re.search(pattern, " ".join(said_after(what, late=late))) is not None
+            found = re.search(pattern, " ".join(keys.said_after(what, late=late))) is not None
         return expect(found, f"{what}: {description}")
 
-    expect(bool(spoken), "Orca spoke at all")
+    expect(bool(orca.log.speech()), "Orca spoke at all")
+    # Orca's shutdown fails when no window has the focus (Ctrl+Q has
+    # closed the program): Orca then ends itself without its last words,
+    # and its log ends with its entry on the signal.
+    expect(ended and orca.log.has("ORCA: Shutting down and exiting due to signal"),
+           "Orca ends on its signal, and its log is written to its end")
+    if not orca.log.has("ORCA: Shutdown complete"):
+        log("--   Orca's own shutdown did not complete (no window had the focus): it ended itself")
     sep = decimal_separator(args.locale)
-    # A whole number, not part of a longer one; Orca may end the line with
-    # a full stop.
-    def number(text):
-        return r"(?<![\d,.])" + re.escape(text) + r"(?![\d,]|\.\d)"
-
     heard("the program opens", "Force.*" + number("200"), "the force field is spoken with its text, 200",
           late=False)
     heard("Home in the force field", r"^2$", "the character at the caret, 2, is spoken", alone=True)
@@ -377,12 +358,13 @@ def main():
     heard("Down on the places of acceleration and velocity", r"\b11 decimal places\b",
           "the new setting, 11 decimal places, is spoken")
 
-    run = said_after("Return on Accelerate: the run")
+    run = keys.said_after("Return on Accelerate: the run")
     log(f"     the run: {run}")
     expect(not [w for w in run if re.search(r"second|\d[,.]\d", w)],
            "nothing of the figures is spoken while the run goes on")
     expect(len(run) <= 6, f"a few lines while the run goes on: {len(run)}")
 
+    paused_velocity, ended_velocity = shown.get("paused"), shown.get("ended")
     if paused_velocity:
         heard("Return on Stop: the pause",
               re.escape(ACCELERATE) + r".*" + re.escape(paused_velocity) + r" kilometres per second",
@@ -397,7 +379,7 @@ def main():
     else:
         expect(False, "the velocity display has a text once ended")
 
-    chart = " ".join(said_after("View > Chart of the run", late=True))
+    chart = " ".join(keys.said_after("View > Chart of the run", late=True))
     chart_is_frame = re.search(re.escape(CHART_TITLE) + r" frame", chart) is not None
     if CHART_FRAME_EXPECTED_TO_FAIL:
         expect_to_fail(chart_is_frame, "the chart's window is spoken as a frame",

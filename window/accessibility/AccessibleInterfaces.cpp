@@ -4,6 +4,7 @@
 #include "window/accessibility/ChartWindowAccessible.h"
 #include "window/accessibility/DisplayLabelAccessible.h"
 #include "window/accessibility/LineEditAccessible.h"
+#include "window/accessibility/ReadOnlyEditGate.h"
 #include "window/accessibility/SpinButtonAccessible.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
@@ -53,6 +54,7 @@ void installAccessibleInterfaces()
         return true;
     }();
     (void)installed;
+    ReadOnlyEditGate::install();
 }
 
 }  // namespace tessivarne

@@ -8,7 +8,7 @@ namespace tessivarne {
 static_assert(ChartCanvas::plotCount == 4, "one accessible child per plot");
 
 ChartCanvasAccessible::ChartCanvasAccessible(ChartCanvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Chart)
+    : DevicePixelAccessibleWidget(canvas, QAccessible::Chart)
 { }
 
 ChartCanvasAccessible::~ChartCanvasAccessible()

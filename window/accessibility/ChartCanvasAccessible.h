@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "window/accessibility/DevicePixels.h"
 
 #include <array>
 
@@ -10,8 +10,9 @@ class ChartCanvas;
 class PlotAccessible;
 
 // The chart to a screen reader: a chart whose children are its four plots
-// (see PlotAccessible).
-class ChartCanvasAccessible : public QAccessibleWidget {
+// (see PlotAccessible), each found at its place on the screen, in device
+// pixels as the accessibility bus counts them.
+class ChartCanvasAccessible : public DevicePixelAccessibleWidget {
 public:
     explicit ChartCanvasAccessible(ChartCanvas* canvas);
     ~ChartCanvasAccessible() override;

@@ -5,7 +5,7 @@
 namespace tessivarne {
 
 ChartWindowAccessible::ChartWindowAccessible(ChartWindow* window)
-    : QAccessibleWidget(window, QAccessible::Window)
+    : DevicePixelAccessibleWidget(window, QAccessible::Window)
 { }
 
 }  // namespace tessivarne

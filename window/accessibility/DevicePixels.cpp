@@ -20,31 +20,38 @@ Scaling scalingOf(const QWidget* widget)
     return {QPointF(screen->geometry().topLeft()), screen->devicePixelRatio()};
 }
 
-int scaled(qreal logical, qreal origin, qreal factor)
+qreal scaled(qreal logical, qreal origin, qreal factor)
 {
-    return qRound((logical - origin) * factor + origin);
+    return (logical - origin) * factor + origin;
 }
 
 }  // namespace
 
-QRect toDevicePixels(const QRect& logical, const QWidget* widget)
+QRect deviceRectOnScreen(const QWidget* widget, const QRectF& inWidget)
 {
-    if (logical.isNull())
-        return logical;
+    if (inWidget.isEmpty())
+        return QRect();
     const Scaling s = scalingOf(widget);
-    // Both edges are scaled, so that neighbours stay neighbours at any
-    // factor.
-    const int left = scaled(logical.x(), s.origin.x(), s.factor);
-    const int top = scaled(logical.y(), s.origin.y(), s.factor);
-    const int right = scaled(logical.x() + logical.width(), s.origin.x(), s.factor);
-    const int bottom = scaled(logical.y() + logical.height(), s.origin.y(), s.factor);
-    return QRect(left, top, right - left, bottom - top);
+    const QRectF logical = inWidget.translated(widget->mapToGlobal(QPointF(0, 0)));
+    const QRectF device(QPointF(scaled(logical.left(), s.origin.x(), s.factor),
+                                scaled(logical.top(), s.origin.y(), s.factor)),
+                        QPointF(scaled(logical.right(), s.origin.x(), s.factor),
+                                scaled(logical.bottom(), s.origin.y(), s.factor)));
+    return device.toAlignedRect();
 }
 
-QPoint fromDevicePixels(const QPoint& device, const QWidget* widget)
+QPointF pointInWidget(const QWidget* widget, const QPoint& onScreen)
 {
     const Scaling s = scalingOf(widget);
-    return ((QPointF(device) - s.origin) / s.factor + s.origin).toPoint();
+    const QPointF logical = (QPointF(onScreen) - s.origin) / s.factor + s.origin;
+    return widget->mapFromGlobal(logical);
+}
+
+QRect DevicePixelAccessibleWidget::rect() const
+{
+    if (!widget()->isVisible())
+        return QRect();
+    return deviceRectOnScreen(widget(), widget()->rect());
 }
 
 }  // namespace tessivarne

@@ -1,6 +1,5 @@
 #include "window/accessibility/DisplayLabelAccessible.h"
 
-#include "window/accessibility/DevicePixels.h"
 #include "window/form/DisplayLabel.h"
 
 #include <algorithm>
@@ -8,17 +7,12 @@
 namespace tessivarne {
 
 DisplayLabelAccessible::DisplayLabelAccessible(DisplayLabel* label)
-    : QAccessibleWidget(label, QAccessible::StaticText)
+    : DevicePixelAccessibleWidget(label, QAccessible::StaticText)
 { }
 
 DisplayLabel* DisplayLabelAccessible::label() const
 {
     return static_cast<DisplayLabel*>(widget());
-}
-
-QRect DisplayLabelAccessible::rect() const
-{
-    return toDevicePixels(QAccessibleWidget::rect(), label());
 }
 
 QString DisplayLabelAccessible::text(QAccessible::Text t) const
@@ -73,15 +67,12 @@ QString DisplayLabelAccessible::accessibleText() const
 
 QRect DisplayLabelAccessible::characterRect(int offset) const
 {
-    const QRectF inLabel = label()->characterRect(offset);
-    if (inLabel.isEmpty())
-        return QRect();
-    return toDevicePixels(inLabel.toAlignedRect().translated(label()->mapToGlobal(QPoint(0, 0))), label());
+    return deviceRectOnScreen(label(), label()->characterRect(offset));
 }
 
 int DisplayLabelAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return label()->offsetAt(label()->mapFromGlobal(QPointF(fromDevicePixels(point, label()))));
+    return label()->offsetAt(pointInWidget(label(), point));
 }
 
 }  // namespace tessivarne

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "window/accessibility/DevicePixels.h"
 #include "window/accessibility/ReadOnlyAccessibleText.h"
-
-#include <QAccessibleWidget>
 
 namespace tessivarne {
 
@@ -15,13 +14,10 @@ class DisplayLabel;
 // past the ellipsis have no place). The text goes through the text
 // interface: the desktop's accessibility bus passes on the text of static
 // text, not its value.
-class DisplayLabelAccessible : public QAccessibleWidget, public ReadOnlyAccessibleText {
+class DisplayLabelAccessible : public DevicePixelAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     explicit DisplayLabelAccessible(DisplayLabel* label);
 
-    // Where the label is, in the screen's device pixels, as the
-    // accessibility bus counts them; so are the characters' places below.
-    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
@@ -29,7 +25,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     // The text: read-only, one line, no selection and no caret; its
-    // characters where they are drawn.
+    // characters where they are drawn, in the screen's device pixels as the
+    // accessibility bus counts them.
     QString accessibleText() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;

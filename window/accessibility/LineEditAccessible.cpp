@@ -1,6 +1,6 @@
 #include "window/accessibility/LineEditAccessible.h"
 
-#include "window/accessibility/DevicePixels.h"
+#include "window/form/PlacedTextLine.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -44,24 +44,15 @@ class DrawnText {
 public:
     explicit DrawnText(const QLineEdit* edit);
 
-    // Where the character at `offset` is drawn; empty for no character.
-    QRectF characterRect(int offset) const;
-    // The character drawn at `point`, or -1 where none is.
-    int offsetAt(const QPointF& point) const;
+    const PlacedTextLine& placed() const { return m_placed; }
 
 private:
     QTextLayout m_layout;
-    int m_length = 0;
-    // Where the text's first character starts, and the line's top and
-    // height.
-    int m_left = 0;
-    int m_top = 0;
-    int m_height = 0;
+    PlacedTextLine m_placed;
 };
 
 DrawnText::DrawnText(const QLineEdit* edit) : m_layout(edit->displayText(), edit->font())
 {
-    m_length = int(edit->displayText().size());
     QTextOption option;
     option.setTextDirection(edit->layoutDirection());
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -70,23 +61,24 @@ DrawnText::DrawnText(const QLineEdit* edit) : m_layout(edit->displayText(), edit
     const QTextLine line = m_layout.createLine();
     m_layout.endLayout();
 
-    const QFontMetrics metrics(edit->font());
+    const int height = QFontMetrics(edit->font()).height();
     const QRect contents = contentsRect(edit);
-    m_height = metrics.height();
+    int top = 0;
     switch (edit->alignment() & Qt::AlignVertical_Mask) {
     case Qt::AlignTop:
-        m_top = contents.top();
+        top = contents.top();
         break;
     case Qt::AlignBottom:
-        m_top = contents.top() + contents.height() - m_height;
+        top = contents.top() + contents.height() - height;
         break;
     default:
-        m_top = contents.top() + (contents.height() - m_height + 1) / 2;
+        top = contents.top() + (contents.height() - height + 1) / 2;
     }
 
     // A text that fits is placed by the alignment in the room left for it,
     // in whole pixels; a wider one the input scrolls to keep the caret in
     // view, so there the caret's place tells where the text is.
+    int left = 0;
     const int lineLeft = contents.left() + textInset;
     const int lineWidth = contents.width() - 2 * textInset;
     const int widthUsed = qRound(line.naturalTextWidth()) + caretWidth;
@@ -98,34 +90,17 @@ DrawnText::DrawnText(const QLineEdit* edit) : m_layout(edit->displayText(), edit
             shift = widthUsed - lineWidth + 1;
         else if (horizontal & Qt::AlignHCenter)
             shift = (widthUsed - lineWidth) / 2;
-        m_left = lineLeft - shift;
+        left = lineLeft - shift;
     } else {
         // The caret's area is centred on the caret.
         const QRectF caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-        m_left = qRound(caret.center().x()) - qRound(line.cursorToX(edit->cursorPosition()));
+        left = qRound(caret.center().x()) - qRound(line.cursorToX(edit->cursorPosition()));
     }
-}
-
-QRectF DrawnText::characterRect(int offset) const
-{
-    if (offset < 0 || offset >= m_length)
-        return QRectF();
-    const QTextLine line = m_layout.lineAt(0);
-    const qreal x0 = line.cursorToX(offset);
-    const qreal x1 = line.cursorToX(offset + 1);
-    return QRectF(m_left + qMin(x0, x1), m_top, qAbs(x1 - x0), m_height);
-}
-
-int DrawnText::offsetAt(const QPointF& point) const
-{
-    if (m_length == 0)
-        return -1;
-    const QTextLine line = m_layout.lineAt(0);
-    const qreal x = point.x() - m_left;
-    if (x < 0 || x >= line.naturalTextWidth() || point.y() < m_top || point.y() >= m_top + m_height)
-        return -1;
-    const int offset = line.xToCursor(x, QTextLine::CursorOnCharacter);
-    return offset < m_length ? qMax(0, offset) : -1;
+    m_placed = {.line = line,
+                .origin = QPointF(left, top),
+                .height = qreal(height),
+                .width = line.naturalTextWidth(),
+                .length = int(edit->displayText().size())};
 }
 
 // An end of -1 stands for the end of the text.
@@ -136,7 +111,8 @@ int endOf(int endOffset, int length)
 
 }  // namespace
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+LineEditAccessible::LineEditAccessible(QLineEdit* edit)
+    : DevicePixelAccessibleWidget(edit, QAccessible::EditableText)
 { }
 
 QLineEdit* LineEditAccessible::edit() const
@@ -144,22 +120,17 @@ QLineEdit* LineEditAccessible::edit() const
     return static_cast<QLineEdit*>(widget());
 }
 
-QString LineEditAccessible::toldText() const
+QString LineEditAccessible::accessibleText() const
 {
     if (edit()->echoMode() == QLineEdit::Normal)
         return edit()->text();
     return edit()->displayText();
 }
 
-QRect LineEditAccessible::rect() const
-{
-    return toDevicePixels(QAccessibleWidget::rect(), widget());
-}
-
 QString LineEditAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return toldText();
+        return accessibleText();
     const QString told = QAccessibleWidget::text(t);
     if (t == QAccessible::Description && told.isEmpty())
         return edit()->placeholderText();
@@ -169,7 +140,7 @@ QString LineEditAccessible::text(QAccessible::Text t) const
 void LineEditAccessible::setText(QAccessible::Text t, const QString& text)
 {
     if (t != QAccessible::Value) {
-        QAccessibleWidget::setText(t, text);
+        DevicePixelAccessibleWidget::setText(t, text);
         return;
     }
     replaceText(0, characterCount(), text);
@@ -244,34 +215,17 @@ void LineEditAccessible::setCursorPosition(int position)
         edit()->setCursorPosition(position);
 }
 
-QString LineEditAccessible::text(int startOffset, int endOffset) const
-{
-    const QString told = toldText();
-    if (endOffset < 0 || endOffset > told.size())
-        endOffset = int(told.size());
-    startOffset = qBound(0, startOffset, endOffset);
-    return told.mid(startOffset, endOffset - startOffset);
-}
-
-int LineEditAccessible::characterCount() const
-{
-    return int(toldText().size());
-}
-
 QRect LineEditAccessible::characterRect(int offset) const
 {
-    const QRectF inEdit = DrawnText(edit()).characterRect(offset);
-    if (inEdit.isEmpty())
-        return QRect();
-    return toDevicePixels(inEdit.toAlignedRect().translated(edit()->mapToGlobal(QPoint(0, 0))), edit());
+    return deviceRectOnScreen(edit(), DrawnText(edit()).placed().characterRect(offset));
 }
 
 int LineEditAccessible::offsetAtPoint(const QPoint& point) const
 {
-    const QPoint inEdit = edit()->mapFromGlobal(fromDevicePixels(point, edit()));
-    if (!edit()->rect().contains(inEdit))
+    const QPointF inEdit = pointInWidget(edit(), point);
+    if (!QRectF(edit()->rect()).contains(inEdit))
         return -1;
-    return DrawnText(edit()).offsetAt(inEdit);
+    return DrawnText(edit()).placed().offsetAt(inEdit);
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
@@ -280,13 +234,6 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
     // piece and back to its start, which shows as much of it as fits.
     setCursorPosition(endIndex);
     setCursorPosition(startIndex);
-}
-
-QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "window/accessibility/AccessibleTextBoundaries.h"
+#include "window/accessibility/DevicePixels.h"
+#include "window/accessibility/PlainAccessibleText.h"
 
 #include <QAccessibleEditableTextInterface>
-#include <QAccessibleWidget>
 
 class QLineEdit;
 
@@ -14,27 +14,34 @@ namespace tessivarne {
 // accessible name or the caption whose buddy it is, whose value and text
 // are what it holds, with its selection and caret, and whose characters are
 // placed where the input draws them, in the screen's device pixels as the
-// accessibility bus counts them. Its text is one run without attributes of
-// its own, so a screen reader that speaks the runs speaks all of it.
+// accessibility bus counts them. Its text is a plain one (one run without
+// attributes of its own), as the read-outs' and the spin buttons' are.
 //
 // A tool changes the text as typing does (speech input, on-screen
 // keyboards): the input's own editing, with its undo and its signals. A
 // read-only input refuses every change, so nothing of it reaches the
 // program. The input itself tells tools of its changes, its caret and its
 // selection.
-class LineEditAccessible : public QAccessibleWidget,
-                           public AccessibleTextBoundaries,
+//
+// Qt's own class for a line edit is replaced on every version: in Qt 6.4.2
+// it sets a read-only input's text for a tool (setText and replaceText
+// alike), answers each offset with an empty attribute run, places the
+// characters in logical pixels and never answers for a word at the end of
+// the text (AccessibleTextBoundaries.h, DevicePixels.h).
+class LineEditAccessible : public DevicePixelAccessibleWidget,
+                           public PlainAccessibleText,
                            public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);
 
-    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // The text.
+    // The text as tools read it: what the input shows, so a password's
+    // characters stay hidden.
+    QString accessibleText() const override;
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -42,12 +49,9 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     // Changing it.
     void deleteText(int startOffset, int endOffset) override;
@@ -56,9 +60,6 @@ public:
 
 private:
     QLineEdit* edit() const;
-    // The text as tools read it: what the input shows, so a password's
-    // characters stay hidden.
-    QString toldText() const;
 };
 
 }  // namespace tessivarne

@@ -1,5 +1,6 @@
 #include "window/accessibility/PlotAccessible.h"
 
+#include "window/accessibility/DevicePixels.h"
 #include "window/chart/ChartCanvas.h"
 
 #include <QWidget>
@@ -42,8 +43,7 @@ QRect PlotAccessible::rect() const
 {
     if (!m_canvas)
         return {};
-    const QRect cell = m_canvas->plot(ChartCanvas::PlotIndex(m_plot)).cell();
-    return QRect(m_canvas->mapToGlobal(cell.topLeft()), cell.size());
+    return deviceRectOnScreen(m_canvas, m_canvas->plot(ChartCanvas::PlotIndex(m_plot)).cell());
 }
 
 QAccessible::State PlotAccessible::state() const

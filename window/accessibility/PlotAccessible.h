@@ -9,7 +9,8 @@ class ChartCanvas;
 
 // One plot of the chart to a screen reader: a chart named by the plot's
 // title, whose description tells its latest values in words
-// (ChartCanvas::summary), at the plot's place on the screen.
+// (ChartCanvas::summary), at the plot's place on the screen, in device
+// pixels as the accessibility bus counts them.
 class PlotAccessible : public QAccessibleInterface {
 public:
     PlotAccessible(ChartCanvas* canvas, int plot);

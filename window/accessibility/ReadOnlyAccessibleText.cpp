@@ -28,21 +28,6 @@ int ReadOnlyAccessibleText::cursorPosition() const
 
 void ReadOnlyAccessibleText::setCursorPosition(int) { }
 
-QString ReadOnlyAccessibleText::text(int startOffset, int endOffset) const
-{
-    const QString told = accessibleText();
-    // An end of -1, or past the end, is the end.
-    if (endOffset < 0 || endOffset > told.size())
-        endOffset = int(told.size());
-    startOffset = qBound(0, startOffset, endOffset);
-    return told.mid(startOffset, endOffset - startOffset);
-}
-
-int ReadOnlyAccessibleText::characterCount() const
-{
-    return int(accessibleText().size());
-}
-
 QRect ReadOnlyAccessibleText::characterRect(int) const
 {
     return QRect();
@@ -54,12 +39,5 @@ int ReadOnlyAccessibleText::offsetAtPoint(const QPoint&) const
 }
 
 void ReadOnlyAccessibleText::scrollToSubstring(int, int) { }
-
-QString ReadOnlyAccessibleText::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
-}
 
 }  // namespace tessivarne

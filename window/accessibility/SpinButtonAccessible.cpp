@@ -1,6 +1,5 @@
 #include "window/accessibility/SpinButtonAccessible.h"
 
-#include "window/accessibility/DevicePixels.h"
 #include "window/form/SpinButton.h"
 
 #include <QKeySequence>
@@ -8,7 +7,7 @@
 namespace tessivarne {
 
 SpinButtonAccessible::SpinButtonAccessible(SpinButton* button)
-    : QAccessibleWidget(button, QAccessible::SpinBox)
+    : DevicePixelAccessibleWidget(button, QAccessible::SpinBox)
 { }
 
 SpinButton* SpinButtonAccessible::button() const
@@ -30,11 +29,6 @@ QString SpinButtonAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return button()->valueText();
     return QAccessibleWidget::text(t);
-}
-
-QRect SpinButtonAccessible::rect() const
-{
-    return toDevicePixels(QAccessibleWidget::rect(), widget());
 }
 
 QStringList SpinButtonAccessible::actionNames() const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "window/accessibility/DevicePixels.h"
 #include "window/accessibility/ReadOnlyAccessibleText.h"
-
-#include <QAccessibleWidget>
 
 namespace tessivarne {
 
@@ -13,7 +12,7 @@ class SpinButton;
 // words, which screen readers speak for a spin box in place of the number.
 // The text is read-only and is not drawn: it has no selection, no caret and
 // no place on the screen.
-class SpinButtonAccessible : public QAccessibleWidget,
+class SpinButtonAccessible : public DevicePixelAccessibleWidget,
                              public QAccessibleValueInterface,
                              public ReadOnlyAccessibleText {
 public:
@@ -21,8 +20,6 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override;
     QString text(QAccessible::Text t) const override;
-    // In the screen's device pixels, as the accessibility bus counts them.
-    QRect rect() const override;
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

@@ -215,32 +215,30 @@ QPointF DisplayLabel::lineCentre() const
     return QPointF(line.horizontalAdvance() / 2, (line.ascent() + line.descent()) / 2);
 }
 
-QRectF DisplayLabel::characterRect(int offset) const
+PlacedTextLine DisplayLabel::placedLine() const
 {
-    if (offset < 0 || offset >= m_drawnLength || m_layout.lineCount() == 0)
-        return QRectF();
+    if (m_layout.lineCount() == 0)
+        return {};
     // A point of the line maps to the label as painting maps it: about the
     // label's centre, scaled by the fitted scale.
     const QTextLine line = m_layout.lineAt(0);
-    const qreal x0 = line.cursorToX(offset);
-    const qreal x1 = line.cursorToX(offset + 1);
-    const QRectF inLine(qMin(x0, x1), 0, qAbs(x1 - x0), line.ascent() + line.descent());
     const QPointF centre(width() / 2.0, height() / 2.0);
-    return QRectF(centre + (inLine.topLeft() - lineCentre()) * m_scale, inLine.size() * m_scale);
+    return {.line = line,
+            .origin = centre - lineCentre() * m_scale,
+            .scale = m_scale,
+            .height = line.ascent() + line.descent(),
+            .width = line.horizontalAdvance(),
+            .length = int(m_drawnLength)};
+}
+
+QRectF DisplayLabel::characterRect(int offset) const
+{
+    return placedLine().characterRect(offset);
 }
 
 int DisplayLabel::offsetAt(const QPointF& point) const
 {
-    if (m_text.isEmpty() || m_layout.lineCount() == 0)
-        return -1;
-    const QTextLine line = m_layout.lineAt(0);
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    const QPointF inLine = (point - centre) / m_scale + lineCentre();
-    if (inLine.x() < 0 || inLine.x() >= line.horizontalAdvance() || inLine.y() < 0
-        || inLine.y() >= line.ascent() + line.descent())
-        return -1;
-    const int offset = line.xToCursor(inLine.x(), QTextLine::CursorOnCharacter);
-    return offset < m_drawnLength ? qMax(0, offset) : -1;
+    return placedLine().offsetAt(point);
 }
 
 void DisplayLabel::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/form/PlacedTextLine.h"
+
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -87,6 +89,8 @@ private:
     // point drawn at the label's centre. The line is centred by its advance,
     // and by its ascent and descent, as QPainter::drawText centres one line.
     QPointF lineCentre() const;
+    // The drawn line, placed in the label.
+    PlacedTextLine placedLine() const;
     void textChanged();
 
     QString m_text;
