@@ -57,7 +57,13 @@ void BM_KeyIntoMirroredInput(benchmark::State& state)
         form.repaint();
     }
 }
-BENCHMARK(BM_KeyIntoMirroredInput)->Arg(16)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyIntoMirroredInput)
+    ->Arg(16)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,29 +1,131 @@
 #include "platform/StandardOutput.h"
 
+#include "platform/Interruptions.h"
+
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessivarne {
 
 namespace {
 
+// The lines held until they are written together: many lines a write, so
+// that a run of millions of lines costs few system calls.
+std::array<char, std::size_t(1) << 16> heldLines;
+std::size_t heldSize = 0;
+
 // The error of the first write to stdout that failed; 0 while all succeed.
 int writeError = 0;
 
-void noteWriteError()
+// Set once an interruption has left lines out: none after them is written,
+// so that what is written stays the first lines given.
+bool linesLeftOut = false;
+
+bool toRegularFile()
 {
-    if (writeError == 0)
-        writeError = errno != 0 ? errno : EIO;
+    static const bool regular = [] {
+        struct stat status = {};
+        return fstat(STDOUT_FILENO, &status) == 0 && S_ISREG(status.st_mode);
+    }();
+    return regular;
+}
+
+bool atLineStart(const char* data, std::size_t at)
+{
+    return at == 0 || data[at - 1] == '\n';
+}
+
+// Where the line that `at` lies in ends: `at` itself at the start of a line.
+std::size_t endOfLine(const char* data, std::size_t at, std::size_t size)
+{
+    if (atLineStart(data, at))
+        return at;
+    const void* newline = std::memchr(data + at, '\n', size - at);
+    return newline ? std::size_t(static_cast<const char*>(newline) - data) + 1 : size;
+}
+
+// After a write that failed with `done` bytes of data written: the part of a
+// line that they left at the end of a file is taken back, so that the file
+// ends with a whole line. data starts a line.
+void takeBackCutLine(const char* data, std::size_t done)
+{
+    std::size_t cut = 0;
+    while (cut < done && data[done - 1 - cut] != '\n')
+        ++cut;
+    if (cut == 0 || !toRegularFile())
+        return;
+    const off_t end = lseek(STDOUT_FILENO, 0, SEEK_CUR);
+    const off_t whole = end - off_t(cut);
+    // Back to where the file ends now, for what stderr writes there if it is
+    // the same file (2>&1).
+    if (whole >= 0 && ftruncate(STDOUT_FILENO, whole) == 0)
+        lseek(STDOUT_FILENO, whole, SEEK_SET);
+}
+
+// Writes data, whole lines, to stdout as far as it takes them.
+void writeLines(const char* data, std::size_t size)
+{
+    // Past the file size limit (ulimit -f), a write is to fail with EFBIG
+    // and be told as any other failure, rather than end the program by
+    // SIGXFSZ with a line cut.
+    static bool sizeLimitIsAnError = false;
+    if (!sizeLimitIsAnError) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        sizeLimitIsAnError = true;
+    }
+    // A write to a file is quick: signals wait for it, so that even one that
+    // ends the program at once leaves whole lines.
+    std::optional<HeldInterruptions> waiting;
+    if (toRegularFile())
+        waiting.emplace();
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written = write(STDOUT_FILENO, data + done, size - done);
+        if (written > 0) {
+            done += std::size_t(written);
+        } else if (written < 0 && errno == EINTR) {
+            // Nothing was written; the output waited (a pipe, a terminal).
+        } else {
+            writeError = written < 0 ? errno : EIO;
+            takeBackCutLine(data, done);
+            return;
+        }
+        // Interrupted while the output waited: the line begun is finished,
+        // and the lines after it are left out.
+        if (interruption() != 0 && done < size) {
+            linesLeftOut = true;
+            size = endOfLine(data, done, size);
+        }
+    }
+}
+
+void writeHeld()
+{
+    if (heldSize > 0 && writeError == 0 && !linesLeftOut)
+        writeLines(heldLines.data(), heldSize);
+    heldSize = 0;
 }
 
 }  // namespace
 
 void writeOutput(const char* data, std::size_t size)
 {
-    errno = 0;
-    if (std::fwrite(data, 1, size, stdout) != size)
-        noteWriteError();
+    if (writeError != 0 || linesLeftOut)
+        return;
+    if (heldSize + size > heldLines.size())
+        writeHeld();
+    if (size > heldLines.size()) {
+        writeLines(data, size);
+        return;
+    }
+    std::memcpy(heldLines.data() + heldSize, data, size);
+    heldSize += size;
 }
 
 bool outputFailed()
@@ -33,9 +135,7 @@ bool outputFailed()
 
 bool finishOutput(const char* program)
 {
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        noteWriteError();
+    writeHeld();
     if (writeError == 0)
         return true;
     std::fprintf(stderr, "%s: cannot write the output: %s\n", program, std::strerror(writeError));

@@ -9,7 +9,7 @@
 #include "tests/support/WindowDriver.h"
 #include "window/accessibility/ReadOnlyAccessibleText.h"
 #include "window/chart/ChartWindow.h"
-#include "window/chart/SaveFileDialog.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include <QAccessible>
 #include <QDataStream>

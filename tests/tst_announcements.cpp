@@ -152,6 +152,9 @@ void TestAnnouncements::cleanup()
 void TestAnnouncements::changedTextIsToldAsATextUpdate()
 {
     Form1 form;
+    // Making the form tells of its inputs: Qt 6.4 tells the maximum length
+    // they are given as a text update, of the same text.
+    told.clear();
     DisplayLabel* label = form.Label20;
     // Before the window is shown there is no one to tell.
     label->setText(QStringLiteral("7"));

@@ -9,8 +9,8 @@
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunChart.h"
-#include "window/chart/SaveFileDialog.h"
 #include "window/chart/model/Velocities.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -8,9 +8,9 @@
 #include "tests/support/UseLocale.h"
 #include "window/chart/ChartCanvas.h"
 #include "window/chart/ChartWindow.h"
-#include "window/chart/SaveFileDialog.h"
 #include "window/form/Form1.h"
 #include "window/program/Controller.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -11,8 +11,8 @@
 #include "window/accessibility/DevicePixels.h"
 #include "window/accessibility/LineEditAccessible.h"
 #include "window/chart/ChartWindow.h"
-#include "window/chart/SaveFileDialog.h"
 #include "window/form/SpinButton.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include <QAccessible>
 #include <QLineEdit>

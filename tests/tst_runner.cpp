@@ -10,9 +10,15 @@
 #include "tools/runner/Messages.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tessivarne;
 
@@ -117,6 +123,104 @@ void verifyEndedShort(const ProgramRun& r, const QString& why)
     verifyTable(table, 3);
 }
 
+// Why a table written to a file is not a run's first lines, each whole: the
+// header, then ticks 1, 2, 3... of seven numbers each, every line ended by a
+// newline, the numbers in the current locale. Empty when it is.
+QString notWholeLines(const QByteArray& table)
+{
+    if (table.isEmpty())
+        return {};
+    if (!table.endsWith('\n'))
+        return QStringLiteral("the last line is cut: '%1'").arg(QString::fromUtf8(table.right(80)));
+    const QList<QByteArray> lines = table.chopped(1).split('\n');
+    if (lines.first() != header.toUtf8())
+        return QStringLiteral("no header: '%1'").arg(QString::fromUtf8(lines.first()));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].split('\t');
+        const bool numbers = std::all_of(cells.begin() + 1, cells.end(), [](const QByteArray& cell) {
+            return ReadNumber(cell.toStdString()).ok();
+        });
+        if (cells.size() != 7 || cells[0] != QByteArray::number(i) || !numbers)
+            return QStringLiteral("line %1 is '%2'").arg(i).arg(QString::fromUtf8(lines[i]));
+    }
+    return {};
+}
+
+// A whole run of the runner (en_US), sent a signal after a while: how it
+// ended and what it wrote.
+struct Interrupted {
+    int status = -1;  // waitpid's
+    QByteArray out, err;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Its stdout to a file in `folder`, or to a pipe that the test reads only
+// after the signal, so that the runner waits for it with a full pipe. The
+// signals it may catch start at their default, whatever the test's are.
+Interrupted interruptedRun(const QString& folder, bool toPipe, int signal, int delayMs)
+{
+    const QByteArray program = QByteArrayLiteral(TESSIVARNE_RUN);
+    QByteArray locale = QByteArrayLiteral("--locale"), en = QByteArrayLiteral("en_US");
+    char* argv[] = {const_cast<char*>(program.constData()), locale.data(), en.data(), nullptr};
+    const QByteArray out = QFile::encodeName(folder + "/run.tsv");
+    const QByteArray err = QFile::encodeName(folder + "/err.txt");
+    int pipe[2] = {-1, -1};
+    if (toPipe && ::pipe(pipe) != 0)
+        return {};
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (toPipe) {
+        posix_spawn_file_actions_adddup2(&files, pipe[1], 1);
+        posix_spawn_file_actions_addclose(&files, pipe[0]);
+        posix_spawn_file_actions_addclose(&files, pipe[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    posix_spawn_file_actions_addopen(&files, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&caught, s);
+    posix_spawnattr_setsigdefault(&attributes, &caught);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &files, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (toPipe)
+        ::close(pipe[1]);
+    if (spawned != 0)
+        return {};
+
+    QThread::msleep(delayMs);
+    ::kill(pid, signal);
+    Interrupted r;
+    if (toPipe) {
+        QFile reader;
+        if (reader.open(pipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            r.out = reader.readAll();  // up to the runner's end
+    }
+    // A safeguard against a runner that does not end, not a speed
+    // requirement.
+    for (int waited = 0; ::waitpid(pid, &r.status, WNOHANG) == 0; waited += 10) {
+        if (waited > runnerTimeoutMs)
+            ::kill(pid, SIGKILL);
+        QThread::msleep(10);
+    }
+    if (!toPipe)
+        r.out = contents(folder + "/run.tsv");
+    r.err = contents(folder + "/err.txt");
+    return r;
+}
+
 }  // namespace
 
 class TestRunner : public QObject {
@@ -146,9 +250,15 @@ private slots:
     void localesOwnDigitsRunAsTheirValue();
     void badOptions_data();
     void badOptions();
+    void countMessages_data();
+    void countMessages();
     void failedWrites_data();
     void failedWrites();
     void pipeClosedEarlyEndsTheRunner();
+    void interruptLeavesWholeLines_data();
+    void interruptLeavesWholeLines();
+    void fullDiskLeavesWholeLines_data();
+    void fullDiskLeavesWholeLines();
     void answersBeforeAFault_data();
     void answersBeforeAFault();
     void bytesOfNoEncodingStayAsTyped();
@@ -646,6 +756,56 @@ void TestRunner::badOptions()
     verifyRefused(run(arguments), named);
 }
 
+void TestRunner::countMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString largest = QStringLiteral("9223372036854775807");
+    // A count of digits alone that no long long holds is too large; any
+    // other text is no count, however many digits it has.
+    QTest::newRow("ticks above the largest")
+        << QStringList{"--ticks", "9223372036854775808"}
+        << "--ticks: '9223372036854775808' is too large: at most " + largest;
+    QTest::newRow("every above the largest")
+        << QStringList{"--every=9223372036854775808"}
+        << "--every: '9223372036854775808' is too large: at most " + largest;
+    QTest::newRow("ticks of 30 digits")
+        << QStringList{"--ticks", "000123456789012345678901234567"}
+        << "--ticks: '000123456789012345678901234567' is too large: at most " + largest;
+    QTest::newRow("ticks far below 0")
+        << QStringList{"--ticks", "-9223372036854775809"}
+        << "--ticks: '-9223372036854775809' is not a whole number of 0 or more";
+    QTest::newRow("every far below 0")
+        << QStringList{"--every", "-99999999999999999999"}
+        << "--every: '-99999999999999999999' is not a whole number of 1 or more";
+    QTest::newRow("ticks too large, then a letter")
+        << QStringList{"--ticks", "99999999999999999999x"}
+        << "--ticks: '99999999999999999999x' is not a whole number of 0 or more";
+    QTest::newRow("places above the largest")
+        << QStringList{"--places", "9223372036854775808"}
+        << "--places: '9223372036854775808' is not a whole number from 0 to 13";
+    // The largest is taken.
+    QTest::newRow("every at the largest, bad places") << QStringList{"--every", largest, "--places", "14"}
+                                                      << "--places: '14' is not a whole number from 0 to 13";
+    // The other messages, word for word.
+    QTest::newRow("ticks negative") << QStringList{"--ticks", "-1"}
+                                    << "--ticks: '-1' is not a whole number of 0 or more";
+    QTest::newRow("every zero") << QStringList{"--every", "0"}
+                                << "--every: '0' is not a whole number of 1 or more";
+    QTest::newRow("every empty") << QStringList{"--every="}
+                                 << "--every: '' is not a whole number of 1 or more";
+}
+
+// A count's refusal, word for word: one line on stderr, status 2.
+void TestRunner::countMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const ProgramRun r = run(arguments);
+    QCOMPARE(r.err, "tessivarne-run: " + message + "\n");
+    verifyRefused(r, message);
+}
+
 void TestRunner::failedWrites_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -686,6 +846,82 @@ void TestRunner::pipeClosedEarlyEndsTheRunner()
     QCOMPARE(process.exitCode(), 128 + SIGPIPE);
     QCOMPARE(process.readAllStandardOutput(), header.toUtf8() + '\n');
     QCOMPARE(process.readAllStandardError(), QByteArray());
+}
+
+void TestRunner::interruptLeavesWholeLines_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("toPipe");
+    QTest::newRow("SIGINT, a file") << SIGINT << false;
+    QTest::newRow("SIGTERM, a file") << SIGTERM << false;
+    QTest::newRow("SIGHUP, a file") << SIGHUP << false;
+    // The runner waits in a write to the full pipe when the signal comes.
+    QTest::newRow("SIGINT, a pipe") << SIGINT << true;
+    QTest::newRow("SIGTERM, a pipe") << SIGTERM << true;
+}
+
+// A run interrupted at random moments: it ends by the signal, as if it had
+// not caught it (status 128 + the signal in the shell), says nothing, and
+// leaves the first lines of the run, each whole.
+void TestRunner::interruptLeavesWholeLines()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, toPipe);
+    QVERIFY(useLocale("en_US"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (int i = 0; i < 20; ++i) {
+        // Mostly during the run, a few times as it starts.
+        const int delayMs = i < 3 ? i : int(QRandomGenerator::global()->bounded(150));
+        const Interrupted r = interruptedRun(dir.path(), toPipe, signal, delayMs);
+        const QString at = QStringLiteral(" (after %1 ms)").arg(delayMs);
+        QVERIFY2(WIFSIGNALED(r.status) && WTERMSIG(r.status) == signal,
+                 qPrintable(QStringLiteral("status %1").arg(r.status) + at));
+        const QString why = notWholeLines(r.out);
+        QVERIFY2(why.isEmpty(), qPrintable(why + at));
+        QCOMPARE(r.err, QByteArray());
+    }
+}
+
+void TestRunner::fullDiskLeavesWholeLines_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+    // $0 the runner, $1 the folder for the table. The file size limit cuts
+    // a write short as a full disk does, on any machine; a small file system
+    // of its own needs a user namespace.
+    QTest::newRow("file size limit") << "ulimit -f 50; exec \"$0\" --locale en_US >\"$1/run.tsv\""
+                                     << "File too large";
+    QTest::newRow("full file system")
+        << "exec unshare -rm sh -c 'mount -t tmpfs -o size=200k none \"$1\" || exit 77;"
+           " \"$0\" --locale en_US >\"$1/run.tsv\"; s=$?; cp \"$1/run.tsv\" \"$1.tsv\"; exit $s' \"$0\" \"$1\""
+        << "No space left on device";
+}
+
+// Output that stops fitting leaves the run's first lines, each whole, and
+// says why in one line.
+void TestRunner::fullDiskLeavesWholeLines()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    QVERIFY(useLocale("en_US"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("out");
+    QVERIFY(QDir().mkdir(folder));
+    QProcess process;
+    const ProgramRun r = runProgram(process, QStringLiteral("/bin/bash"),
+                                    {"-c", script, QStringLiteral(TESSIVARNE_RUN), folder}, runnerTimeoutMs);
+    if (r.exitCode == 77 || (r.exitCode == 1 && r.err.startsWith("unshare:")))
+        QSKIP("no file system of its own here: no user namespace");
+    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
+    QCOMPARE(r.err, "tessivarne-run: cannot write the output: " + reason + "\n");
+    QFile table(QFile::exists(folder + ".tsv") ? folder + ".tsv" : folder + "/run.tsv");
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QByteArray written = table.readAll();
+    QVERIFY2(written.size() > 10000, qPrintable(QString::number(written.size())));
+    const QString why = notWholeLines(written);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestRunner::answersBeforeAFault_data()
@@ -742,8 +978,11 @@ void TestRunner::help()
         QVERIFY2(r.out.contains(option), option);
     // Every exit status, each on a line of its own.
     const QString statuses = r.out.section("Exit status:\n", 1);
-    for (const char* status : {"  0  ", "  1  ", "  2  "})
+    for (const char* status : {"  0  ", "  1  ", "  2  ", "  128+N  "})
         QVERIFY2(statuses.contains(QLatin1String("\n") + status) || statuses.startsWith(status), status);
+    // What an interrupt leaves, and the status it gives.
+    for (const char* told : {"SIGINT", "SIGTERM", "130", "143", "whole"})
+        QVERIFY2(r.out.contains(told), told);
 }
 
 QTEST_MAIN(TestRunner)

@@ -13,8 +13,8 @@
 #include "tests/support/UseLocale.h"
 #include "tests/support/WithoutOverride.h"
 #include "window/chart/ChartWindow.h"
-#include "window/chart/SaveFileDialog.h"
 #include "window/chart/model/RunHistory.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -10,6 +10,9 @@ packages=(
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
     libxcb1-dev
+    # the window's look at the session and accessibility buses before the
+    # toolkit connects to them (platform/BusProbe)
+    libdbus-1-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file lintian help2man
     # the length and complexity of each function of the product code

@@ -43,6 +43,11 @@ inline const std::vector<HostileInput>& hostileInputs()
         std::string longDigitsAndLetters;
         while (longDigitsAndLetters.size() < 10000)
             longDigitsAndLetters += "12ab";
+        // 100,000 characters, beyond the 32,767 a line edit takes unless
+        // told otherwise: read whole, the first is no number and the second
+        // is 7; cut there, both would read as other numbers (200, 0).
+        const std::string numberThenLetters = "200" + std::string(40000, ' ') + std::string(59997, 'x');
+        const std::string zerosThenSeven = std::string(99999, '0') + "7";
         return std::vector<HostileInput>{
             {"empty", "", R::NotANumber, R::NotANumber},
             {"spaces only", "     ", R::NotANumber, R::NotANumber},
@@ -66,6 +71,8 @@ inline const std::vector<HostileInput>& hostileInputs()
             {"10000 digits", std::string(10000, '9'), R::TooLarge, R::TooLarge},
             {"10000 leading zeros", std::string(9999, '0') + "7", R::Number, R::Number, 7},
             {"10000 digits and letters", longDigitsAndLetters, R::NotANumber, R::NotANumber},
+            {"a number, 40000 blanks and 59997 letters", numberThenLetters, R::NotANumber, R::NotANumber},
+            {"99999 leading zeros", zerosThenSeven, R::Number, R::Number, 7},
             {"Arabic-Indic digit", "\u0663", R::NotANumber, R::NotANumber},
             {"fullwidth digits", "\uFF11\uFF12", R::NotANumber, R::NotANumber},
         };

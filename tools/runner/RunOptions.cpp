@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,19 @@ constexpr const char* usage =
     "a value no longer fits a double or the velocity sum the exact decimal type,\n"
     "also says why on stderr.\n"
     "\n"
+    "Every line is written whole or not at all. Interrupted (Ctrl+C, SIGINT) or\n"
+    "sent SIGTERM or SIGHUP, the runner stops after the tick it is computing,\n"
+    "writes out the lines it has computed and ends by that signal: the output is\n"
+    "the run's first lines, each whole, without the end line. A second such\n"
+    "signal ends it at once. Output that stops fitting (a full disk) also ends\n"
+    "with a whole line.\n"
+    "\n"
     "Exit status:\n"
     "  0  the run, or the help or version, was written in full\n"
     "  1  the output could not be written (a full disk, a closed output)\n"
-    "  2  input that cannot be run, or a bad option\n";
+    "  2  input that cannot be run, or a bad option\n"
+    "  128+N  ended by signal N: 130 interrupted (SIGINT), 143 SIGTERM,\n"
+    "         129 SIGHUP, 141 SIGPIPE (its reader stopped early, as head does)\n";
 
 constexpr const char* version = "tessivarne-run " TESSIVARNE_VERSION "\n";
 
@@ -153,13 +163,42 @@ std::string bytes(const QString& text)
     return text.toLatin1().toStdString();
 }
 
-std::optional<long long> count(std::string_view text)
+// A count as typed: ASCII digits alone, which a long long may not hold.
+struct Count {
+    std::optional<long long> value;  // nullopt for any other text, or one too large
+    bool tooLarge = false;           // digits alone, above the largest long long
+};
+
+Count count(std::string_view text)
 {
     long long n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size() || n < 0)
-        return std::nullopt;
-    return n;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (stop != end)
+        return {};
+    // from_chars also reads a '-', and its digits up to the end even where
+    // they are too many.
+    if (error == std::errc::result_out_of_range)
+        return {std::nullopt, text.front() != '-'};
+    if (error != std::errc() || n < 0)
+        return {};
+    return {n};
+}
+
+// Takes the count of --ticks or --every, which is at least `least`. Returns
+// the exit status for a value that is no such count.
+std::optional<int> takeCount(const std::string& option, const std::string& value, long long least,
+                             long long& taken)
+{
+    const Count n = count(value);
+    if (n.tooLarge)
+        return refuse(option + ": '" + value + "' is too large: at most "
+                      + std::to_string(std::numeric_limits<long long>::max()));
+    if (!n.value || *n.value < least)
+        return refuse(option + ": '" + value + "' is not a whole number of " + std::to_string(least)
+                      + " or more");
+    taken = *n.value;
+    return std::nullopt;
 }
 
 int writeHelp()
@@ -190,20 +229,18 @@ std::optional<int> takeValue(const Parser& p, const QCommandLineOption* option, 
     } else if (option == &p.locale) {
         options.localeName = value;
     } else if (option == &p.ticks) {
-        options.ticks = count(value);
-        if (!options.ticks)
-            return refuse("--ticks: '" + value + "' is not a whole number of 0 or more");
+        long long ticks = 0;
+        if (const std::optional<int> status = takeCount("--ticks", value, 0, ticks))
+            return status;
+        options.ticks = ticks;
     } else if (option == &p.places) {
-        const auto n = count(value);
+        const std::optional<long long> n = count(value).value;
         if (!n || *n > maxMaskPlaces)
             return refuse("--places: '" + value + "' is not a whole number from 0 to "
                           + std::to_string(maxMaskPlaces));
         options.places = static_cast<int>(*n);
     } else {
-        const auto n = count(value);
-        if (!n || *n == 0)
-            return refuse("--every: '" + value + "' is not a whole number of 1 or more");
-        options.every = *n;
+        return takeCount("--every", value, 1, options.every);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "tools/runner/TableWriter.h"
 
+#include "platform/Interruptions.h"
 #include "platform/StandardOutput.h"
 #include "simulation/Accelerate.h"
 #include "simulation/NumberText.h"
@@ -36,10 +37,11 @@ public:
         writeLine();
     }
 
-    // A failed write ends the run: nothing more of it could be shown.
+    // A failed write ends the run: nothing more of it could be shown; and
+    // so does an interruption, after the tick before.
     bool processPendingEvents() override
     {
-        if (outputFailed())
+        if (outputFailed() || interruption() != 0)
             return false;
         if (m_ticks > 0 && m_completed + 1 == m_ticks)
             m_store.setText(Field::RunFlag, WriteInteger(1));  // Stop, handled in the last tick asked for
@@ -102,15 +104,18 @@ private:
 
 int writeRunTable(FieldStore& store, const RunOptions& options)
 {
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    catchInterruptions();
     TableHost host(store, options.ticks.value_or(0), options.every, options.displays);
     host.printHeader();
-    if (options.ticks == 0)
-        return finishWriting();
+    if (options.ticks == 0) {
+        const int status = finishWriting();
+        endIfInterrupted();
+        return status;
+    }
 
     const RunResult result = Accelerate(store, host);
     const int status = finishWriting();
+    endIfInterrupted();  // after the lines held are written
     if (status != 0 || result.outcome == RunOutcome::Quit)
         return status;  // Quit: a write failed
 

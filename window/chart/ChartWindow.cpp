@@ -1,12 +1,12 @@
 #include "window/chart/ChartWindow.h"
 
 #include "window/chart/ChartCanvas.h"
-#include "window/chart/FileSaving.h"
 #include "window/chart/FocusRing.h"
 #include "window/chart/RunTableModel.h"
 #include "window/chart/RunTableView.h"
-#include "window/chart/SaveFileDialog.h"
-#include "window/chart/SaveTargetText.h"
+#include "window/saving/FileSaving.h"
+#include "window/saving/SaveFileDialog.h"
+#include "window/saving/SaveTargetText.h"
 
 #include <QBoxLayout>
 #include <QBuffer>

@@ -21,6 +21,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <limits>
+
 namespace tessivarne {
 
 namespace {
@@ -447,6 +449,12 @@ QLineEdit* Form1::createInput(const Placement& place, const QString& text)
     Q_ASSERT(place.look == Look::Input || place.look == Look::Factor);
     auto* edit = new QLineEdit(text, containerOf(place));
     put(edit, place);
+    // Qt 6.4's line edit cuts a text longer than its maxLength, 32767 by
+    // default, without a word, whether typed, pasted or set: the window
+    // would run with another text than the user gave. Any length is taken
+    // whole, as the runner takes it; a key costs time linear in the length
+    // (30 ms at 100,000 characters, bench_displaylabel).
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAlignment(Qt::AlignCenter);
     if (place.look == Look::Factor) {
         edit->setStyleSheet(fieldStyle(factorColours, focusOnLight));

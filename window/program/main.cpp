@@ -5,6 +5,7 @@
 #include "window/program/CommandLine.h"
 #include "window/program/Controller.h"
 #include "window/program/PlatformWatch.h"
+#include "window/program/SilentBuses.h"
 
 #include <QApplication>
 
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
     const std::optional<int> status = tessivarne::answerBeforeWindow(argc, argv);
     if (status)
         return *status;
+
+    // Before Qt connects to them: a bus that does not answer is left alone.
+    tessivarne::leaveSilentBusesAlone();
 
     std::unique_ptr<QApplication> app;
     {

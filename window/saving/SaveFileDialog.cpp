@@ -1,9 +1,9 @@
-#include "window/chart/SaveFileDialog.h"
+#include "window/saving/SaveFileDialog.h"
 
 #include "platform/FileNames.h"
 #include "platform/SaveTarget.h"
-#include "window/chart/FileNameCompleter.h"
-#include "window/chart/SaveTargetText.h"
+#include "window/saving/FileNameCompleter.h"
+#include "window/saving/SaveTargetText.h"
 
 #include <QAction>
 #include <QApplication>

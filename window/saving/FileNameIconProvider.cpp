@@ -1,4 +1,4 @@
-#include "window/chart/FileNameIconProvider.h"
+#include "window/saving/FileNameIconProvider.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "window/chart/SaveTargetText.h"
+#include "window/saving/SaveTargetText.h"
 
 #include <QDir>
 #include <QFile>

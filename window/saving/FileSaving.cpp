@@ -1,8 +1,8 @@
-#include "window/chart/FileSaving.h"
+#include "window/saving/FileSaving.h"
 
 #include "platform/SaveTarget.h"
 #include "platform/WholeFile.h"
-#include "window/chart/SaveTargetText.h"
+#include "window/saving/SaveTargetText.h"
 
 #include <QFile>
 

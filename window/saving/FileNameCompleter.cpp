@@ -1,4 +1,4 @@
-#include "window/chart/FileNameCompleter.h"
+#include "window/saving/FileNameCompleter.h"
 
 #include <QDir>
 #include <QFileInfo>

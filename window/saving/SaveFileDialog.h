@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/chart/FileNameIconProvider.h"
+#include "window/saving/FileNameIconProvider.h"
 
 #include <QDialog>
 #include <QPointer>
