@@ -86,6 +86,11 @@ void ManualWindow::showSection(Section section)
 
 QString ManualWindow::html()
 {
+    return displaysText() + modelText() + chartText() + runnerText();
+}
+
+QString ManualWindow::displaysText()
+{
     QString h;
     h += heading(displays, tr("What the window shows"));
     h += paragraph(
@@ -118,7 +123,12 @@ QString ManualWindow::html()
     h +=
         paragraph(tr("The small spin buttons beside the displays set how many decimal places they show, 0 to "
                      "13. Numbers are read and written in your locale, with its decimal separator."));
+    return h;
+}
 
+QString ManualWindow::modelText()
+{
+    QString h;
     h += heading(model, tr("The model beside special relativity and Newton"));
     h += paragraph(
         tr("In this model the inertial mass grows as m0 / √(1 − v²/c²) while the force stays the "
@@ -132,7 +142,12 @@ QString ManualWindow::html()
     h +=
         paragraph(tr("Newton's mechanics keeps the mass m0: v = F × t / m0, which passes c after c × m0 / F "
                      "seconds."));
+    return h;
+}
 
+QString ManualWindow::chartText()
+{
+    QString h;
     h += heading(chart, tr("The chart and the table"));
     h +=
         paragraph(tr("View > Chart of the run (%1) opens the chart in a window of its own, beside the main "
@@ -152,7 +167,12 @@ QString ManualWindow::html()
            "tessivarne-run writes them. The window opens where you left it, with its size and page, "
            "and each save dialog in the folder you last saved to.")
             .arg(keys(Key::savePicture), keys(Key::saveTable)));
+    return h;
+}
 
+QString ManualWindow::runnerText()
+{
+    QString h;
     h += heading(runner, tr("The runner"));
     h += paragraph(
         tr("tessivarne-run runs the same simulation without a window and without pauses, and prints "

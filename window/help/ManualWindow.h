@@ -26,6 +26,12 @@ public:
     static QString html();
 
 private:
+    // Its sections, in turn.
+    static QString displaysText();
+    static QString modelText();
+    static QString chartText();
+    static QString runnerText();
+
     QTextBrowser* m_text = nullptr;
 };
 
