@@ -9,16 +9,15 @@ namespace tessivarne {
 
 namespace {
 
-// The least a help window is still read at.
-constexpr QSize smallest(360, 300);
-
-void placeBesideOf(QWidget& window, const QWidget* from)
+// Beside `from`, shrunk to the room there down to `smallest`.
+void placeBesideOf(QWidget& window, const QWidget* from, QSize smallest)
 {
     if (!from || !from->isVisible() || !from->screen())
         return;
     // Not framed yet: framed as the window it is asked from.
     const QMargins frame = frameMargins(*from);
     const QRect placed = placeBeside({.window = from->frameGeometry(),
+                                      .keep = buttonsOf(*from),
                                       .controls = controlsOf(*from),
                                       .wanted = window.size().grownBy(frame),
                                       .smallest = smallest.grownBy(frame),
@@ -46,7 +45,8 @@ void Help::showManual(ManualWindow::Section section, const QWidget* from)
 {
     if (!m_manual) {
         m_manual = new ManualWindow;
-        placeBesideOf(*m_manual, from);
+        // Its text wraps: it is read in a narrow window too.
+        placeBesideOf(*m_manual, from, QSize(360, 300));
     }
     bringUp(m_manual);
     m_manual->showSection(section);
@@ -56,7 +56,8 @@ void Help::showShortcuts(const QWidget* from)
 {
     if (!m_shortcuts) {
         m_shortcuts = new ShortcutsWindow;
-        placeBesideOf(*m_shortcuts, from);
+        // Never shrunk: its list's lines do not wrap.
+        placeBesideOf(*m_shortcuts, from, m_shortcuts->size());
     }
     bringUp(m_shortcuts);
 }

@@ -10,8 +10,8 @@ namespace tessivarne {
 
 // The help windows, each made the first time it is asked for, beside the
 // window it is asked from (placeBeside: right of it, left of it or below it,
-// shrunk to the room there, always on the screen), and raised when asked
-// for again.
+// the manual shrunk to the room there, else clear of that window's buttons;
+// always on the screen), and raised when asked for again.
 class Help : public QObject {
     Q_OBJECT
 

@@ -44,6 +44,8 @@ ShortcutsWindow::ShortcutsWindow() : QWidget(nullptr, Qt::Window)
         }
     }
     m_list->expandAll();
+    // Its columns as wide as their texts: the window is never made narrower
+    // than that (Help).
     m_list->resizeColumnToContents(0);
     m_list->resizeColumnToContents(1);
 
