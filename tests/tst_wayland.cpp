@@ -50,7 +50,9 @@ void TestWayland::opensRunsAtItsPaceAndEndsByItsKey()
     QVERIFY(form.windowHandle()->flags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(ReadNumber(controller.store().text(Field::TimeFactor)).value, 1000.0);
 
-    const auto clock = [&controller] { return ReadNumber(controller.store().text(Field::StationaryClock)).value; };
+    const auto clock = [&controller] {
+        return ReadNumber(controller.store().text(Field::StationaryClock)).value;
+    };
     const auto at = [](int ms, std::function<void()> then) { QTimer::singleShot(ms, qApp, std::move(then)); };
     QElapsedTimer watch;
     double from = 0, to = 0;

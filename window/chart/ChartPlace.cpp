@@ -90,9 +90,17 @@ bool ChartPlace::eventFilter(QObject* watched, QEvent* event)
 
 void ChartPlace::keep() const
 {
+    // QWidget's destructor hides a window that is still shown, after the
+    // window's own destructor is done: nothing is left of the chart's window
+    // then, and nothing is kept (its place was kept when it was hidden by
+    // the program's end or its close box).
+    QWidget* window = &m_window;
+    const ChartWindow* chart = qobject_cast<ChartWindow*>(window);
+    if (!chart)
+        return;
     QSettings settings;
-    settings.setValue(geometryKey, m_window.geometry());
-    settings.setValue(pageKey, m_window.pages()->currentIndex());
+    settings.setValue(geometryKey, chart->geometry());
+    settings.setValue(pageKey, chart->pages()->currentIndex());
 }
 
 }  // namespace tessivarne
