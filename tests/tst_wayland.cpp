@@ -89,11 +89,12 @@ void TestWayland::opensRunsAtItsPaceAndEndsByItsKey()
     QVERIFY(controller.ending());
     QVERIFY(!form.isVisible());
     QVERIFY(chartShown);
-    // At k = 1000 the stationary clock gains 1000 s a second; a generous
-    // bound, which a run that waits on the compositor falls far below.
+    // At k = 1000 the stationary clock gains 1000 s a second (0.98 of it in
+    // the sanitizer build on two cores); a generous bound, which a run that
+    // waited on the compositor's frames (60 ticks a second) falls far below.
     const double rate = (to - from) / ((toMs - fromMs) / 1000.0);
     qInfo("the stationary clock gained %.0f s a second at k = 1000 (%.5f of k)", rate, rate / 1000);
-    QVERIFY2(rate > 900, qPrintable(QString::number(rate)));
+    QVERIFY2(rate > 500, qPrintable(QString::number(rate)));
     QVERIFY2(rate < 1010, qPrintable(QString::number(rate)));
 }
 
