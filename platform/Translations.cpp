@@ -61,21 +61,18 @@ QStringList Translations::available()
     QStringList languages;
     const QStringList files = QDir(QString::fromLatin1(builtInFolder))
                                   .entryList({QStringLiteral("tessivarne_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const QString language = file.mid(int(sizeof "tessivarne_" - 1)).chopped(3);
-        if (language != QLatin1String(english))
-            languages << language;
-    }
+    for (const QString& file : files)
+        languages << file.mid(int(sizeof "tessivarne_" - 1)).chopped(3);
     return languages;
 }
 
 Translations::Translations(const char* program, bool withQt) : m_program(program)
 {
     m_language = translationLanguage(messageLanguages(environmentLanguageSettings()), available());
-    if (m_language != QLatin1String(english) && !loadOwn(m_language))
-        m_language = QString::fromLatin1(english);
     if (m_language == QLatin1String(english))
-        loadOwn(m_language);
+        return;
+    if (!loadOwn(m_language))
+        m_language = QString::fromLatin1(english);
     else if (withQt)
         loadQt();
 }

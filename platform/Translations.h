@@ -18,8 +18,7 @@ QString translationLanguage(const QStringList& wanted, const QStringList& availa
 // The program's words in the user's language: its own translation, built
 // into the program, and with `withQt` Qt's own for its dialogs, buttons and
 // context menus (Debian's qt6-translations-l10n; Qt's English where that is
-// not installed). English has a translation of its own too, which holds
-// only the plural forms of the counts ("1 second", "2 seconds"). A
+// not installed). English, the language of the sources, needs none. A
 // translation that cannot be read, missing or damaged, is told in one line
 // on stderr, and the program speaks English.
 //
@@ -40,7 +39,7 @@ public:
     // The language of the program's words: "de", "fr", "en".
     QString language() const { return m_language; }
 
-    // The languages the program has translations for, English aside.
+    // The languages the program has translations for.
     static QStringList available();
 
 private:

@@ -4,7 +4,6 @@
 # for its translator; a text that changed comes in unfinished, beside its
 # old translation; a text gone from the sources goes. The files keep no line
 # numbers, so that a source edited elsewhere changes nothing in them.
-# English, the language of the sources, keeps the plural forms alone.
 #
 #   tools/update-translations.sh              refresh every .ts file
 #   tools/update-translations.sh LANGUAGE...  also make the files of new
@@ -48,12 +47,9 @@ cd "$root"
 # its namespace (the context "tessivarne::Form1", as the program asks).
 options=(-I "$root" -locations none -no-obsolete -source-language en -silent)
 sources=(window tools platform simulation)
-translated=()
-for file in "$folder"/tessivarne_*.ts; do
-    [ "$(basename "$file")" = tessivarne_en.ts ] || translated+=("$file")
-done
+translated=("$folder"/tessivarne_*.ts)
 for language in "${new[@]}"; do
     translated+=("$folder/tessivarne_$language.ts")
 done
+[ ${#translated[@]} -gt 0 ] || { echo "update-translations: no .ts file in $folder" >&2; exit 2; }
 "$lupdate" "${options[@]}" "${sources[@]}" -ts "${translated[@]}"
-"$lupdate" "${options[@]}" -pluralonly "${sources[@]}" -ts "$folder/tessivarne_en.ts"

@@ -2,13 +2,208 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>RunSummary</name>
+    <name>CommandLine</name>
     <message>
-        <source>Paused.</source>
+        <source>Opens the window of Tessivarne Brondimaxel!: a body pushed by a constant force as it
+nears the speed of light, its velocity, inertial mass, length and clocks shown
+second by second.</source>
+        <extracomment>The window program&apos;s --help, below its usage line; lines of at most 80 characters</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stationary time %1 seconds, velocity %2 kilometres per second, inertial mass %3 kilograms, length %4 metres, time on board %5 seconds.</source>
+        <source>
+The window also takes the Qt toolkit&apos;s own options, such as -platform NAME and
+-style NAME; anything else on the command line is ignored, with a line on
+stderr. For a run without a window, use tessivarne-run.
+
+Exit status:
+  0  the window was closed
+  1  no window could be opened: there is no usable display, or the platform
+     plugin asked for is unknown
+</source>
+        <extracomment>The end of the window program&apos;s --help, after its options; lines of at most 80 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of the window program&apos;s --help; %1 is the program&apos;s name, tessivarne</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>Paused.</source>
+        <extracomment>What a screen reader is told as a run pauses, before the figures of the displays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stationary time %1, velocity %2, inertial mass %3, length %4, time on board %5.</source>
+        <extracomment>What a screen reader is told of the displays after &quot;Paused.&quot; or why a run ended: %1 is the stationary time (&quot;1649 seconds&quot;), %2 the velocity (&quot;82,449998962990 kilometres per second&quot;), %3 the inertial mass (&quot;4,000000151067 kilograms&quot;), %4 the length (&quot;0,799999969787 metres&quot;), %5 the time on board (&quot;1648,999979222070 seconds&quot;), each a figure with its unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Runner</name>
+    <message>
+        <source>Force must be a number, such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid forces in newtons, such as 200 and -12,5</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest mass must be a number, such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid rest masses in kilograms, such as 4 and 0,25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length must be a number, such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid lengths in metres, such as 0,8 and 12</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force is too large to compute with. Type a number such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid forces in newtons, such as 200 and -12,5</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest mass is too large to compute with. Type a number such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid rest masses in kilograms, such as 4 and 0,25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length is too large to compute with. Type a number such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid lengths in metres, such as 0,8 and 12</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest mass must be greater than 0, such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid rest masses in kilograms, such as 4 and 0,25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest mass is too small to compute with. Type a number such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid rest masses in kilograms, such as 4 and 0,25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force is too large for this rest mass: the acceleration cannot be computed. Type a smaller force, such as %1 or %2.</source>
+        <extracomment>%1 and %2 are two valid forces in newtons, such as 200 and -12,5</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at tick %1, before the speed limit: the inertial mass no longer fits a double (above %2 kg)</source>
+        <extracomment>%1 is the tick where the run ended (seconds of stationary time); %2 the largest double, 1.8E+308</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at tick %1: the inertial mass no longer fits a double (above %2 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at tick %1, before the speed limit: the velocity sum no longer fits the exact decimal type (its magnitude would pass %2 km/s)</source>
+        <extracomment>%1 is the tick where the run ended (seconds of stationary time); %2 the largest magnitude of the exact decimal type, 7,9E+28 or 7.9E+28</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at tick %1: the velocity sum no longer fits the exact decimal type (its magnitude would pass %2 km/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at tick %1, before the speed limit: a value could not be computed</source>
+        <extracomment>%1 is the tick where the run ended (seconds of stationary time)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at tick %1: a value could not be computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessivarne-run [OPTION]...
+Runs a body pushed by a constant force towards the speed of light, without a
+window and without pauses, and prints the run as a tab-separated table.
+
+  --force TEXT    force in N (default 200)
+  --mass TEXT     rest mass in kg (default 4)
+  --length TEXT   proper length in m (default 0.8, written in the locale)
+  --ticks N       stop after N ticks unless the run ends first
+                  (default: run until the speed limit)
+  --every N       print every Nth tick and always the last one (default 1)
+  --locale NAME   read and write numbers as in locale NAME, such as de_DE
+                  or en_US (default: the user&apos;s locale)
+  --displays      add six columns: what the window&apos;s displays show
+  --places N      decimal places of the displays, %1 to %2 (default %3)
+  --help          show this help and exit
+  --version       show the version and exit
+
+The texts are read as the window reads its input fields. Columns: stationary
+time t (s), acceleration a (km/s^2), velocity accumulator v_sum and velocity v
+(km/s), inertial mass m (kg), length L (m), accelerated-system time tau (s).
+With --displays, then the displays of acceleration (Label17), velocity
+(Label18), inertial mass (Label19), length (Label24), stationary time
+(Label20) and accelerated-system time (Label21), as the window shows them
+after the tick; --places sets the places of all four that have them.
+A last line starting with &apos;end&apos; shows the tick that reached the speed limit,
+and the displays as they are at the end; a run that ends otherwise, because
+a value no longer fits a double or the velocity sum the exact decimal type,
+also says why on stderr.
+
+Every line is written whole or not at all. Interrupted (Ctrl+C, SIGINT) or
+sent SIGTERM or SIGHUP, the runner stops after the tick it is computing,
+writes out the lines it has computed and ends by that signal: the output is
+the run&apos;s first lines, each whole, without the end line. A second such
+signal ends it at once. Output that stops fitting (a full disk) also ends
+with a whole line.
+
+Exit status:
+  0  the run, or the help or version, was written in full
+  1  the output could not be written (a full disk, a closed output)
+  2  input that cannot be run, or a bad option
+  128+N  ended by signal N: 130 interrupted (SIGINT), 143 SIGTERM,
+         129 SIGHUP, 141 SIGPIPE (its reader stopped early, as head does)
+</source>
+        <extracomment>The runner&apos;s --help; lines of at most 80 characters. %1 and %2 are the least and most decimal places, %3 the places by default. The option names, and Label17 to Label24, stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is too large: at most %3</source>
+        <extracomment>%1 is an option, --ticks or --every; %2 its value as typed; %3 the largest count, 9223372036854775807</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of %3 or more</source>
+        <extracomment>%1 is an option, --ticks or --every; %2 its value as typed; %3 the least count, 0 or 1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--places: &apos;%1&apos; is not a whole number from 0 to %2</source>
+        <extracomment>%1 is the value of --places as typed; %2 the most decimal places, 13</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <extracomment>%1 is the argument as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--displays: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a value is missing</source>
+        <extracomment>%1 is the option, such as --force</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--locale: &apos;%1&apos; is not a known locale</source>
+        <extracomment>%1 is the value of --locale as typed</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -151,6 +346,69 @@ Do you want to save to %2? The link stays as it is.</source>
     </message>
 </context>
 <context>
+    <name>SpokenFigures</name>
+    <message>
+        <source>%1 second</source>
+        <extracomment>A display&apos;s figure of exactly 1 (%1, as the display shows it) with its unit, as a screen reader speaks it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <extracomment>A display&apos;s figure (%1, as the display shows it, such as 1649 or 1648,999979222070) with its unit, as a screen reader speaks it; the form follows the figure&apos;s whole part (and 0 for a figure with decimals below 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kilometre per second</source>
+        <extracomment>A display&apos;s figure of exactly 1 (%1, as the display shows it) with its unit, as a screen reader speaks it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilometres per second</source>
+        <extracomment>A display&apos;s figure (%1, as the display shows it, such as 82,449998962990) with its unit, as a screen reader speaks it; the form follows the figure&apos;s whole part (and 0 for a figure with decimals below 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kilogram</source>
+        <extracomment>A display&apos;s figure of exactly 1 (%1, as the display shows it) with its unit, as a screen reader speaks it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilograms</source>
+        <extracomment>A display&apos;s figure (%1, as the display shows it, such as 4,000000151067) with its unit, as a screen reader speaks it; the form follows the figure&apos;s whole part (and 0 for a figure with decimals below 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 metre</source>
+        <extracomment>A display&apos;s figure of exactly 1 (%1, as the display shows it) with its unit, as a screen reader speaks it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 metres</source>
+        <extracomment>A display&apos;s figure (%1, as the display shows it, such as 0,799999969787) with its unit, as a screen reader speaks it; the form follows the figure&apos;s whole part (and 0 for a figure with decimals below 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <extracomment>%1 is the system&apos;s words for what failed, such as &quot;No space left on device&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tessivarne::ChartCanvas</name>
     <message>
         <source>unknown</source>
@@ -229,31 +487,28 @@ Do you want to save to %2? The link stays as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>At %1 s of stationary time: </source>
+        <source>At %1 s of stationary time: velocity %2 km/s; special relativity&apos;s %3 km/s; Newton&apos;s %4 km/s; the speed of light is %5 km/s.</source>
+        <extracomment>The velocity plot&apos;s description: %1 the stationary time in seconds, %2 the run&apos;s velocity, %3 that of special relativity, %4 Newton&apos;s, %5 the speed of light, in km/s</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Newton&apos;s %1 km/s</source>
+        <source>At %1 s of stationary time: velocity %2 km/s; special relativity&apos;s %3 km/s; Newton&apos;s reached the speed of light at %4 s; the speed of light is %5 km/s.</source>
+        <extracomment>The velocity plot&apos;s description: %1 the stationary time in seconds, %2 the run&apos;s velocity, %3 that of special relativity, in km/s; %4 the stationary time in seconds when Newton&apos;s velocity reached the speed of light, %5 the speed of light in km/s</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Newton&apos;s reached the speed of light at %1 s</source>
+        <source>At %1 s of stationary time: the inertial mass is %2 times the rest mass, %3 kg.</source>
+        <extracomment>The mass plot&apos;s description: %1 the stationary time in seconds, %2 the inertial mass over the rest mass, %3 the inertial mass in kilograms</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>velocity %1 km/s; special relativity&apos;s %2 km/s; %3; the speed of light is %4 km/s.</source>
+        <source>At %1 s of stationary time: the length seen from the stationary system is %2 times the proper length, %3 m.</source>
+        <extracomment>The length plot&apos;s description: %1 the stationary time in seconds, %2 the length seen from the stationary system over the proper length, %3 that length in metres</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the inertial mass is %1 times the rest mass, %2 kg.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the length seen from the stationary system is %1 times the proper length, %2 m.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the time on board is %1 s.</source>
+        <source>At %1 s of stationary time: the time on board is %2 s.</source>
+        <extracomment>The time plot&apos;s description: %1 the stationary time, %2 the time on board, in seconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -296,14 +551,6 @@ Do you want to save to %2? The link stays as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 rows, one for each second of stationary time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows, one for each %2 s of stationary time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The picture could not be written to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -327,15 +574,31 @@ Do you want to save to %2? The link stays as it is.</source>
         <source>Tab-separated tables (*.tsv *.txt);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1 row, one for each second of stationary time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, one for each second of stationary time.</source>
+        <extracomment>The line below the table: how many rows it has (2 or more), a row for each tick</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, one for each %1 s of stationary time.</source>
+        <extracomment>The line below the table: how many rows it has (more than 2000); %1 is how many seconds of stationary time lie between two rows, 2 or more</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tessivarne::Form1</name>
     <message>
         <source>Increase/Decrease decimal places</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tessivarne Brondimaxel!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -364,90 +627,6 @@ Do you want to save to %2? The link stays as it is.</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Force:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rest Mass:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accelaration:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Km/sec^2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velocity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Km/sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inertial Mass:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>length measurement from a stationary system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Elapsed Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stationary system:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accelarated system:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>time ffwd factor:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Axlarate to Warp#1 Zarnik !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initaliz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

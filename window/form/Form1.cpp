@@ -160,6 +160,16 @@ QString initialText(Field field)
     return qtext(FieldStore::initialText(field));
 }
 
+// The window's own painted texts, its caption, the captions of its fields,
+// displays and frames, and the three buttons' captions, are part of its
+// look, and the same in every language (a typo such as "Accelaration:"
+// included): no translator sees them. What a screen reader or speech input
+// is told of them, their controls' names and descriptions, is translated.
+QString paintedText(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
 void setColours(QWidget* widget, const QColor& text, const QColor& background)
 {
     QPalette palette = widget->palette();
@@ -191,7 +201,7 @@ Form1::Form1(QWidget* parent)
     // dialog's name field, is told to assistive tools by our own class.
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Tessivarne Brondimaxel!"));
+    setWindowTitle(paintedText("Tessivarne Brondimaxel!"));
     setWindowIcon(tessivarne::windowIcon());
 
     createMenus();
@@ -272,59 +282,63 @@ void Form1::createMenus()
 void Form1::createInputFrame(QWidget* client)
 {
     Frame1 = createFrame(client, "Frame1", twipsRect(120, 915, 5025, 1335));
-    Label1 = createCaption(Frame1, "Label1", tr("Force:"), twipsRect(480, 240, 615, 255));
+    Label1 = createCaption(Frame1, "Label1", paintedText("Force:"), twipsRect(480, 240, 615, 255));
     Text1 = createInput(Frame1, "Text1", initialText(Field::Text1), twipsRect(1125, 200, 3350, 330));
-    Label15 = createUnit(Frame1, "Label15", tr("N"), twipsRect(4515, 240, 255, 255));
-    Label2 = createCaption(Frame1, "Label2", tr("Rest Mass:"), twipsRect(120, 600, 975, 255));
+    Label15 = createUnit(Frame1, "Label15", paintedText("N"), twipsRect(4515, 240, 255, 255));
+    Label2 = createCaption(Frame1, "Label2", paintedText("Rest Mass:"), twipsRect(120, 600, 975, 255));
     Text2 = createInput(Frame1, "Text2", initialText(Field::Text2), twipsRect(1125, 560, 3350, 330));
-    Label14 = createUnit(Frame1, "Label14", tr("Kg"), twipsRect(4515, 600, 255, 255));
-    Label22 = createCaption(Frame1, "Label22", tr("Length:"), twipsRect(360, 960, 735, 255));
+    Label14 = createUnit(Frame1, "Label14", paintedText("Kg"), twipsRect(4515, 600, 255, 255));
+    Label22 = createCaption(Frame1, "Label22", paintedText("Length:"), twipsRect(360, 960, 735, 255));
     Text8 = createInput(Frame1, "Text8", initialText(Field::Text8), twipsRect(1125, 910, 3350, 330));
-    Label23 = createUnit(Frame1, "Label23", tr("m"), twipsRect(4520, 960, 255, 255));
+    Label23 = createUnit(Frame1, "Label23", paintedText("m"), twipsRect(4520, 960, 255, 255));
 }
 
 void Form1::createMotionFrame(QWidget* client)
 {
     Frame3 = createFrame(client, "Frame3", twipsRect(120, 2250, 5025, 1320));
-    Label3 = createCaption(Frame3, "Label3", tr("Accelaration:"), twipsRect(120, 240, 1335, 255));
+    Label3 = createCaption(Frame3, "Label3", paintedText("Accelaration:"), twipsRect(120, 240, 1335, 255));
     Label17 = createDisplay(Frame3, "Label17", initialText(Field::Label17), twipsRect(1440, 240, 2415, 255));
     SpinButton2 = createSpin(Frame3, "SpinButton2", twipsRect(3870, 240, 180, 255), decimalsToolTip());
-    Label11 = createCaption(Frame3, "Label11", tr("Km/sec^2"), twipsRect(4080, 240, 855, 255));
-    Label4 = createCaption(Frame3, "Label4", tr("Velocity:"), twipsRect(480, 600, 855, 255));
+    Label11 = createCaption(Frame3, "Label11", paintedText("Km/sec^2"), twipsRect(4080, 240, 855, 255));
+    Label4 = createCaption(Frame3, "Label4", paintedText("Velocity:"), twipsRect(480, 600, 855, 255));
     Label18 = createDisplay(Frame3, "Label18", initialText(Field::Label18), twipsRect(1440, 600, 2415, 255));
-    Label7 = createCaption(Frame3, "Label7", tr("Km/sec"), twipsRect(4080, 600, 735, 255));
-    Label5 = createCaption(Frame3, "Label5", tr("Inertial Mass:"), twipsRect(120, 960, 1455, 255));
+    Label7 = createCaption(Frame3, "Label7", paintedText("Km/sec"), twipsRect(4080, 600, 735, 255));
+    Label5 = createCaption(Frame3, "Label5", paintedText("Inertial Mass:"), twipsRect(120, 960, 1455, 255));
     Label19 = createDisplay(Frame3, "Label19", initialText(Field::Label19), twipsRect(1440, 960, 2415, 255));
     SpinButton3 = createSpin(Frame3, "SpinButton3", twipsRect(3840, 960, 180, 255), decimalsToolTip());
-    Label16 = createUnit(Frame3, "Label16", tr("Kg"), twipsRect(4080, 960, 375, 255));
+    Label16 = createUnit(Frame3, "Label16", paintedText("Kg"), twipsRect(4080, 960, 375, 255));
 }
 
 void Form1::createLengthFrame(QWidget* client)
 {
-    Frame5 = createCaptionedFrame(client, "Frame5", tr("length measurement from a stationary system"),
-                                  lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
+    Frame5 =
+        createCaptionedFrame(client, "Frame5", paintedText("length measurement from a stationary system"),
+                             lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
     Label24 = createDisplay(Frame5, "Label24", initialText(Field::Label24), twipsRect(1440, 240, 2415, 255));
     SpinButton4 = createSpin(Frame5, "SpinButton4", twipsRect(3840, 240, 180, 255), decimalsToolTip());
-    Label25 = createUnit(Frame5, "Label25", tr("m"), twipsRect(4050, 240, 855, 255));
+    Label25 = createUnit(Frame5, "Label25", paintedText("m"), twipsRect(4050, 240, 855, 255));
 }
 
 void Form1::createTimeFrame(QWidget* client)
 {
-    Frame4 = createCaptionedFrame(client, "Frame4", tr("Elapsed Time"), timeFrameCaption,
+    Frame4 = createCaptionedFrame(client, "Frame4", paintedText("Elapsed Time"), timeFrameCaption,
                                   twipsRect(120, 4320, 5025, 855));
-    Label8 = createCaption(Frame4, "Label8", tr("Stationary system:"), twipsRect(240, 225, 1935, 255));
+    Label8 =
+        createCaption(Frame4, "Label8", paintedText("Stationary system:"), twipsRect(240, 225, 1935, 255));
     Label20 = createDisplay(Frame4, "Label20", initialText(Field::Label20), twipsRect(2040, 195, 2295, 255));
-    Label12 = createCaption(Frame4, "Label12", tr("sec"), twipsRect(4560, 225, 375, 255));
-    Label10 = createCaption(Frame4, "Label10", tr("Accelarated system:"), twipsRect(120, 525, 2775, 255));
+    Label12 = createCaption(Frame4, "Label12", paintedText("sec"), twipsRect(4560, 225, 375, 255));
+    Label10 =
+        createCaption(Frame4, "Label10", paintedText("Accelarated system:"), twipsRect(120, 525, 2775, 255));
     Label21 = createDisplay(Frame4, "Label21", initialText(Field::Label21), twipsRect(2040, 525, 2295, 255));
     SpinButton5 = createSpin(Frame4, "SpinButton5", twipsRect(4350, 520, 180, 255), decimalsToolTip());
-    Label13 = createCaption(Frame4, "Label13", tr("sec"), twipsRect(4560, 525, 375, 255));
+    Label13 = createCaption(Frame4, "Label13", paintedText("sec"), twipsRect(4560, 525, 375, 255));
 }
 
 void Form1::createSpeedFrame(QWidget* client)
 {
     Frame2 = createFrame(client, "Frame2", twipsRect(120, 5040, 5025, 585));
-    Label6 = createCaption(Frame2, "Label6", tr("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
+    Label6 =
+        createCaption(Frame2, "Label6", paintedText("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
     SpinButton1 = createSpin(Frame2, "SpinButton1", twipsRect(2640, 195, 195, 345), QString());
 
     Text6 = createInput(Frame2, "Text6", initialText(Field::Text6), twipsRect(2850, 200, 615, 330));
@@ -335,7 +349,7 @@ void Form1::createSpeedFrame(QWidget* client)
     // the field only shows it, and is no second stop of the Tab key.
     Text6->setFocusPolicy(Qt::NoFocus);
 
-    Label9 = new QLabel(tr("X"), Frame2);
+    Label9 = new QLabel(paintedText("X"), Frame2);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setGeometry(twipsRect(3510, 210, 135, 255));
     // The sign is a little wider than its box; centred, its strokes fit.
@@ -346,12 +360,12 @@ void Form1::createSpeedFrame(QWidget* client)
 
 void Form1::createButtons(QWidget* client)
 {
-    CommandButton1 = createButton(client, "CommandButton1", tr("Axlarate to Warp#1 Zarnik !"),
+    CommandButton1 = createButton(client, "CommandButton1", paintedText("Axlarate to Warp#1 Zarnik !"),
                                   buttonStyle(accelerateColours), twipsRect(240, 5760, 2655, 375));
-    CommandButton3 = createButton(client, "CommandButton3", tr("Initaliz"), buttonStyle(initializeColours),
-                                  twipsRect(3120, 5760, 855, 375));
+    CommandButton3 = createButton(client, "CommandButton3", paintedText("Initaliz"),
+                                  buttonStyle(initializeColours), twipsRect(3120, 5760, 855, 375));
     CommandButton3->setEnabled(false);
-    CommandButton2 = createButton(client, "CommandButton2", tr("Stop !"), buttonStyle(stopColours),
+    CommandButton2 = createButton(client, "CommandButton2", paintedText("Stop !"), buttonStyle(stopColours),
                                   twipsRect(4200, 5760, 735, 375));
     CommandButton2->setEnabled(false);
 }
