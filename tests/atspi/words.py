@@ -8,6 +8,7 @@ own words) where a locale's language has no file.
     w("Velocity")                          # "Geschwindigkeit"
     w("&File")                             # "Datei": as the bus names it, without the mnemonic's &
     w.plural("%n decimal places", 12)      # "12 Nachkommastellen"
+    w.mnemonic("&View")                    # "a", the key of "&Ansicht"
     w.language                             # "de"
 """
 import os
@@ -41,6 +42,12 @@ class Words:
     def __call__(self, source):
         """The text in the language, as the bus names it (no & of a mnemonic)."""
         return strip_mnemonic(self.singular.get(source, source))
+
+    def mnemonic(self, source):
+        """The key of a text's mnemonic in the language, lower case: "a" for
+        "&Ansicht"."""
+        text = self.singular.get(source, source).replace("&&", "")
+        return text[text.index("&") + 1].lower()
 
     def plural(self, source, n):
         """A count's text with %n, in the form the language takes for n."""
