@@ -94,8 +94,10 @@ bool Translations::loadOwn(const QString& language)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         m_ownData = file.readAll();
+    // A file cut short after its first bytes loads, with no texts in it.
     const bool loaded = !m_ownData.isEmpty()
-        && m_own.load(reinterpret_cast<const uchar*>(m_ownData.constData()), int(m_ownData.size()));
+        && m_own.load(reinterpret_cast<const uchar*>(m_ownData.constData()), int(m_ownData.size()))
+        && !m_own.isEmpty();
     if (!loaded) {
         m_ownData.clear();
         std::fprintf(stderr, "%s: the translation %s cannot be read (%s); the program speaks English\n",
