@@ -3,11 +3,11 @@
 // digits already (the input's own work, the mirror's, and the painting).
 // Offscreen, unless QT_QPA_PLATFORM says otherwise.
 
+#include "bench/WidgetBenchmarks.h"
 #include "window/form/DisplayLabel.h"
 #include "window/form/Form1.h"
 #include "window/program/Controller.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -69,11 +69,5 @@ BENCHMARK(BM_KeyIntoMirroredInput)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

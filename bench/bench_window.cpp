@@ -24,7 +24,10 @@
 // split into the event pass, the computing and the showing of the tick;
 // display refreshes per second (new texts pushed to the displays) and paint
 // events of the displays; the process's share of a core (getrusage, all
-// threads) and its resident memory.
+// threads, and the kernel's count in /proc/self/stat) and its resident
+// memory. Each run ends with one line for scripts (bench/window-table.sh):
+// "result k=K cpu=PERCENT pace=SHARE stalls=N", the CPU from /proc/self/stat
+// per real second and the pace as a share of k.
 //
 // The window is the program's own Form1 and Controller. The controller's
 // host calls of each tick, the event pass, the pause and the tick's
@@ -58,10 +61,12 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace tessivarne;
 
@@ -94,6 +99,26 @@ CpuTimes cpuTimes()
     getrusage(RUSAGE_SELF, &u);
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return {seconds(u.ru_utime), seconds(u.ru_stime)};
+}
+
+// The process's CPU time (user and system, all threads) as the kernel counts
+// it in /proc/self/stat, in seconds: the same count that a look from outside
+// at /proc/PID/stat gives.
+double statSeconds()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The fields after the command's name, which is in parentheses and may
+    // hold spaces: state is field 3, utime 14 and stime 15.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14)
+            ticks += std::atof(field.c_str());
+    }
+    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 // A line of /proc/self/status in MB ("VmRSS", "VmHWM").
@@ -379,6 +404,7 @@ struct Bench {
         chartPaints.all = 0;
         tablePaints.all = 0;
         const CpuTimes cpu0 = cpuTimes();
+        const double stat0 = statSeconds();
         const Nanoseconds wall0 = now();
         controller.startMeasuring(duration);
         double clock0 = stationaryClock();
@@ -395,9 +421,16 @@ struct Bench {
             }
         }
         const Nanoseconds wall = now() - wall0;
+        const double stat1 = statSeconds();
         const CpuTimes cpu1 = cpuTimes();
         controller.figures.clockGain += stationaryClock() - clock0;
         report(k, title, double(wall) / 1e9, cpu1.user - cpu0.user, cpu1.system - cpu0.system);
+        const double rate = controller.figures.clockGain / (double(wall) / 1e9);
+        std::printf("  CPU per real second (/proc/self/stat): %.2f%% of a core\n",
+                    100 * (stat1 - stat0) / (double(wall) / 1e9));
+        std::printf("result k=%d cpu=%.2f pace=%.5f stalls=%lld\n", k,
+                    100 * (stat1 - stat0) / (double(wall) / 1e9), rate / k, controller.figures.stalls);
+        std::fflush(stdout);
         // Leave the window as a fresh start finds it.
         if (form.CommandButton3->isEnabled())
             form.CommandButton3->click();

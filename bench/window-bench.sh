@@ -3,7 +3,8 @@
 # tests/session.sh (an X server of its own, Xvfb), so that painting goes
 # through X as it does on a desktop.
 #
-#   bench/window-bench.sh [--a11y | --a11y-listener] [BENCH_WINDOW_ARGS...]   e.g. --seconds 10, --soak 600
+#   bench/window-bench.sh [--a11y | --a11y-listener] [--pin CPUS] [--pin-desktop CPUS] [BENCH_WINDOW_ARGS...]
+#                                                         e.g. --seconds 10, --soak 600
 #
 # --a11y turns accessibility on as a desktop with assistive technology does:
 # the desktop has the D-Bus session with the AT-SPI bus and its registry
@@ -11,6 +12,11 @@
 # --a11y-listener also listens to the window as a screen reader does
 # (session.sh --listen), so that Qt sends its events over the bus, and
 # prints what was heard at the end.
+#
+# --pin runs bench_window on the given processors (taskset -c), and
+# --pin-desktop moves the X server, the AT-SPI processes and the listener to
+# others, so that the window and what serves it do not take turns on one
+# processor of a shared machine.
 #
 # BENCH_WINDOW names the program (default: build/bench/bench_window of this
 # project). Prints what bench_window prints, then the X server's own CPU use
@@ -20,13 +26,18 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bench=${BENCH_WINDOW:-$here/build/bench/bench_window}
 a11y=""
+pin=""
+pin_desktop=""
 args=()
-for a in "$@"; do
-  case $a in
+while [ $# -gt 0 ]; do
+  case $1 in
     --a11y) a11y=bridge ;;
     --a11y-listener) a11y=listener ;;
-    *) args+=("$a") ;;
+    --pin) pin=$2; shift ;;
+    --pin-desktop) pin_desktop=$2; shift ;;
+    *) args+=("$1") ;;
   esac
+  shift
 done
 [ -x "$bench" ] || {
   echo "window-bench: bench_window not found; build it (cmake --build BUILD --target bench_window) or set BENCH_WINDOW" >&2
@@ -44,7 +55,11 @@ if [ -z "${TESSIVARNE_SESSION_PIDS:-}" ]; then
   # No time limit: a soak runs as long as it was asked to. The desktop lives
   # in a session of its own, away from the terminal's Ctrl-C, so a signal
   # here is passed on to it.
-  "$here/tests/session.sh" --limit 0 "${desktop[@]}" -- "$here/bench/window-bench.sh" "$@" &
+  again=()
+  [ -n "$a11y" ] && again+=("--$([ "$a11y" = bridge ] && echo a11y || echo a11y-listener)")
+  [ -n "$pin" ] && again+=(--pin "$pin")
+  [ -n "$pin_desktop" ] && again+=(--pin-desktop "$pin_desktop")
+  "$here/tests/session.sh" --limit 0 "${desktop[@]}" -- "$here/bench/window-bench.sh" "${again[@]}" "${args[@]}" &
   session=$!
   trap 'kill -TERM "$session" 2>/dev/null || true' INT TERM
   status=0
@@ -80,6 +95,14 @@ if [ "$a11y" = listener ] && [ -z "$listener" ]; then
   exit 1
 fi
 
+if [ -n "$pin_desktop" ]; then
+  for p in "$xvfb" "${a11y_pids[@]}" $listener; do
+    taskset -pac "$pin_desktop" "$p" >/dev/null 2>&1 || true
+  done
+fi
+run=("$bench")
+[ -n "$pin" ] && run=(taskset -c "$pin" "$bench")
+
 # A process's CPU time, in clock ticks, from /proc.
 cpu_of() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 a11y_cpu() {
@@ -93,7 +116,7 @@ l_before=$([ -z "$listener" ] || cpu_of "$listener")
 start=$(date +%s.%N)
 
 status=0
-"$bench" "${args[@]}" || status=$?
+"${run[@]}" "${args[@]}" || status=$?
 
 end=$(date +%s.%N)
 share() {

@@ -4,8 +4,10 @@
 #include "simulation/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,8 @@ constexpr double c = speedLimit;
 // mass, which the mass display then mirrors.
 double divisor(const FieldStore& store)
 {
-    const double mass = storedNumber(store, Field::InertialMass);
-    return mass == 0 ? storedNumber(store, Field::MassDisplay) : mass;
+    const double mass = numberIn(store.readingAsFollowed(Field::InertialMass));
+    return mass == 0 ? numberIn(store.readingAsFollowed(Field::MassDisplay)) : mass;
 }
 
 int pauseFor(const FieldStore& store)
@@ -35,14 +37,16 @@ int pauseFor(const FieldStore& store)
 struct HeldText {
     std::string text;
     bool written = false;  // in this tick
+    Reading reading;       // what the text reads as, for a number
 };
 
-// The acceleration, its display and the velocity sum of a tick, held here
-// until the tick knows whether it completes: the host hears of an end while
-// the store still shows the last completed tick, with the texts of the tick
-// that ended the run beside it (ControlHost::runEnding). Each text keeps its
-// room from tick to tick, and trades its storage with the store's text when
-// the store takes it (FieldStore::exchange), so neither copies.
+// The acceleration and the velocity sum of a tick, held here until the
+// tick knows whether it completes: the host hears of an end while the store
+// still shows the last completed tick, with the texts of the tick that
+// ended the run beside it (ControlHost::runEnding), the acceleration's
+// display among them. Each text keeps its room from tick to tick, and
+// trades its storage with the store's text when the store takes it
+// (FieldStore::exchange), so neither copies.
 struct TickTexts {
     TickTexts()
     {
@@ -51,22 +55,26 @@ struct TickTexts {
     }
 
     HeldText acceleration;
-    HeldText accelerationDisplay;
+    HeldText accelerationDisplay;  // only for a tick that ends the run
     HeldText sum;
+    // The velocity sum as the decimal type, while the store still holds the
+    // text of it that a tick put there (FieldStore::version()): the next
+    // tick adds to it without reading that text again.
+    std::optional<Decimal> sumValue;
+    std::uint32_t sumVersion = 0;
 };
-
-void putHeld(FieldStore& s, Field f, HeldText& held)
-{
-    if (held.written)
-        s.exchange(f, held.text);
-}
 
 // The store takes the texts the tick held back.
 void putHeld(FieldStore& s, TickTexts& t)
 {
-    putHeld(s, Field::Acceleration, t.acceleration);
-    putHeld(s, Field::AccelerationDisplay, t.accelerationDisplay);
-    putHeld(s, Field::VelocitySum, t.sum);
+    if (t.acceleration.written)
+        s.exchange(Field::Acceleration, t.acceleration.text, t.acceleration.reading);
+    if (t.accelerationDisplay.written)
+        s.exchange(Field::AccelerationDisplay, t.accelerationDisplay.text);
+    if (t.sum.written) {
+        s.exchange(Field::VelocitySum, t.sum.text, t.sum.reading);
+        t.sumVersion = s.version(Field::VelocitySum);
+    }
 }
 
 std::string_view heldOr(const HeldText& held, const std::string& stored)
@@ -74,41 +82,76 @@ std::string_view heldOr(const HeldText& held, const std::string& stored)
     return held.written ? std::string_view(held.text) : std::string_view(stored);
 }
 
-EndingTick endingTick(EndReason reason, const FieldStore& s, const TickTexts& t)
+// The texts of the tick that ends the run: its acceleration's display is
+// formatted here, as the tick's mask has it, from an acceleration it wrote.
+EndingTick endingTick(EndReason reason, const FieldStore& s, TickTexts& t)
 {
+    t.accelerationDisplay.written = t.acceleration.written
+        && FormatDisplay(t.acceleration.text, s.text(Field::AccelerationAndVelocityMask),
+                         t.accelerationDisplay.text);
     return {reason, heldOr(t.acceleration, s.text(Field::Acceleration)),
             heldOr(t.accelerationDisplay, s.text(Field::AccelerationDisplay)),
             heldOr(t.sum, s.text(Field::VelocitySum))};
 }
 
+// The rest of a tick that completes, after the velocity v and the factor g
+// of the moving body: the store takes what the tick held, and each display
+// is its value rounded by its mask (maskedDisplays in simulation/Field.h),
+// written right after the value, in the order the tick computes them.
+void complete(FieldStore& s, TickTexts& t, double m, double g)
+{
+    putHeld(s, t);
+    s.writeDisplay(Field::AccelerationDisplay, Field::Acceleration, Field::AccelerationAndVelocityMask);
+    // The velocity is the sum's text. Its display rounds the velocity's own
+    // digits: the accumulator's text holds more of them than the double v
+    // does.
+    s.copy(Field::Velocity, Field::VelocitySum);
+    s.writeDisplay(Field::VelocityDisplay, Field::Velocity, Field::AccelerationAndVelocityMask);
+
+    s.writeNumber(Field::InertialMass, m);
+    s.writeDisplay(Field::MassDisplay, Field::InertialMass, Field::MassMask);
+
+    // No tick reads the length back: its text is written when it is read.
+    s.writeNumberWhenRead(Field::Length, numberIn(s.readingAsFollowed(Field::ProperLength)) * g);
+    s.writeDisplay(Field::LengthDisplay, Field::Length, Field::LengthMask);
+
+    // The stationary clock's caption is its only store, shown as written.
+    s.writeNumber(Field::StationaryClock, numberIn(s.readingAsFollowed(Field::StationaryClock)) + 1);
+
+    s.writeNumber(Field::TimeOnBoard, numberIn(s.readingAsFollowed(Field::TimeOnBoard)) + g);
+    s.writeDisplay(Field::TimeOnBoardDisplay, Field::TimeOnBoard, Field::TimeOnBoardMask);
+}
+
 // One second of stationary time: EndReason::None when the tick completed,
 // and the store has all it wrote; otherwise why the run ends here, with
-// what the tick wrote held in t. Each display is its value rounded by its
-// mask (maskedDisplays in simulation/Field.h), written right after the
-// value, in the order the tick computes them.
+// what the tick wrote held in t. The store's readings are taken in the
+// current locale: the host's calls before the tick could have changed it.
 EndReason tick(FieldStore& s, TickTexts& t)
 {
+    s.followLocale();
     t.acceleration.written = t.accelerationDisplay.written = t.sum.written = false;
 
     // Acceleration, from the force and the current inertial mass.
-    const double a = storedNumber(s, Field::Force) / divisor(s) * unitFactor;
+    const double a = numberIn(s.readingAsFollowed(Field::Force)) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return EndReason::NotComputable;  // nothing of this tick can be written
     WriteNumber(a, t.acceleration.text);
+    t.acceleration.reading = ReadWrittenNumber(t.acceleration.text);
     t.acceleration.written = true;
-    t.accelerationDisplay.written = FormatDisplay(
-        t.acceleration.text, s.text(Field::AccelerationAndVelocityMask), t.accelerationDisplay.text);
 
     // The velocity accumulator adds the acceleration text in exact decimal.
     // A sum too large for the decimal type ends the run, which keeps the
     // last sum that fitted.
-    t.sum.written = AddDecimal(s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
+    if (s.version(Field::VelocitySum) != t.sumVersion)
+        t.sumValue.reset();  // written by another since the last tick
+    t.sum.written = AddDecimal(t.sumValue, s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
     if (!t.sum.written)
         return EndReason::SumTooLarge;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
-    const double v = numberIn(t.sum.text);
+    t.sum.reading = ReadWrittenNumber(t.sum.text);
+    const double v = numberIn(t.sum.reading);
     if (std::isnan(v))
         return EndReason::NotComputable;
     if (!(std::abs(v) < c))
@@ -117,31 +160,13 @@ EndReason tick(FieldStore& s, TickTexts& t)
     // The factor of the moving body. The velocity is about to get the sum's
     // text, so v is also what the velocity reads as.
     const double g = std::sqrt(1.0 - (v * v) / (c * c));
-    const double m = storedNumber(s, Field::RestMass) / g;
+    const double m = numberIn(s.readingAsFollowed(Field::RestMass)) / g;
     if (std::isnan(m))
         return EndReason::NotComputable;
     if (!(g > 0) || !std::isfinite(m))
         return EndReason::MassTooLarge;  // a mass no double holds: end cleanly
 
-    // The tick completes.
-    putHeld(s, t);
-    s.setText(Field::Velocity, s.text(Field::VelocitySum));
-    // The velocity display rounds the velocity's own digits: the accumulator's
-    // text holds more of them than the double v does.
-    s.writeDisplay(Field::VelocityDisplay, Field::Velocity, Field::AccelerationAndVelocityMask);
-
-    s.writeNumber(Field::InertialMass, m);
-    s.writeDisplay(Field::MassDisplay, Field::InertialMass, Field::MassMask);
-
-    s.writeNumber(Field::Length, storedNumber(s, Field::ProperLength) * g);
-    s.writeDisplay(Field::LengthDisplay, Field::Length, Field::LengthMask);
-
-    // The stationary clock's caption is its only store, shown as written.
-    s.writeNumber(Field::StationaryClock, storedNumber(s, Field::StationaryClock) + 1);
-
-    s.writeNumber(Field::TimeOnBoard, storedNumber(s, Field::TimeOnBoard) + g);
-    s.writeDisplay(Field::TimeOnBoardDisplay, Field::TimeOnBoard, Field::TimeOnBoardMask);
-
+    complete(s, t, m, g);
     return EndReason::None;
 }
 

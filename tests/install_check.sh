@@ -106,14 +106,16 @@ fi
 # The Debian package, built from the same tree, twice: a second or more
 # apart, with SOURCE_DATE_EPOCH not set, so that the package must take its
 # date from the sources. The two must be the same bytes.
-# Sets built to the package made in folder $1, or to nothing.
+# Sets built to the package made in folder $1 from the build in $2 (the
+# build checked, unless given), or to nothing; $3 says where, in the
+# problem told when cpack fails.
 build_deb() {
     built=""
     mkdir "$scratch/$1"
-    if ! env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/$1" \
+    if ! env -u SOURCE_DATE_EPOCH cpack -G DEB --config "${2:-$build}/CPackConfig.cmake" -B "$scratch/$1" \
         >"$scratch/$1.log" 2>&1; then
         cat "$scratch/$1.log" >&2
-        problem "cpack -G DEB fails"
+        problem "cpack -G DEB fails${3:-}"
         return
     fi
     built=$(find "$scratch/$1" -maxdepth 1 -name '*.deb' | head -n 1)
@@ -162,14 +164,8 @@ build_clone_deb() {
         problem "the second clone does not build"
         return
     fi
-    mkdir "$scratch/clone-deb"
-    if ! env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$clone/build/CPackConfig.cmake" -B "$scratch/clone-deb" \
-        >"$scratch/clone-deb.log" 2>&1; then
-        cat "$scratch/clone-deb.log" >&2
-        problem "cpack -G DEB fails in the second clone"
-        return
-    fi
-    cloned=$(find "$scratch/clone-deb" -maxdepth 1 -name '*.deb' | head -n 1)
+    build_deb clone-deb "$clone/build" " in the second clone"
+    cloned=$built
 }
 build_clone_deb
 

@@ -57,6 +57,15 @@ bool oneLine(const QString& text)
     return text.count('\n') == 1 && text.endsWith('\n');
 }
 
+// Whether the window program refused to start as it should where it cannot
+// open its window: status 1, nothing on stdout, and one line on stderr that
+// starts with `saying` and names the runner, which needs no window.
+bool refusedToOpen(const ProgramRun& r, const QString& saying)
+{
+    return !r.crashed && r.exitCode == 1 && r.out.isEmpty() && oneLine(r.err) && r.err.startsWith(saying)
+        && r.err.contains("tessivarne-run");
+}
+
 }  // namespace
 
 class TestCommandLine : public QObject {
@@ -159,15 +168,11 @@ void TestCommandLine::unknownPlatform()
     // The plugin asked for is not Qt's: said so in words, with the ones Qt
     // has, rather than as a missing display.
     const ProgramRun r = run(windowProgram, arguments, env);
-    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
-    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
-    QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
     QVERIFY2(
-        r.err.startsWith("tessivarne: cannot open the window: unknown platform plugin \"nonesuch\" (Qt has "),
+        refusedToOpen(r, "tessivarne: cannot open the window: unknown platform plugin \"nonesuch\" (Qt has "),
         qPrintable(describe(r)));
     QVERIFY2(r.err.contains("offscreen") && r.err.contains("xcb"), qPrintable(describe(r)));
     QVERIFY2(!r.err.contains("no usable display"), qPrintable(describe(r)));
-    QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
 }
 
 void TestCommandLine::noDisplay()
@@ -177,12 +182,8 @@ void TestCommandLine::noDisplay()
     const QProcessEnvironment env = withoutDisplay(m_runtime, environment);
 
     const ProgramRun r = run(windowProgram, arguments, env);
-    QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
-    QVERIFY2(r.out.isEmpty(), qPrintable(describe(r)));
-    QVERIFY2(oneLine(r.err), qPrintable(describe(r)));
-    QVERIFY2(r.err.startsWith("tessivarne: cannot open the window: no usable display"),
+    QVERIFY2(refusedToOpen(r, "tessivarne: cannot open the window: no usable display"),
              qPrintable(describe(r)));
-    QVERIFY2(r.err.contains("tessivarne-run"), qPrintable(describe(r)));
 }
 
 void TestCommandLine::ignoredArguments_data()

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <array>
+#include <random>
 #include <vector>
 
 using namespace tessivarne;
@@ -78,6 +79,94 @@ void playCredits(FieldStore& s)
     QVERIFY(Credits(s, host));
 }
 
+// The six displays as writing them at once would show them: each masked
+// display its value's text rounded by its mask's places as they are now,
+// the stationary clock as written.
+std::array<std::string, std::size(displayFields)> eagerDisplays(const FieldStore& s)
+{
+    std::array<std::string, std::size(displayFields)> shown;
+    for (std::size_t i = 0; i < std::size(displayFields); ++i) {
+        shown[i] = s.text(displayFields[i]);  // kept where its value does not read
+        for (const MaskedDisplay& d : maskedDisplays) {
+            if (d.display == displayFields[i]) {
+                if (const auto formatted = FormatDisplay(s.text(d.value), s.text(d.mask)))
+                    shown[i] = *formatted;
+            }
+        }
+    }
+    return shown;
+}
+
+std::array<std::string, std::size(displayFields)> displaysOf(const FieldStore& s)
+{
+    std::array<std::string, std::size(displayFields)> shown;
+    for (std::size_t i = 0; i < std::size(displayFields); ++i)
+        shown[i] = s.text(displayFields[i]);
+    return shown;
+}
+
+// A user who turns the places spin buttons now and then during a run and
+// while it is paused, stops and continues it, and looks at the displays
+// only now and then, as the window does at its frames: each time they show
+// what the tick before wrote, rounded by the places it had, whatever the
+// buttons did since.
+struct DisplayWatch : FakeHost {
+    explicit DisplayWatch(FieldStore& s) : store(s) { }
+
+    bool processPendingEvents() override
+    {
+        ++calls;
+        if (random() % 3 == 0)
+            spin();
+        if (completed > 0 && random() % 5 == 0)
+            look();
+        if (random() % 997 == 0)
+            Stop(store, *this);
+        return true;
+    }
+    void tickCompleted(const FieldStore&) override
+    {
+        ++completed;
+        expected = eagerDisplays(store);
+    }
+    void runEnding(const FieldStore&, const EndingTick& e) override
+    {
+        look();
+        endingDisplay = std::string(e.accelerationDisplay);
+    }
+
+    // A places spin button up or down, as the user clicks it.
+    void spin()
+    {
+        const auto spinner = static_cast<Spinner>(1 + random() % 4);
+        if (random() % 2)
+            SpinUp(store, spinner);
+        else
+            SpinDown(store, spinner);
+    }
+    void look()
+    {
+        ++looks;
+        const auto shown = displaysOf(store);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] != expected[i] && wrong++ == 0)
+                firstWrong = QString("after tick %1: %2 shows %3, not %4")
+                                 .arg(completed)
+                                 .arg(QString::fromLatin1(fieldName(displayFields[i]).data()))
+                                 .arg(QString::fromStdString(shown[i]), QString::fromStdString(expected[i]));
+        }
+    }
+
+    FieldStore& store;
+    std::mt19937 random{2013};
+    int completed = 0;
+    int looks = 0;
+    int wrong = 0;
+    QString firstWrong;
+    std::array<std::string, std::size(displayFields)> expected;
+    std::string endingDisplay;
+};
+
 }  // namespace
 
 class TestCommands : public QObject {
@@ -94,6 +183,8 @@ private slots:
     void clicksQueuedWithStop();
     void clicksDuringTheCredits_data();
     void clicksDuringTheCredits();
+    void displaysShowWhatEachTickWrote_data();
+    void displaysShowWhatEachTickWrote();
 };
 
 void TestCommands::stopTurnsOnlyStopOff()
@@ -282,6 +373,50 @@ void TestCommands::clicksDuringTheCredits()
     QCOMPARE(w.settings(), settingsOf(ControlState::CreditsShown));
     QCOMPARE(text(w.store, Field::Force), "Tessivarne");
     QCOMPARE(text(w.store, Field::TimeOnBoardDisplay), "Vesmor");
+}
+
+void TestCommands::displaysShowWhatEachTickWrote_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("en_US") << "en_US";
+}
+
+// A whole run to the speed limit, paused now and then, with the places
+// changed during the run and while it is paused: the displays a tick
+// writes are formatted only when read, and show then exactly what
+// formatting them at once showed. At the end the acceleration's display
+// shows the ending tick's acceleration, the others the last completed
+// tick's.
+void TestCommands::displaysShowWhatEachTickWrote()
+{
+    QFETCH(QString, locale);
+    QVERIFY(useLocale(locale.toStdString()));
+    FieldStore s;
+    s.setText(Field::Force, "200000");  // the limit after 9420 ticks
+    DisplayWatch watch(s);
+    int runs = 0;
+    for (RunOutcome outcome = RunOutcome::Paused; outcome == RunOutcome::Paused; ++runs) {
+        outcome = Accelerate(s, watch).outcome;
+        if (outcome == RunOutcome::Paused) {
+            // Paused: the places change the displays at once, as shown.
+            for (int i = 0; i < 3; ++i) {
+                watch.spin();
+                watch.expected = eagerDisplays(s);
+                watch.look();
+            }
+        }
+    }
+    QVERIFY2(watch.wrong == 0, qPrintable(watch.firstWrong));
+    QCOMPARE(watch.completed, 9419);  // the 9420th reaches the limit
+    QVERIFY(runs > 3);
+    QVERIFY(watch.looks > 1000);
+    // The end: the ending tick's acceleration display, the last completed
+    // tick's others.
+    auto atEnd = watch.expected;
+    atEnd[0] = watch.endingDisplay;
+    QVERIFY(atEnd[0] != watch.expected[0]);
+    QCOMPARE(displaysOf(s), atEnd);
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

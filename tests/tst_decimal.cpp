@@ -47,19 +47,22 @@ QByteArray textOf(const Decimal& d, std::string_view separator = ".")
     return QByteArray::fromStdString(d.toText(separator));
 }
 
+// The text of a parse or a sum; empty where there is no number (a number's
+// text never is), so that one comparison checks both.
+QByteArray textOf(const std::optional<Decimal>& d)
+{
+    return d ? textOf(*d) : QByteArray();
+}
+
 // A sum, taken both ways round: the same either way, and the expected text
 // (nothing when the sum is too large for the type).
 void verifySum(const std::optional<Decimal>& sum, const std::optional<Decimal>& swapped,
                const QByteArray& expected)
 {
     QVERIFY(swapped == sum);
-    if (expected.isEmpty()) {
-        QVERIFY2(!sum, sum ? sum->toText(".").c_str() : "");
-        return;
-    }
-    QVERIFY(sum);
-    QCOMPARE(textOf(*sum), expected);
-    QCOMPARE(sum->isNegative(), expected.startsWith('-'));
+    QCOMPARE(textOf(sum), expected);
+    if (sum)
+        QCOMPARE(sum->isNegative(), expected.startsWith('-'));
 }
 
 // Random numbers for the checks against the reference, from a fixed seed so
@@ -322,14 +325,11 @@ void TestDecimal::parseRounds()
     QFETCH(int, scale);
 
     const auto d = ::parse(text);
-    if (expected.isEmpty()) {
-        QVERIFY2(!d, d ? d->toText(".").c_str() : "");
-        return;
+    QCOMPARE(textOf(d), expected);
+    if (d) {
+        QCOMPARE(d->scale(), scale);
+        QCOMPARE(d->isNegative(), expected.startsWith('-'));
     }
-    QVERIFY(d);
-    QCOMPARE(textOf(*d), expected);
-    QCOMPARE(d->scale(), scale);
-    QCOMPARE(d->isNegative(), expected.startsWith('-'));
 }
 
 void TestDecimal::parseLongInputs_data()
@@ -362,13 +362,7 @@ void TestDecimal::parseLongInputs()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
 
-    const auto d = ::parse(text);
-    if (expected.isEmpty()) {
-        QVERIFY2(!d, d ? d->toText(".").c_str() : "");
-        return;
-    }
-    QVERIFY(d);
-    QCOMPARE(textOf(*d), expected);
+    QCOMPARE(textOf(::parse(text)), expected);
 }
 
 // Sums, read from and written as texts. An empty expectation means the sum

@@ -1,13 +1,74 @@
-// The field store: initial texts, the input mirrors and change tracking.
+// The field store: initial texts, the input mirrors, change tracking, the
+// readings it keeps beside the texts and the texts it writes when they are
+// read.
 
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
 #include "simulation/FieldStore.h"
 #include "simulation/NumberText.h"
+#include "tests/support/UseLocale.h"
 
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <random>
+
 using namespace tessivarne;
+
+namespace {
+
+// A reading as ReadNumber() gives it, with its value's bits: -0 is not 0.
+QString described(const Reading& r)
+{
+    return QString("%1 (bits %2) error %3 tiny %4")
+        .arg(r.value, 0, 'g', 17)
+        .arg(std::bit_cast<std::uint64_t>(r.value), 16, 16, QChar('0'))
+        .arg(int(r.error))
+        .arg(r.tiny);
+}
+
+// The store's reading of every field is ReadNumber() of its text, bit for
+// bit; the first one that is not, or an empty string.
+QString firstWrongReading(const FieldStore& s)
+{
+    for (int i = 0; i < fieldCount; ++i) {
+        const auto f = static_cast<Field>(i);
+        const QString kept = described(s.reading(f));
+        const QString read = described(ReadNumber(s.text(f)));
+        if (kept != read)
+            return QString("%1 '%2': kept %3, read %4")
+                .arg(QString::fromLatin1(fieldName(f).data(), int(fieldName(f).size())),
+                     QString::fromStdString(s.text(f)), kept, read);
+    }
+    return {};
+}
+
+// Texts the store may hold: numbers as the program writes and as users type
+// them, and texts that do not read.
+const char* const someTexts[] = {"0",
+                                 "-0",
+                                 "200",
+                                 "0,8",
+                                 "0.8",
+                                 "4,00000000000006",
+                                 "1,5E-07",
+                                 "1E+15",
+                                 "82,4499989629900123456789012",
+                                 "-12,5",
+                                 " 7 ",
+                                 "+3",
+                                 "1e400",
+                                 "1e-400",
+                                 "x",
+                                 "",
+                                 ",",
+                                 "1,2,3",
+                                 "1.79769313486231E+308",
+                                 "0000000000000000000000001"};
+
+}  // namespace
 
 class TestFieldStore : public QObject {
     Q_OBJECT
@@ -21,6 +82,14 @@ private slots:
     void tickWritesKeepTheMirrors_data();
     void tickWritesKeepTheMirrors();
     void displayWriteReadsItsTextsFirst();
+    void readingsAreWhatTheTextsReadAs_data();
+    void readingsAreWhatTheTextsReadAs();
+    void readingsFollowTheLocale();
+    void pendingDisplayShowsWhatItWasWrittenWith_data();
+    void pendingDisplayShowsWhatItWasWrittenWith();
+    void pendingTextsAreWrittenInTheirLocale();
+    void lengthWrittenWhenRead();
+    void versionChangesWithEveryWrite();
 };
 
 void TestFieldStore::initialTexts_data()
@@ -103,7 +172,7 @@ void TestFieldStore::tickWritesKeepTheMirrors_data()
     QTest::addColumn<QString>("write");  // exchange, number or display
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("mirror");  // the display that follows it, if any
-    for (const char* write : {"exchange", "number", "display"}) {
+    for (const char* write : {"exchange", "number", "number when read", "copy", "display"}) {
         QTest::addRow("%s: a value", write) << write << "Text9" << QString();
         QTest::addRow("%s: a display", write) << write << "Label17" << QString();
         QTest::addRow("%s: the rest mass", write) << write << "Text2"
@@ -139,6 +208,12 @@ void TestFieldStore::tickWritesKeepTheMirrors()
     } else if (write == "number") {
         s.writeNumber(field, 12.5);
         expected = WriteNumber(12.5);
+    } else if (write == "number when read") {
+        s.writeNumberWhenRead(field, 12.5);
+        expected = WriteNumber(12.5);
+    } else if (write == "copy") {
+        s.copy(field, Field::Text15);
+        expected = "12.3456";
     } else {
         s.writeDisplay(field, Field::VelocitySum, Field::AccelerationAndVelocityMask);
         expected = *FormatDisplay("12.3456", s.text(Field::AccelerationAndVelocityMask));
@@ -168,6 +243,194 @@ void TestFieldStore::displayWriteReadsItsTextsFirst()
     s.writeDisplay(Field::AccelerationDisplay, Field::AccelerationDisplay,
                    Field::AccelerationAndVelocityMask);
     QCOMPARE(s.text(Field::AccelerationDisplay), "0.12");
+}
+
+void TestFieldStore::readingsAreWhatTheTextsReadAs_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("write");
+    for (const char* locale : {"de_DE", "en_US", "fa_IR"}) {
+        for (const char* write : {"setText", "writeNumber", "writeNumberWhenRead", "exchange",
+                                  "exchange with its reading", "copy", "writeDisplay", "mirror"})
+            QTest::addRow("%s: %s", locale, write) << locale << write;
+    }
+}
+
+// After every kind of write, to every field, the store's reading of each
+// field is ReadNumber() of its text, bit for bit, refusals included: the
+// kept readings are never stale, whoever wrote last.
+void TestFieldStore::readingsAreWhatTheTextsReadAs()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, write);
+    QVERIFY(useLocale(locale.toStdString()));
+    std::mt19937_64 random(42);
+    auto anyDouble = [&random] {
+        // Every kind of double: whole, fractions, tiny, huge, subnormal.
+        const std::uint64_t bits = random();
+        const double x = std::bit_cast<double>(bits);
+        return std::isfinite(x) ? x : double(std::int64_t(bits) % 100000);
+    };
+    FieldStore s;
+    QCOMPARE(firstWrongReading(s), QString());
+    for (int round = 0; round < 300; ++round) {
+        const auto f = static_cast<Field>(random() % fieldCount);
+        const auto other = static_cast<Field>(random() % fieldCount);
+        const std::string text = someTexts[random() % std::size(someTexts)];
+        s.reading(f);  // a reading kept from before the write
+        s.reading(other);
+        if (write == "setText") {
+            s.setText(f, text);
+        } else if (write == "writeNumber") {
+            s.writeNumber(f, anyDouble());
+        } else if (write == "writeNumberWhenRead") {
+            s.writeNumberWhenRead(f, anyDouble());
+        } else if (write == "exchange") {
+            std::string held = text;
+            s.exchange(f, held);
+        } else if (write == "exchange with its reading") {
+            std::string held = WriteNumber(anyDouble());
+            const Reading reading = ReadWrittenNumber(held);
+            s.exchange(f, held, reading);
+        } else if (write == "copy") {
+            s.setText(other, text);
+            s.copy(f, other);
+        } else if (write == "writeDisplay") {
+            s.setText(other, text);
+            s.writeDisplay(f, other, maskFields[random() % std::size(maskFields)]);
+        } else {
+            s.setText(random() % 2 ? Field::RestMass : Field::ProperLength, text);
+        }
+        const QString wrong = firstWrongReading(s);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString("round %1: %2").arg(round).arg(wrong)));
+    }
+}
+
+void TestFieldStore::readingsFollowTheLocale()
+{
+    // A text read in one locale reads anew in another: "0,8" is the length
+    // with a decimal comma and no number with a decimal point.
+    QVERIFY(useLocale("de_DE"));
+    FieldStore s;
+    QCOMPARE(storedNumber(s, Field::ProperLength), 0.8);
+    s.writeNumber(Field::Text12, 0.25);
+    QCOMPARE(storedNumber(s, Field::Text12), 0.25);
+    const std::uint32_t version = s.version(Field::Text12);
+    QVERIFY(useLocale("en_US"));
+    QVERIFY(std::isnan(storedNumber(s, Field::ProperLength)));
+    QVERIFY(std::isnan(storedNumber(s, Field::Text12)));
+    QVERIFY(s.version(Field::Text12) != version);
+    QCOMPARE(firstWrongReading(s), QString());
+    QVERIFY(useLocale("de_DE"));
+    QCOMPARE(storedNumber(s, Field::ProperLength), 0.8);
+}
+
+void TestFieldStore::pendingDisplayShowsWhatItWasWrittenWith_data()
+{
+    QTest::addColumn<QString>("change");  // what changes before the display is read
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("the mask") << "mask";
+    QTest::newRow("the value") << "value";
+    QTest::newRow("the value to a text that does not read") << "value unread";
+    QTest::newRow("the value and the mask, twice") << "both twice";
+}
+
+// A display a tick wrote and nobody read shows, when it is read at last,
+// exactly what formatting it at once would have shown: its value's text
+// and its mask's places as they were when it was written.
+void TestFieldStore::pendingDisplayShowsWhatItWasWrittenWith()
+{
+    QFETCH(QString, change);
+    QVERIFY(useLocale("de_DE"));
+    FieldStore s;
+    s.setText(Field::Text4, "000");
+    s.writeNumber(Field::Text11, 4.123456789);
+    const std::string expected = *FormatDisplay(s.text(Field::Text11), s.text(Field::Text4));
+    s.writeDisplay(Field::Label19, Field::Text11, Field::Text4);
+    s.takeChanged();
+    const int rounds = change == "both twice" ? 2 : 1;
+    for (int i = 0; i < rounds; ++i) {
+        if (change == "mask" || change == "both twice")
+            s.setText(Field::Text4, std::string(std::size_t(7 + i), '0'));
+        if (change == "value" || change == "both twice")
+            s.writeNumber(Field::Text11, 9.87654321 + i);
+        if (change == "value unread")
+            s.setText(Field::Text11, "x");
+    }
+    QCOMPARE(s.text(Field::Label19), expected);
+    QCOMPARE(s.reading(Field::Label19).value, ReadNumber(expected).value);
+    QCOMPARE(s.takeChanged() & (1u << index(Field::Label19)), 0u);  // reading it is no write
+    // A value that does not read leaves the display as it was.
+    s.setText(Field::Text11, "x");
+    s.writeDisplay(Field::Label19, Field::Text11, Field::Text4);
+    QCOMPARE(s.text(Field::Label19), expected);
+}
+
+void TestFieldStore::pendingTextsAreWrittenInTheirLocale()
+{
+    // Written in one locale, read in another: the texts are the first
+    // locale's, as they would have been had they been written at once.
+    QVERIFY(useLocale("de_DE"));
+    FieldStore s;
+    s.writeNumber(Field::Text13, 1.25);
+    s.writeDisplay(Field::Label21, Field::Text13, Field::Text7);
+    s.writeNumberWhenRead(Field::Text12, 0.5);
+    s.writeDisplay(Field::Label24, Field::Text12, Field::Text14);
+    s.followLocale();
+    QVERIFY(useLocale("en_US"));
+    QCOMPARE(s.text(Field::Label21), "1,250000000000");
+    QCOMPARE(s.text(Field::Text12), "0,5");
+    QCOMPARE(s.text(Field::Label24), "0,500000000000");
+    QVERIFY(std::isnan(storedNumber(s, Field::Text12)));  // a comma is no number in en_US
+}
+
+void TestFieldStore::lengthWrittenWhenRead()
+{
+    // A number written when it is read is the text writeNumber() writes, on
+    // its display too, and nobody but its reader pays for it.
+    QVERIFY(useLocale("de_DE"));
+    FieldStore s;
+    s.takeChanged();
+    const double x = 0.799999999999989123;
+    s.writeNumberWhenRead(Field::Text12, x);
+    s.writeDisplay(Field::Label24, Field::Text12, Field::Text14);
+    QCOMPARE(s.takeChanged(), (1u << index(Field::Text12)) | (1u << index(Field::Label24)));
+    QCOMPARE(s.text(Field::Label24), *FormatDisplay(WriteNumber(x), s.text(Field::Text14)));
+    QCOMPARE(s.text(Field::Text12), WriteNumber(x));
+    QCOMPARE(s.reading(Field::Text12).value, ReadNumber(WriteNumber(x)).value);
+    // The rest mass and the length take their mirror's text at once.
+    s.writeNumberWhenRead(Field::Text2, 2.5);
+    QCOMPARE(s.text(Field::Label19), "2,5");
+}
+
+void TestFieldStore::versionChangesWithEveryWrite()
+{
+    QVERIFY(useLocale("de_DE"));
+    FieldStore s;
+    const std::function<void(Field)> writes[] = {
+        [&](Field f) { s.setText(f, "1"); },
+        [&](Field f) { s.writeNumber(f, 2); },
+        [&](Field f) { s.writeNumberWhenRead(f, 3); },
+        [&](Field f) {
+            std::string t = "4";
+            s.exchange(f, t);
+        },
+        [&](Field f) { s.copy(f, Field::Text1); },
+        [&](Field f) { s.writeDisplay(f, Field::Text1, Field::Text4); },
+    };
+    for (const auto& write : writes) {
+        const std::uint32_t before = s.version(Field::Text15);
+        write(Field::Text15);
+        QVERIFY(s.version(Field::Text15) != before);
+        s.text(Field::Text15);  // a read is no change
+        const std::uint32_t after = s.version(Field::Text15);
+        s.reading(Field::Text15);
+        QCOMPARE(s.version(Field::Text15), after);
+    }
+    // A mirror follows its input.
+    const std::uint32_t mirror = s.version(Field::Label19);
+    s.setText(Field::Text2, "5");
+    QVERIFY(s.version(Field::Label19) != mirror);
 }
 
 QTEST_APPLESS_MAIN(TestFieldStore)

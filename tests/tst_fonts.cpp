@@ -105,9 +105,14 @@ void TestFonts::fontSetTookEffect()
         QVERIFY2(!installed, "the configuration did not hide the digital face");
     } else if (fontSet() == "no-fonts") {
         // Qt still lists its generic names, but no face stands behind them.
+        // The face Qt 6.4 gives for one is valid and claims every character
+        // all the same (and its familyName() would crash): only its missing
+        // character map tells it apart, as isInstalledFace() asks.
         for (const QString& family : QFontDatabase::families()) {
             QFont font(family);
-            QVERIFY2(QRawFont::fromFont(font).fontTable("cmap").isEmpty(), qPrintable(family));
+            const QRawFont face = QRawFont::fromFont(font);
+            QVERIFY2(face.fontTable("cmap").isEmpty(), qPrintable(family));
+            QVERIFY2(face.isValid() && face.supportsCharacter(U'#'), qPrintable(family));
         }
     } else if (fontSet() == "sans-lacks-characters") {
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));

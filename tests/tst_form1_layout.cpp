@@ -5,6 +5,7 @@
 #include "window/form/DisplayLabel.h"
 #include "window/form/Fonts.h"
 #include "window/form/Form1.h"
+#include "window/form/FormLayout.h"
 #include "window/form/SpinButton.h"
 
 #include <QAccessible>
@@ -31,9 +32,41 @@ int px(int twips)
     return qRound(twips / 15.0);
 }
 
-QRect pxRect(int left, int top, int width, int height)
+QRect pxRect(const TwipsRect& twips)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(px(twips.left), px(twips.top), px(twips.width), px(twips.height));
+}
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// Where the layout places a control in the client area below the menu bar:
+// its rectangle moved by that of each container it lies in.
+QRect inClient(const Placement& place)
+{
+    QRect rect = pxRect(place.twips);
+    for (std::string_view container = place.container; container != clientName;) {
+        const auto in = std::find_if(std::begin(formLayout), std::end(formLayout),
+                                     [container](const Placement& p) { return p.name == container; });
+        if (in == std::end(formLayout))
+            return {};
+        rect.translate(pxRect(in->twips).topLeft());
+        container = in->container;
+    }
+    return rect;
+}
+
+// One row of these values for each control of these looks, named for the
+// control.
+template <typename... Values>
+void addRowsOf(std::initializer_list<Look> looks, const Values&... values)
+{
+    for (const Placement& place : formLayout) {
+        if (std::find(looks.begin(), looks.end(), place.look) != looks.end())
+            (QTest::newRow(nameOf(place.name).toLatin1().constData()) << ... << values);
+    }
 }
 
 // The text a control shows, whatever kind of control it is.
@@ -69,10 +102,7 @@ bool containsColour(const QImage& image, QColor colour, int tolerance)
 }
 
 // The controls a user clicks or types into.
-const char* const clickableControls[] = {
-    "Text1",       "Text2",       "Text8", "SpinButton2",    "SpinButton3",    "SpinButton4",
-    "SpinButton5", "SpinButton1", "Text6", "CommandButton1", "CommandButton3", "CommandButton2",
-};
+const std::initializer_list<Look> clickableLooks = {Look::Input, Look::Spin, Look::Factor, Look::Button};
 
 }  // namespace
 
@@ -154,9 +184,10 @@ void TestForm1Layout::clientAreaIsFixedBelowMenuBar()
 {
     QWidget* client = m_form->centralWidget();
     QVERIFY(client);
-    QCOMPARE(client->size(), QSize(351, 421));
+    const QSize size(px(clientWidthTwips), px(clientHeightTwips));
+    QCOMPARE(client->size(), size);
     QCOMPARE(client->y(), m_form->menuBar()->geometry().bottom() + 1);
-    QCOMPARE(m_form->size(), QSize(351, 421 + m_form->menuBar()->height()));
+    QCOMPARE(m_form->size(), size + QSize(0, m_form->menuBar()->height()));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QCOMPARE(m_form->maximumSize(), m_form->size());
 }
@@ -209,74 +240,41 @@ void TestForm1Layout::menus()
 
 void TestForm1Layout::geometry_data()
 {
-    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("inClient");
+    QTest::addColumn<bool>("frame");
 
-    QTest::newRow("Image1") << "client" << pxRect(480, 0, 4320, 945);
-
-    QTest::newRow("Frame1") << "client" << pxRect(120, 915, 5025, 1335);
-    QTest::newRow("Label1") << "Frame1" << pxRect(480, 240, 615, 255);
-    QTest::newRow("Text1") << "Frame1" << pxRect(1125, 200, 3350, 330);
-    QTest::newRow("Label15") << "Frame1" << pxRect(4515, 240, 255, 255);
-    QTest::newRow("Label2") << "Frame1" << pxRect(120, 600, 975, 255);
-    QTest::newRow("Text2") << "Frame1" << pxRect(1125, 560, 3350, 330);
-    QTest::newRow("Label14") << "Frame1" << pxRect(4515, 600, 255, 255);
-    QTest::newRow("Label22") << "Frame1" << pxRect(360, 960, 735, 255);
-    QTest::newRow("Text8") << "Frame1" << pxRect(1125, 910, 3350, 330);
-    QTest::newRow("Label23") << "Frame1" << pxRect(4520, 960, 255, 255);
-
-    QTest::newRow("Frame3") << "client" << pxRect(120, 2250, 5025, 1320);
-    QTest::newRow("Label3") << "Frame3" << pxRect(120, 240, 1335, 255);
-    QTest::newRow("Label17") << "Frame3" << pxRect(1440, 240, 2415, 255);
-    QTest::newRow("SpinButton2") << "Frame3" << pxRect(3870, 240, 180, 255);
-    QTest::newRow("Label11") << "Frame3" << pxRect(4080, 240, 855, 255);
-    QTest::newRow("Label4") << "Frame3" << pxRect(480, 600, 855, 255);
-    QTest::newRow("Label18") << "Frame3" << pxRect(1440, 600, 2415, 255);
-    QTest::newRow("Label7") << "Frame3" << pxRect(4080, 600, 735, 255);
-    QTest::newRow("Label5") << "Frame3" << pxRect(120, 960, 1455, 255);
-    QTest::newRow("Label19") << "Frame3" << pxRect(1440, 960, 2415, 255);
-    QTest::newRow("SpinButton3") << "Frame3" << pxRect(3840, 960, 180, 255);
-    QTest::newRow("Label16") << "Frame3" << pxRect(4080, 960, 375, 255);
-
-    QTest::newRow("Frame5") << "client" << pxRect(120, 3650, 5025, 615);
-    QTest::newRow("Label24") << "Frame5" << pxRect(1440, 240, 2415, 255);
-    QTest::newRow("SpinButton4") << "Frame5" << pxRect(3840, 240, 180, 255);
-    QTest::newRow("Label25") << "Frame5" << pxRect(4050, 240, 855, 255);
-
-    QTest::newRow("Frame4") << "client" << pxRect(120, 4320, 5025, 855);
-    QTest::newRow("Label8") << "Frame4" << pxRect(240, 225, 1935, 255);
-    QTest::newRow("Label20") << "Frame4" << pxRect(2040, 195, 2295, 255);
-    QTest::newRow("Label12") << "Frame4" << pxRect(4560, 225, 375, 255);
-    QTest::newRow("Label10") << "Frame4" << pxRect(120, 525, 2775, 255);
-    QTest::newRow("Label21") << "Frame4" << pxRect(2040, 525, 2295, 255);
-    QTest::newRow("SpinButton5") << "Frame4" << pxRect(4350, 520, 180, 255);
-    QTest::newRow("Label13") << "Frame4" << pxRect(4560, 525, 375, 255);
-
-    QTest::newRow("Frame2") << "client" << pxRect(120, 5040, 5025, 585);
-    QTest::newRow("Label6") << "Frame2" << pxRect(960, 240, 1695, 255);
-    QTest::newRow("SpinButton1") << "Frame2" << pxRect(2640, 195, 195, 345);
-    QTest::newRow("Text6") << "Frame2" << pxRect(2850, 200, 615, 330);
-    QTest::newRow("Label9") << "Frame2" << pxRect(3510, 210, 135, 255);
-
-    QTest::newRow("CommandButton1") << "client" << pxRect(240, 5760, 2655, 375);
-    QTest::newRow("CommandButton3") << "client" << pxRect(3120, 5760, 855, 375);
-    QTest::newRow("CommandButton2") << "client" << pxRect(4200, 5760, 735, 375);
+    for (const Placement& place : formLayout) {
+        QTest::newRow(nameOf(place.name).toLatin1().constData())
+            << nameOf(place.container) << pxRect(place.twips) << inClient(place)
+            << (place.look == Look::Frame || place.look == Look::CaptionedFrame);
+    }
 }
 
 void TestForm1Layout::geometry()
 {
-    QFETCH(QString, parent);
+    QFETCH(QString, container);
     QFETCH(QRect, rect);
+    QFETCH(QRect, inClient);
+    QFETCH(bool, frame);
 
     auto* widget = m_form->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY2(widget, QTest::currentDataTag());
     QVERIFY(widget->parentWidget());
-    if (parent == QLatin1String("client"))
+    if (container == nameOf(clientName))
         QCOMPARE(widget->parentWidget(), m_form->centralWidget());
     else
-        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(), rect);
     QVERIFY(widget->isVisible());
+
+    // Where the window shows it: below the menu bar, in its frame.
+    const QRect inWindow = inClient.translated(0, m_form->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(QRect(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size()), inWindow);
+    // And a control, not a frame, is what lies at its centre there.
+    if (!frame)
+        QCOMPARE(m_form->childAt(inWindow.center()), widget);
 }
 
 void TestForm1Layout::initialText_data()
@@ -411,16 +409,11 @@ void TestForm1Layout::colours_data()
     // Inside the field's edge, and inside the wider frame of the focus,
     // which the first input has.
     const QPoint leftInside(3, -3);
-    for (const char* name :
-         {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5", "Label8",
-          "Label12", "Label10", "Label13", "Label6", "Label15", "Label14", "Label23", "Label16", "Label25"})
-        QTest::newRow(name) << labelCorner << black << green;
-    for (const char* name : {"Text1", "Text2", "Text8"})
-        QTest::newRow(name) << leftInside << purple << white;
-    for (const char* name : {"Label17", "Label18", "Label19", "Label24", "Label20", "Label21"})
-        QTest::newRow(name) << QPoint(0, 0) << darkGreen << white;
-    QTest::newRow("Text6") << leftInside << QColor(0x00, 0xFF, 0xFF) << black;
-    QTest::newRow("Label9") << QPoint(0, 0) << black << white;
+    addRowsOf({Look::Caption, Look::Unit}, labelCorner, black, green);
+    addRowsOf({Look::Input}, leftInside, purple, white);
+    addRowsOf({Look::Display}, QPoint(0, 0), darkGreen, white);
+    addRowsOf({Look::Factor}, leftInside, QColor(0x00, 0xFF, 0xFF), black);
+    addRowsOf({Look::TimesSign}, QPoint(0, 0), black, white);
     QTest::newRow("CommandButton1") << QPoint(4, 4) << QColor(0xFF, 0x80, 0x80) << QColor();
     QTest::newRow("CommandButton3") << QPoint(4, 4) << black << QColor();
     QTest::newRow("CommandButton2") << QPoint(4, 4) << QColor(0x00, 0x00, 0xC0) << QColor();
@@ -508,8 +501,7 @@ void TestForm1Layout::overlapsHideNothing()
 void TestForm1Layout::controlsOwnEveryPixel_data()
 {
     QTest::addColumn<int>("unused");
-    for (const char* name : clickableControls)
-        QTest::newRow(name) << 0;
+    addRowsOf(clickableLooks, 0);
 }
 
 void TestForm1Layout::controlsOwnEveryPixel()
@@ -560,17 +552,11 @@ void TestForm1Layout::fonts_data()
     QTest::addColumn<bool>("digital");
     QTest::addColumn<int>("pixelSize");
 
-    for (const char* name : {"Label1", "Label2", "Label22", "Label3", "Label11", "Label4", "Label7", "Label5",
-                             "Label8", "Label12", "Label10", "Label13", "Label6"})
-        QTest::newRow(name) << true << 13;
-    for (const char* name : {"Text1", "Text2", "Text8", "Text6", "Label17", "Label18", "Label19", "Label24",
-                             "Label20", "Label21"})
-        QTest::newRow(name) << true << 15;
-    QTest::newRow("Label9") << true << 19;
-    QTest::newRow("Frame5") << true << 12;
-    QTest::newRow("Frame4") << true << 12;
-    for (const char* name : {"Label15", "Label14", "Label23", "Label16", "Label25"})
-        QTest::newRow(name) << false << 13;
+    addRowsOf({Look::Caption}, true, 13);
+    addRowsOf({Look::Input, Look::Factor, Look::Display}, true, 15);
+    addRowsOf({Look::TimesSign}, true, 19);
+    addRowsOf({Look::CaptionedFrame}, true, 12);
+    addRowsOf({Look::Unit}, false, 13);
 }
 
 void TestForm1Layout::fonts()

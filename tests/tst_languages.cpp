@@ -98,24 +98,27 @@ void TestLanguages::messageLanguages_data()
     const QString none;
     QTest::newRow("nothing set") << none << none << none << none << QStringList{"C"};
     QTest::newRow("LANG") << none << none << none << "de_DE.UTF-8" << QStringList{"de_DE"};
-    QTest::newRow("LC_MESSAGES over LANG") << none << none << "fr_FR.UTF-8" << "en_US.UTF-8" << QStringList{"fr_FR"};
-    QTest::newRow("LC_ALL over both") << none << "de_AT.UTF-8" << "fr_FR.UTF-8" << "en_US.UTF-8"
-                                      << QStringList{"de_AT"};
-    QTest::newRow("LANGUAGE over all") << "fr:de" << "en_US.UTF-8" << none << "en_US.UTF-8"
-                                       << QStringList{"fr", "de"};
-    QTest::newRow("LANGUAGE with empty names") << ":de::fr_CA:" << none << none << "en_US.UTF-8"
-                                               << QStringList{"de", "fr_CA"};
+    QTest::newRow("LC_MESSAGES over LANG") << none << none << "fr_FR.UTF-8"
+                                           << "en_US.UTF-8" << QStringList{"fr_FR"};
+    QTest::newRow("LC_ALL over both") << none << "de_AT.UTF-8"
+                                      << "fr_FR.UTF-8"
+                                      << "en_US.UTF-8" << QStringList{"de_AT"};
+    QTest::newRow("LANGUAGE over all") << "fr:de"
+                                       << "en_US.UTF-8" << none << "en_US.UTF-8" << QStringList{"fr", "de"};
+    QTest::newRow("LANGUAGE with empty names")
+        << ":de::fr_CA:" << none << none << "en_US.UTF-8" << QStringList{"de", "fr_CA"};
     QTest::newRow("LANGUAGE empty") << "" << none << none << "fr_FR.UTF-8" << QStringList{"fr_FR"};
     // As gettext: the C locale asks for the untranslated texts, whatever
     // LANGUAGE says (Qt's uiLanguages() takes LANGUAGE here).
-    QTest::newRow("LANGUAGE in LC_ALL=C") << "de" << "C" << none << "de_DE.UTF-8" << QStringList{"C"};
+    QTest::newRow("LANGUAGE in LC_ALL=C") << "de"
+                                          << "C" << none << "de_DE.UTF-8" << QStringList{"C"};
     QTest::newRow("LANGUAGE in POSIX") << "de" << none << none << "POSIX" << QStringList{"C"};
     QTest::newRow("LANGUAGE with nothing else") << "de" << none << none << none << QStringList{"C"};
     QTest::newRow("LANGUAGE in C.UTF-8") << "de" << none << none << "C.UTF-8" << QStringList{"de"};
     QTest::newRow("C.UTF-8") << none << none << none << "C.UTF-8" << QStringList{"C"};
     QTest::newRow("a modifier") << none << none << none << "de_DE@euro" << QStringList{"de_DE"};
-    QTest::newRow("codesets in LANGUAGE") << "fr_FR.UTF-8:de_DE.UTF-8@euro" << none << none << "en_US.UTF-8"
-                                          << QStringList{"fr_FR", "de_DE"};
+    QTest::newRow("codesets in LANGUAGE")
+        << "fr_FR.UTF-8:de_DE.UTF-8@euro" << none << none << "en_US.UTF-8" << QStringList{"fr_FR", "de_DE"};
 }
 
 void TestLanguages::messageLanguages()
@@ -187,28 +190,79 @@ void TestLanguages::windowTexts_data()
     // name; the save dialog's title, labels and Qt's buttons.
     QTest::addColumn<QStringList>("texts");
     const QStringList english = {
-        "&File", "&Initialize", "E&xit", "&View", "&Chart of the run", "&Help", "&About", "Force",
+        "&File",
+        "&Initialize",
+        "E&xit",
+        "&View",
+        "&Chart of the run",
+        "&Help",
+        "&About",
+        "Force",
         "Paused. Stationary time 0 seconds, velocity 0 kilometres per second, inertial mass 4 kilograms, length "
         "0.8 metres, time on board 0 seconds.",
-        "1 second", "1.5 seconds", "2 seconds", "1 decimal place", "12 decimal places",
-        "Force must be a number, such as 200 or -12.5.", "Tessivarne Brondimaxel! - Chart", "&Chart", "&Table",
-        "Save &picture…", "&Save table…", "t (s)", "Stationary time t, seconds", "Save picture", "Look &in:",
-        "File &name:", "Files of &type:", "Save", "Cancel"};
-    QTest::newRow("C") << "" << "C" << english;
-    QTest::newRow("C.UTF-8") << "" << "C.UTF-8" << english;
-    QTest::newRow("en_US") << "" << "en_US.UTF-8" << english;
-    QTest::newRow("en_GB before German") << "en_GB:de" << "de_DE.UTF-8" << english;
-    QTest::newRow("a language without a translation") << "ja" << "ja_JP.UTF-8" << english;
+        "1 second",
+        "1.5 seconds",
+        "2 seconds",
+        "1 decimal place",
+        "12 decimal places",
+        "Force must be a number, such as 200 or -12.5.",
+        "Tessivarne Brondimaxel! - Chart",
+        "&Chart",
+        "&Table",
+        "Save &picture…",
+        "&Save table…",
+        "t (s)",
+        "Stationary time t, seconds",
+        "Save picture",
+        "Look &in:",
+        "File &name:",
+        "Files of &type:",
+        "Save",
+        "Cancel"};
+    QTest::newRow("C") << ""
+                       << "C" << english;
+    QTest::newRow("C.UTF-8") << ""
+                             << "C.UTF-8" << english;
+    QTest::newRow("en_US") << ""
+                           << "en_US.UTF-8" << english;
+    QTest::newRow("en_GB before German") << "en_GB:de"
+                                         << "de_DE.UTF-8" << english;
+    QTest::newRow("a language without a translation") << "ja"
+                                                      << "ja_JP.UTF-8" << english;
     const QStringList german = {
-        "&Datei", "&Zurücksetzen", "&Beenden", "&Ansicht", "&Diagramm der Simulation", "&Hilfe", "Ü&ber", "Kraft",
+        "&Datei",
+        "&Zurücksetzen",
+        "&Beenden",
+        "&Ansicht",
+        "&Diagramm der Simulation",
+        "&Hilfe",
+        "Ü&ber",
+        "Kraft",
         "Angehalten. Nach 0 Sekunden im ruhenden System: Geschwindigkeit 0 Kilometer pro Sekunde, träge Masse 4 "
         "Kilogramm, Länge 0.8 Meter, Zeit an Bord 0 Sekunden.",
-        "1 Sekunde", "1.5 Sekunden", "2 Sekunden", "1 Nachkommastelle", "12 Nachkommastellen",
-        "Die Kraft muss eine Zahl sein, etwa 200 oder -12.5.", "Tessivarne Brondimaxel! - Diagramm", "&Diagramm",
-        "&Tabelle", "&Bild speichern…", "Tabelle &speichern…", "t (s)", "Zeit t im ruhenden System, Sekunden",
-        "Bild speichern", "Suchen &in:", "Datei&name:", "Datei&typ:", "Speichern", "Abbrechen"};
-    QTest::newRow("de_DE") << "" << "de_DE.UTF-8" << german;
-    QTest::newRow("de_AT") << "" << "de_AT.UTF-8" << german;
+        "1 Sekunde",
+        "1.5 Sekunden",
+        "2 Sekunden",
+        "1 Nachkommastelle",
+        "12 Nachkommastellen",
+        "Die Kraft muss eine Zahl sein, etwa 200 oder -12.5.",
+        "Tessivarne Brondimaxel! - Diagramm",
+        "&Diagramm",
+        "&Tabelle",
+        "&Bild speichern…",
+        "Tabelle &speichern…",
+        "t (s)",
+        "Zeit t im ruhenden System, Sekunden",
+        "Bild speichern",
+        "Suchen &in:",
+        "Datei&name:",
+        "Datei&typ:",
+        "Speichern",
+        "Abbrechen"};
+    QTest::newRow("de_DE") << ""
+                           << "de_DE.UTF-8" << german;
+    QTest::newRow("de_AT") << ""
+                           << "de_AT.UTF-8" << german;
     const QString nbsp(QChar(0xA0));
     const QStringList french = {
         "&Fichier", "&Réinitialiser", "&Quitter", "&Affichage", "&Graphique de la simulation", "Aid&e", "À &propos",
@@ -220,8 +274,10 @@ void TestLanguages::windowTexts_data()
         "&Graphique", "&Tableau", "Enregistrer l'&image…", "&Enregistrer le tableau…", "t (s)",
         "Temps t du référentiel fixe, secondes", "Enregistrer l'image", "Regarder &dans" + nbsp + ":",
         "&Nom du fichier" + nbsp + ":", "&Type de fichier" + nbsp + ":", "Enregistrer", "Annuler"};
-    QTest::newRow("fr_FR") << "" << "fr_FR.UTF-8" << french;
-    QTest::newRow("LANGUAGE fr in de_DE") << "fr" << "de_DE.UTF-8" << french;
+    QTest::newRow("fr_FR") << ""
+                           << "fr_FR.UTF-8" << french;
+    QTest::newRow("LANGUAGE fr in de_DE") << "fr"
+                                          << "de_DE.UTF-8" << french;
 }
 
 // The window and the chart as the program opens them in the language: what

@@ -12,7 +12,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 
 using namespace tessivarne;
@@ -103,6 +107,14 @@ private slots:
     void longTextsShowTheirOwnDigits();
     void velocityDisplaysOfTheDefaultRun_data() { locales_data(); }
     void velocityDisplaysOfTheDefaultRun();
+    void writtenReadingIsTheReading_data();
+    void writtenReadingIsTheReading();
+    void writtenNumbersReadTheSame_data();
+    void writtenNumbersReadTheSame();
+    void keptSumAddsAsTheTexts_data();
+    void keptSumAddsAsTheTexts();
+    void keptSumAddsTextsTheTypeRounds_data();
+    void keptSumAddsTextsTheTypeRounds();
 };
 
 void TestNumberText::locales_data()
@@ -468,6 +480,168 @@ void TestNumberText::velocityDisplaysOfTheDefaultRun()
              qPrintable(QString::number(watch.wrong) + " wrong, first " + watch.firstWrong));
     // The run does meet texts whose double would show other digits.
     QVERIFY(watch.unlikeTheDouble > 0);
+}
+
+namespace {
+
+// Two readings alike, the value bit for bit.
+bool sameReading(const Reading& a, const Reading& b)
+{
+    return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value)
+        && a.error == b.error && a.tiny == b.tiny;
+}
+
+const char* const readingLocales[] = {"de_DE", "en_US", "fa_IR"};
+
+}  // namespace
+
+void TestNumberText::writtenReadingIsTheReading_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");  // '.' stands for the locale's separator
+    const char* const texts[] = {
+        // The forms the program writes, at the edges of the quick ways.
+        "0", "-0", "7", "0.05", "0.0499999999999992", "4.00000000000006", "-12.5", "1E+15", "1.5E-07",
+        "9007199254740992", "9007199254740993", "9999999999999999999", "99999999999999999999", "1E+22",
+        "1E+23", "1.23456789012345E-22", "1.23456789012345E-23", "1.79769313486231E+308",
+        "4.94065645841247E-324", "2.2250738585072E-308", "82.4499989629900123456789012",
+        "-299999.9999999999999999999999", "0.0000000000000000000000000001", "5.", ".5",
+        // Texts of other forms, which the grammar decides.
+        "", ".", "-", "+3", " 7", "7 ", "1e5", "1E", "1E+", "1E+99999", "1e400", "1e-400", "-1e-400", "1..5",
+        "1.5.", "0x10", "inf", "nan", "1,5", "١٫٥", "۱٫۵", "00000000000000000000000000001.5", "−5"};
+    for (const char* locale : readingLocales) {
+        for (const char* text : texts)
+            QTest::addRow("%s '%s'", locale, text) << locale << text;
+    }
+}
+
+// ReadWrittenNumber() is ReadNumber() for every text: the quick ways for
+// the program's own forms, and the grammar for the rest.
+void TestNumberText::writtenReadingIsTheReading()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QVERIFY(useLocale(locale.toStdString()));
+    const std::string t = local(text.toStdString());
+    QVERIFY2(sameReading(ReadWrittenNumber(t), ReadNumber(t)), t.c_str());
+}
+
+void TestNumberText::writtenNumbersReadTheSame_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : readingLocales)
+        QTest::newRow(locale) << locale;
+}
+
+// Every double the tick could write, written and read both ways: the same
+// double, bit for bit. Likewise the accumulator's sums.
+void TestNumberText::writtenNumbersReadTheSame()
+{
+    QFETCH(QString, locale);
+    QVERIFY(useLocale(locale.toStdString()));
+    std::mt19937_64 random(7);
+    std::string sum = "0";
+    for (int i = 0; i < 200000; ++i) {
+        double x = std::bit_cast<double>(random());
+        if (!std::isfinite(x))
+            continue;
+        if (i % 2)  // the magnitudes of a run
+            x = std::ldexp(std::fmod(std::fabs(x), 1.0) + 0.5, int(random() % 80) - 40);
+        const std::string written = WriteNumber(x);
+        QVERIFY2(sameReading(ReadWrittenNumber(written), ReadNumber(written)), written.c_str());
+        const std::string added = WriteNumber(x > 0 ? std::fmod(x, 1000.0) : 0.125);
+        if (AddDecimal(sum, added, sum))
+            QVERIFY2(sameReading(ReadWrittenNumber(sum), ReadNumber(sum)), sum.c_str());
+        else
+            sum = "0";
+    }
+}
+
+void TestNumberText::keptSumAddsAsTheTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("scale");  // the decimal exponent of the addends; mixed for 99
+    for (const char* locale : {"de_DE", "en_US"}) {
+        for (int scale : {0, -3, -12, -15, -20, 5, 26})
+            QTest::addRow("%s, addends near 1E%d", locale, scale) << locale << scale;
+        QTest::addRow("%s, addends of 1E-16 to 1E+12", locale) << locale << 99;
+    }
+}
+
+// The sum kept as the decimal type beside its text adds as the texts do:
+// the same texts, also where the sum is rounded (past 28 places, or past
+// the type's 29 digits), where an addend has places below the type's last
+// and where the sum no longer fits.
+void TestNumberText::keptSumAddsAsTheTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, scale);
+    QVERIFY(useLocale(locale.toStdString()));
+    std::mt19937_64 random(std::uint64_t(scale) + 11);
+    std::uniform_real_distribution<double> addend(-0.3, 1.0);
+    std::optional<Decimal> kept;
+    std::string keptText = "0";
+    std::string text = "0";
+    for (int i = 0; i < 20000; ++i) {
+        const int power = scale == 99 ? int(random() % 29) - 16 : scale + int(random() % 5) - 2;
+        const std::string b = WriteNumber(addend(random) * std::pow(10.0, power));
+        std::string sum;
+        const bool byTexts = AddDecimal(text, b, sum);
+        std::string keptSum;
+        const bool byKept = AddDecimal(kept, keptText, b, keptSum);
+        QCOMPARE(byKept, byTexts);
+        if (!byTexts) {
+            kept.reset();
+            keptText = text = "0";
+            continue;
+        }
+        QCOMPARE(keptSum, sum);
+        QCOMPARE(kept->toText(NumberLocale::current().decimalSeparator), sum);
+        keptText = text = sum;
+    }
+}
+
+void TestNumberText::keptSumAddsTextsTheTypeRounds_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("next");  // added to the sum of a and b
+    // Addends with more digits or places than the type holds: the kept sum
+    // must not add them rounded.
+    QTest::newRow("31 digits") << "79228162514264337593543950334.5001"
+                               << "-79228162514264337593543950335"
+                               << "79228162514264337593543950334.5001";
+    QTest::newRow("30 places") << "0.1"
+                               << "0"
+                               << "0.000000000000000000000000000015";
+    QTest::newRow("places in the exponent") << "0.1"
+                                            << "0"
+                                            << "1.5E-29";
+    QTest::newRow("a whole number in the exponent") << "1"
+                                                    << "0"
+                                                    << "1.5E+20";
+    QTest::newRow("beyond the type") << "-1E+28"
+                                     << "0"
+                                     << "7.95E+28";
+    QTest::newRow("trailing zeros in the kept sum") << "0.05"
+                                                    << "0.05"
+                                                    << "0.0000000000000000000000000001";
+}
+
+void TestNumberText::keptSumAddsTextsTheTypeRounds()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, next);
+    QVERIFY(useLocale("de_DE"));
+    std::optional<Decimal> kept;
+    std::string sum;
+    QVERIFY(AddDecimal(kept, local(a.toStdString()), local(b.toStdString()), sum));
+    const std::optional<std::string> byTexts = AddDecimal(sum, local(next.toStdString()));
+    std::string byKept;
+    QCOMPARE(AddDecimal(kept, sum, local(next.toStdString()), byKept), byTexts.has_value());
+    if (byTexts)
+        QCOMPARE(byKept, *byTexts);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -24,7 +24,8 @@ Run run(const char* program, const QStringList& arguments, const QStringList& mo
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE", "LANG", "TESSIVARNE_TRANSLATIONS"})
+    for (const char* name :
+         {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE", "LANG", "TESSIVARNE_TRANSLATIONS"})
         environment.remove(QLatin1String(name));
     for (const QString& setting : more)
         environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
@@ -60,27 +61,33 @@ void TestTranslationLoad::runnerSpeaksTheLanguage_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QByteArray>("err");
-    QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"}
-                             << QByteArray("tessivarne-run: --force: Force must be a number, such as 200 or -12.5.\n");
+    QTest::newRow("English")
+        << QStringList{"LANG=en_US.UTF-8"}
+        << QByteArray("tessivarne-run: --force: Force must be a number, such as 200 or -12.5.\n");
     QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"}
-                            << QByteArray("tessivarne-run: --force: Die Kraft muss eine Zahl sein, etwa 200 oder "
-                                          "-12,5.\n");
+                            << QByteArray(
+                                   "tessivarne-run: --force: Die Kraft muss eine Zahl sein, etwa 200 oder "
+                                   "-12,5.\n");
     QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"}
-                            << QByteArray("tessivarne-run: --force: La force doit être un nombre, par exemple 200 "
-                                          "ou -12,5.\n");
+                            << QByteArray(
+                                   "tessivarne-run: --force: La force doit être un nombre, par exemple 200 "
+                                   "ou -12,5.\n");
     // The words follow LANGUAGE, the numbers the locale.
     QTest::newRow("German words, English numbers") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"}
-                                                   << QByteArray("tessivarne-run: --force: Die Kraft muss eine Zahl "
-                                                                 "sein, etwa 200 oder -12.5.\n");
-    QTest::newRow("English words, German numbers") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"}
-                                                   << englishRefusal;
+                                                   << QByteArray(
+                                                          "tessivarne-run: --force: Die Kraft muss eine Zahl "
+                                                          "sein, etwa 200 oder -12.5.\n");
+    QTest::newRow("English words, German numbers")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << englishRefusal;
     // A language without a translation: English, without a word.
-    QTest::newRow("Japanese") << QStringList{"LANG=ja_JP.UTF-8"}
-                              << QByteArray("tessivarne-run: --force: Force must be a number, such as 200 or -12.5.\n");
+    QTest::newRow("Japanese")
+        << QStringList{"LANG=ja_JP.UTF-8"}
+        << QByteArray("tessivarne-run: --force: Force must be a number, such as 200 or -12.5.\n");
     QTest::newRow("nonsense") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=xx:@@:zz_ZZ"} << englishRefusal;
     QTest::newRow("LANGUAGE in the C locale") << QStringList{"LC_ALL=C", "LANGUAGE=de"}
-                                              << QByteArray("tessivarne-run: --force: Force must be a number, such "
-                                                            "as 200 or -12.5.\n");
+                                              << QByteArray(
+                                                     "tessivarne-run: --force: Force must be a number, such "
+                                                     "as 200 or -12.5.\n");
     QTest::newRow("the built translations read from a folder")
         << QStringList{"LANG=de_DE.UTF-8", "TESSIVARNE_TRANSLATIONS=" TESSIVARNE_QM_FOLDER}
         << QByteArray("tessivarne-run: --force: Die Kraft muss eine Zahl sein, etwa 200 oder -12,5.\n");
@@ -133,7 +140,8 @@ void TestTranslationLoad::tableInEveryLanguage()
 
 void TestTranslationLoad::badTranslation_data()
 {
-    QTest::addColumn<QByteArray>("contents");  // of tessivarne_de.qm; "missing" for none, "folder" for a folder
+    QTest::addColumn<QByteArray>(
+        "contents");  // of tessivarne_de.qm; "missing" for none, "folder" for a folder
     QFile built(QStringLiteral(TESSIVARNE_QM_FOLDER "/tessivarne_de.qm"));
     QVERIFY(built.open(QIODevice::ReadOnly));
     const QByteArray qm = built.readAll();
@@ -163,7 +171,8 @@ void TestTranslationLoad::badTranslation()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(contents);
     }
-    const Run r = run(TESSIVARNE_RUN, {"--force", "x"}, {"LANG=de_DE.UTF-8", "TESSIVARNE_TRANSLATIONS=" + folder.path()});
+    const Run r = run(TESSIVARNE_RUN, {"--force", "x"},
+                      {"LANG=de_DE.UTF-8", "TESSIVARNE_TRANSLATIONS=" + folder.path()});
     QVERIFY(!r.crashed);
     QCOMPARE(r.exitCode, 2);
     const QList<QByteArray> lines = r.err.split('\n');
@@ -174,7 +183,8 @@ void TestTranslationLoad::badTranslation()
         return;
     }
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines[0].startsWith("tessivarne-run: the translation " + QFile::encodeName(file) + " cannot be read ("),
+    QVERIFY2(lines[0].startsWith("tessivarne-run: the translation " + QFile::encodeName(file)
+                                 + " cannot be read ("),
              lines[0].constData());
     QVERIFY(lines[0].endsWith("); the program speaks English"));
     QCOMPARE(lines[1] + '\n', englishRefusal);

@@ -2,10 +2,11 @@
 // texts, in a decimal-comma, a decimal-point and a non-ASCII-separator
 // locale; the last has digits of its own and reads the ASCII point too.
 //
-// The input is split at newlines into texts. Every text is read, the reading
-// written back, added to zero in decimal and shown on displays of 0 to 13
-// places; neighbouring texts are added to each other; the first eight bytes
-// are also taken as a double's bits and written. Each result is checked
+// The input is split at newlines into texts. Every text is read, also by
+// the quick reader of written numbers, the reading written back, added to
+// zero in decimal and shown on displays of 0 to 13 places; neighbouring
+// texts are added to each other, also to a sum kept as the decimal type;
+// the first eight bytes are also taken as a double's bits and written. Each result is checked
 // against what the conversions promise, the written numbers against the C
 // library's "%.15G", and the displays and sums of plain texts against
 // digit-string references. A broken promise traps.
@@ -17,6 +18,7 @@
 #include "tests/support/DigitReference.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -56,6 +58,15 @@ constexpr double decimalLimit = 7.9e28;  // below the decimal type's 2^96 - 1
 constexpr std::size_t maxTexts = 6;
 
 const NumberLocale* locale = nullptr;  // the one being fuzzed
+
+// ReadWrittenNumber() gives what ReadNumber() gives, bit for bit.
+bool readsAlike(std::string_view text)
+{
+    const Reading quick = ReadWrittenNumber(text);
+    const Reading read = ReadNumber(text);
+    return std::bit_cast<std::uint64_t>(quick.value) == std::bit_cast<std::uint64_t>(read.value)
+        && quick.error == read.error && quick.tiny == read.tiny;
+}
 
 bool hasInfOrNan(std::string_view text)
 {
@@ -187,6 +198,7 @@ void checkWritten(double x)
 
     // The text reads back, and writes again as itself: a stored field keeps
     // its text however often it is read and written.
+    CHECK(readsAlike(written));
     const Reading again = ReadNumber(written);
     CHECK(again.ok());
     CHECK_SAME(WriteNumber(again.value), written);
@@ -209,6 +221,7 @@ void checkWritten(double x)
 
 void checkText(std::string_view text)
 {
+    CHECK(readsAlike(text));
     const Reading reading = ReadNumber(text);
     std::string shown;
     if (!reading.ok()) {
@@ -276,8 +289,24 @@ void checkSum(std::string_view a, std::string_view b)
     }
     CHECK(!hasInfOrNan(*sum));
     CHECK(ReadNumber(*sum).ok());
+    CHECK(readsAlike(*sum));
     CHECK(AddDecimal(b, a) == sum);
     CHECK(AddDecimal(*sum, "0") == sum);
+
+    // The sum kept as the decimal type adds a text as the sum's text does.
+    std::optional<Decimal> kept;
+    std::string keptText;
+    CHECK(AddDecimal(kept, a, b, keptText));
+    CHECK_SAME(keptText, *sum);
+    for (std::string_view next : {a, b}) {
+        const std::optional<std::string> byTexts = AddDecimal(keptText, next);
+        std::string byKept;
+        CHECK(AddDecimal(kept, keptText, next, byKept) == byTexts.has_value());
+        if (!byTexts)
+            break;
+        CHECK_SAME(byKept, *byTexts);
+        keptText = byKept;
+    }
 }
 
 // Two plain texts (not too long for the reference) add to their exact sum,

@@ -4,6 +4,7 @@
 // expect them: written out here once, apart from the code that makes them.
 
 #include "simulation/ControlHost.h"
+#include "simulation/Field.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,26 @@ struct ControlSettings {
 
 inline constexpr Control allControls[] = {Control::Accelerate, Control::Stop, Control::Initialize,
                                           Control::InitializeMenu, Control::AboutMenu};
+
+// What a host's controls show: each control's setting as `enabled(control)`
+// reads it, each input's as `locked(field)` does, and the run flag. The
+// fake host and the window are read alike through it.
+template <typename Enabled, typename Locked>
+ControlSettings settingsShown(const Enabled& enabled, const Locked& locked, std::string runFlag)
+{
+    const bool inputsLocked = locked(inputFields[0]);
+    bool inputsAlike = true;
+    for (Field f : inputFields)
+        inputsAlike = inputsAlike && locked(f) == inputsLocked;
+    return {.accelerate = enabled(Control::Accelerate),
+            .stop = enabled(Control::Stop),
+            .initialize = enabled(Control::Initialize),
+            .menuInitialize = enabled(Control::InitializeMenu),
+            .about = enabled(Control::AboutMenu),
+            .inputsLocked = inputsLocked,
+            .runFlag = std::move(runFlag),
+            .inputsAlike = inputsAlike};
+}
 
 //                 CB1    CB2    CB3    mnuInit mnuAbout locked flag
 inline ControlSettings settingsOf(ControlState state)

@@ -55,15 +55,8 @@ public:
     // What the controls show now, with the store's run flag.
     ControlSettings settings(const FieldStore& store) const
     {
-        const bool inputsLocked = locked.at(Field::Force);
-        return {enabled.at(Control::Accelerate),
-                enabled.at(Control::Stop),
-                enabled.at(Control::Initialize),
-                enabled.at(Control::InitializeMenu),
-                enabled.at(Control::AboutMenu),
-                inputsLocked,
-                store.text(Field::RunFlag),
-                locked.at(Field::RestMass) == inputsLocked && locked.at(Field::ProperLength) == inputsLocked};
+        return settingsShown([this](Control c) { return enabled.at(c); },
+                             [this](Field f) { return locked.at(f); }, store.text(Field::RunFlag));
     }
 
     std::map<int, std::function<void()>> actions;

@@ -44,14 +44,21 @@ private:
     int m_inside = 0;
 };
 
+// The form's control that shows a field, by the field's control name; null
+// when there is none of that kind.
+template <typename T>
+T* controlOf(const Form1& form, Field field)
+{
+    const std::string_view name = fieldName(field);
+    return form.findChild<T*>(QLatin1StringView(name.data(), qsizetype(name.size())));
+}
+
 // The form's six displays, in the order of displayFields.
 inline QList<DisplayLabel*> displaysOf(const Form1& form)
 {
     QList<DisplayLabel*> displays;
-    for (Field f : displayFields) {
-        const std::string_view name = fieldName(f);
-        displays << form.findChild<DisplayLabel*>(QLatin1StringView(name.data(), qsizetype(name.size())));
-    }
+    for (Field f : displayFields)
+        displays << controlOf<DisplayLabel>(form, f);
     return displays;
 }
 
@@ -70,15 +77,27 @@ struct WindowDriver {
     // What the controls show now.
     ControlSettings settings() const
     {
-        const bool locked = form.Text1->isReadOnly();
-        return {form.CommandButton1->isEnabled(),
-                form.CommandButton2->isEnabled(),
-                form.CommandButton3->isEnabled(),
-                form.mnuInitialize->isEnabled(),
-                form.mnuAbout->isEnabled(),
-                locked,
-                controller.store().text(Field::RunFlag),
-                form.Text2->isReadOnly() == locked && form.Text8->isReadOnly() == locked};
+        return settingsShown([this](Control c) { return enabled(c); },
+                             [this](Field f) { return controlOf<QLineEdit>(form, f)->isReadOnly(); },
+                             controller.store().text(Field::RunFlag));
+    }
+
+    // Whether the form shows the control enabled.
+    bool enabled(Control control) const
+    {
+        switch (control) {
+        case Control::Accelerate:
+            return form.CommandButton1->isEnabled();
+        case Control::Stop:
+            return form.CommandButton2->isEnabled();
+        case Control::Initialize:
+            return form.CommandButton3->isEnabled();
+        case Control::InitializeMenu:
+            return form.mnuInitialize->isEnabled();
+        case Control::AboutMenu:
+            return form.mnuAbout->isEnabled();
+        }
+        return false;
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

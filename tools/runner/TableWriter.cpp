@@ -56,7 +56,7 @@ public:
     {
         ++m_completed;
         if (m_completed % m_every == 0 || m_completed == m_ticks)
-            printLine(store, runRowTexts(store), store.text(Field::AccelerationDisplay));
+            printLine(store, runRowTexts(store));
     }
 
     // The last completed tick, if it was not on the stride, then the end
@@ -64,26 +64,27 @@ public:
     void runEnding(const FieldStore& store, const EndingTick& ending) override
     {
         if (m_completed > 0 && m_completed % m_every != 0)
-            printLine(store, runRowTexts(store), store.text(Field::AccelerationDisplay));
+            printLine(store, runRowTexts(store));
         RunRowTexts end = runRowTexts(store);
         end.t = "end";
         end.a = ending.acceleration;
         end.sum = ending.sum;
-        printLine(store, end, ending.accelerationDisplay);
+        printLine(store, end, &ending);
     }
 
 private:
-    // The row, and with the displays those the store shows but the
-    // acceleration display, which is given.
-    void printLine(const FieldStore& store, const RunRowTexts& row, std::string_view accelerationDisplay)
+    // The row, and with the displays those the store shows, but on the end
+    // line the acceleration display of the ending tick. The store formats
+    // the displays only here, as they are read.
+    void printLine(const FieldStore& store, const RunRowTexts& row, const EndingTick* ending = nullptr)
     {
         m_line.clear();
         appendRunRow(m_line, row);
         if (m_displays) {
             for (Field f : displayFields) {
                 m_line.push_back('\t');
-                m_line.append(f == Field::AccelerationDisplay ? accelerationDisplay
-                                                              : std::string_view(store.text(f)));
+                m_line.append(f == Field::AccelerationDisplay && ending ? ending->accelerationDisplay
+                                                                        : std::string_view(store.text(f)));
             }
         }
         m_line.push_back('\n');

@@ -214,27 +214,33 @@ QString ChartCanvas::summary(PlotIndex i) const
     return {};
 }
 
-QRegion ChartCanvas::bringUpToDate(bool complete)
+double ChartCanvas::takeLatestTick(bool* withLatest)
 {
     const std::vector<RunPoint>& kept = m_history.points();
-    const RunInputs& inputs = m_history.inputs();
     // Outside a run's record (before the first run, during the credits) the
     // window's texts are no tick of a run.
-    bool withLatest = false;
-    if (!kept.empty()) {
-        m_latestPoint = m_latest();
-        withLatest = m_latestPoint.t > kept.back().t;
-    }
-    const double tEnd = kept.empty() ? 0 : withLatest ? m_latestPoint.t : kept.back().t;
+    *withLatest = false;
     m_showsTick = !kept.empty();
-    if (m_showsTick) {
-        const RunPoint& last = withLatest ? m_latestPoint : kept.back();
-        m_shownTick = {last.t, last.v, last.m, last.L, last.tau, {}};
-    }
+    if (!m_showsTick)
+        return 0;
+    m_latestPoint = m_latest();
+    *withLatest = m_latestPoint.t > kept.back().t;
+    const RunPoint& last = *withLatest ? m_latestPoint : kept.back();
+    m_shownTick = {last.t, last.v, last.m, last.L, last.tau, {}};
+    return last.t;
+}
 
-    const QSize pixels = size() * devicePixelRatioF();
-    bool full = m_stale || m_image.size() != pixels || m_history.generation() != m_generation
+bool ChartCanvas::needsFullDraw(double tEnd) const
+{
+    return m_stale || m_image.size() != size() * devicePixelRatioF() || m_history.generation() != m_generation
         || tEnd < m_drawnT || roundAbove(tEnd, shortestTime) != m_tMax;
+}
+
+QRegion ChartCanvas::bringUpToDate(bool complete)
+{
+    bool withLatest = false;
+    const double tEnd = takeLatestTick(&withLatest);
+    bool full = needsFullDraw(tEnd);
     // Complete: the run has stopped, and a curve that waited for its piece
     // to grow is drawn to the last tick, even if no tick came since.
     const bool catchUp = complete && m_behind;
@@ -251,25 +257,31 @@ QRegion ChartCanvas::bringUpToDate(bool complete)
     }
     m_massMax = massMax;
     m_drawnT = tEnd;
+    return full ? drawAfresh(tEnd) : extendPlots(complete);
+}
 
-    if (full) {
-        if (m_image.size() != pixels) {
-            m_image = QImage(pixels, QImage::Format_RGB32);
-            m_image.setDevicePixelRatio(devicePixelRatioF());
-        }
-        m_tMax = roundAbove(tEnd, shortestTime);
-        m_generation = m_history.generation();
-        m_stale = false;
-        m_behind = false;
-        drawAll(inputs);
-        return rect();
+QRegion ChartCanvas::drawAfresh(double tEnd)
+{
+    const QSize pixels = size() * devicePixelRatioF();
+    if (m_image.size() != pixels) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(devicePixelRatioF());
     }
+    m_tMax = roundAbove(tEnd, shortestTime);
+    m_generation = m_history.generation();
+    m_stale = false;
+    m_behind = false;
+    drawAll(m_history.inputs());
+    return rect();
+}
 
+QRegion ChartCanvas::extendPlots(bool complete)
+{
     // A region, not one rectangle: the four plots' pieces lie far apart.
     QRegion changed;
     m_behind = false;
     for (Plot& plot : m_plots) {
-        changed += plot.extend(m_image, m_points, inputs, complete);
+        changed += plot.extend(m_image, m_points, m_history.inputs(), complete);
         m_behind = m_behind || plot.behind();
     }
     return changed;

@@ -67,6 +67,17 @@ protected:
 private:
     // Brings the picture up to date; returns what changed, in logical pixels.
     QRegion bringUpToDate(bool complete);
+    // Takes the latest tick the window shows, when it is later than the
+    // history's last, as the tick shown; returns the time of the tick shown
+    // (0 outside a run's record).
+    double takeLatestTick(bool* withLatest);
+    // Whether the picture is drawn afresh to show the run up to `tEnd`: it
+    // is stale, of another size, of another run, or an axis grows.
+    bool needsFullDraw(double tEnd) const;
+    // Draws the whole picture with the ticks collected, up to `tEnd`; or
+    // adds their pieces to the curves drawn. Both return what changed.
+    QRegion drawAfresh(double tEnd);
+    QRegion extendPlots(bool complete);
     // Collects the ticks later than `after` into m_points; returns the
     // largest m/m0 among them and massMax.
     double collect(double after, double massMax, bool withLatest);

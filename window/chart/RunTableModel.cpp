@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tessivarne {
 
@@ -16,6 +17,33 @@ QString writtenNumber(double x)
 {
     return std::isfinite(x) ? qtext(WriteNumber(x)) : QString();
 }
+
+// Each column's header, with its unit, and what a screen reader says before
+// each of its cells: the quantity and its unit in words. In the order of
+// RunTableModel::Column; translated in RunTableModel's context.
+struct ColumnTitles {
+    const char* header;
+    const char* spoken;
+};
+constexpr ColumnTitles columnTitles[] = {
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "t (s)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Stationary time t, seconds")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "a (km/s²)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Acceleration a, kilometres per second squared")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "v (km/s)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Velocity v, kilometres per second")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "m (kg)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Inertial mass m, kilograms")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "L (m)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Length L seen from the stationary system, metres")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "τ (s)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Time on board τ, seconds")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "v, special relativity (km/s)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Velocity of special relativity, kilometres per second")},
+    {QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "v, Newton (km/s)"),
+     QT_TRANSLATE_NOOP("tessivarne::RunTableModel", "Velocity of Newton, kilometres per second")},
+};
+static_assert(std::size(columnTitles) == RunTableModel::columns);
 
 // The runner's column that a column of the table shows.
 RunColumn storedColumn(int column)
@@ -152,26 +180,7 @@ QString RunTableModel::text(int row, int column) const
 
 QString RunTableModel::header(int column) const
 {
-    switch (column) {
-    case timeColumn:
-        return tr("t (s)");
-    case accelerationColumn:
-        return tr("a (km/s²)");
-    case velocityColumn:
-        return tr("v (km/s)");
-    case massColumn:
-        return tr("m (kg)");
-    case lengthColumn:
-        return tr("L (m)");
-    case onBoardColumn:
-        return tr("τ (s)");
-    case relativisticColumn:
-        return tr("v, special relativity (km/s)");
-    case newtonianColumn:
-        return tr("v, Newton (km/s)");
-    default:
-        return {};
-    }
+    return column >= 0 && column < columns ? tr(columnTitles[column].header) : QString();
 }
 
 int RunTableModel::rowCount(const QModelIndex& parent) const
@@ -207,28 +216,9 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
         return header(section);
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        // What a screen reader says before each cell: the quantity and its
-        // unit in words.
-        switch (section) {
-        case timeColumn:
-            return tr("Stationary time t, seconds");
-        case accelerationColumn:
-            return tr("Acceleration a, kilometres per second squared");
-        case velocityColumn:
-            return tr("Velocity v, kilometres per second");
-        case massColumn:
-            return tr("Inertial mass m, kilograms");
-        case lengthColumn:
-            return tr("Length L seen from the stationary system, metres");
-        case onBoardColumn:
-            return tr("Time on board τ, seconds");
-        case relativisticColumn:
-            return tr("Velocity of special relativity, kilometres per second");
-        case newtonianColumn:
-            return tr("Velocity of Newton, kilometres per second");
-        default:
+        if (section < 0 || section >= columns)
             return {};
-        }
+        return tr(columnTitles[section].spoken);
     default:
         return {};
     }

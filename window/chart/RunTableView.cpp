@@ -24,10 +24,15 @@ constexpr int cellPadding = 16;
 constexpr int headerPadding = 24;
 
 // Plain bars in the window's dark colours. A run adds rows a few times a
-// second, and each time the vertical bar is repainted: the style's own bars
-// cost about 2 ms to paint (their long gradients and lines are each filled
-// by a pool of threads), which would hold up a run at k = 1000; these cost
-// a tenth of that.
+// second, and each time the vertical bar is repainted, inside the pause of
+// a tick that has 1 ms at k = 1000. A workaround for Qt 6.4 (seen in
+// 6.4.2): the style's own bars (Fusion's) are long gradients, and Qt's
+// raster painter spreads each fill of 96 lines or more over its pool of
+// threads, waking them and waiting for them all. bench_scrollbar measures
+// the style's bar at 0.2 ms (1.3 ms on a screen scaled by 2), and this one
+// at 0.01 ms, without a thread; on a busy machine the wait for the pool's
+// threads to get a CPU adds milliseconds. No later Qt is known to fill
+// small gradients without the pool (see docs/qt-workarounds.md).
 constexpr const char* scrollBarStyle =
     "QScrollBar { background: #101010; border: none; }"
     "QScrollBar:vertical { width: 14px; }"

@@ -38,7 +38,10 @@ public:
     QString selectedText() const;
 
     // Lays out the rows; after rows added at the end and nothing else,
-    // repaints only those in sight (QTableView repaints all it shows).
+    // repaints only those in sight. Qt 6.4's QTableView repaints every cell
+    // it shows at each layout, a few milliseconds for a table in sight, so
+    // a run that adds rows would lose its pace at k = 1000; no later Qt is
+    // known to repaint less (see docs/qt-workarounds.md).
     void doItemsLayout() override;
 
 public slots:

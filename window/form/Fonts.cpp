@@ -20,10 +20,15 @@ const qreal fallbackCellWidth = 0.602;
 // "Inertial Mass:" inside their boxes.
 const qreal fallbackPunctuationAllowance = 0.85;
 
-// True when the face comes from a font file. Where fontconfig finds no font
-// at all, Qt still gives a face: one that draws every character as a box,
-// claims to have them all, and has no family name (QRawFont::familyName()
-// then crashes). It has none of a font file's tables.
+// True when the face comes from a font file. A workaround for Qt 6.4 (seen
+// in 6.4.2): where fontconfig finds no font at all, QRawFont::fromFont()
+// still gives a face that is valid, draws every character as a box, claims
+// to have them all (supportsCharacter() is true), and has no family name:
+// QRawFont::familyName() then reads the first of an empty list of families
+// and the program crashes. Such a face has none of a font file's tables, so
+// asking for its character map tells it apart before any other question.
+// No later Qt is known to mend it, so the check is made with every Qt (see
+// docs/qt-workarounds.md).
 bool isInstalledFace(const QRawFont& face)
 {
     return face.isValid() && !face.fontTable("cmap").isEmpty();

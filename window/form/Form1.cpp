@@ -186,11 +186,6 @@ QString Form1::decimalsToolTip()
     return tr("Increase/Decrease decimal places");
 }
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
@@ -207,26 +202,27 @@ Form1::Form1(QWidget* parent)
     createMenus();
 
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
+    client->setObjectName(qtext(clientName));
     setColours(client, captionText, formBackground);
     client->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     setCentralWidget(client);
 
+    constexpr Placement banner = placement("Image1");
+    static_assert(banner.look == Look::Banner);
     Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(480, 0, 4320, 945));
+    put(Image1, banner);
     Image1->setAlignment(Qt::AlignCenter);
     updateBanner();
 
     // Later siblings are drawn over earlier ones, and a few controls reach
     // into the next frame: the frames are created top to bottom and draw no
     // background of their own.
-    createInputFrame(client);
-    createMotionFrame(client);
-    createLengthFrame(client);
-    createTimeFrame(client);
-    createSpeedFrame(client);
-    createButtons(client);
+    createInputFrame();
+    createMotionFrame();
+    createLengthFrame();
+    createTimeFrame();
+    createSpeedFrame();
+    createButtons();
     leaveOutOverlaps({Frame1, Frame3, Frame5, Frame4, Frame2});
 
     setUpAccessibility();
@@ -279,94 +275,79 @@ void Form1::createMenus()
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 }
 
-void Form1::createInputFrame(QWidget* client)
+void Form1::createInputFrame()
 {
-    Frame1 = createFrame(client, "Frame1", twipsRect(120, 915, 5025, 1335));
-    Label1 = createCaption(Frame1, "Label1", paintedText("Force:"), twipsRect(480, 240, 615, 255));
-    Text1 = createInput(Frame1, "Text1", initialText(Field::Text1), twipsRect(1125, 200, 3350, 330));
-    Label15 = createUnit(Frame1, "Label15", paintedText("N"), twipsRect(4515, 240, 255, 255));
-    Label2 = createCaption(Frame1, "Label2", paintedText("Rest Mass:"), twipsRect(120, 600, 975, 255));
-    Text2 = createInput(Frame1, "Text2", initialText(Field::Text2), twipsRect(1125, 560, 3350, 330));
-    Label14 = createUnit(Frame1, "Label14", paintedText("Kg"), twipsRect(4515, 600, 255, 255));
-    Label22 = createCaption(Frame1, "Label22", paintedText("Length:"), twipsRect(360, 960, 735, 255));
-    Text8 = createInput(Frame1, "Text8", initialText(Field::Text8), twipsRect(1125, 910, 3350, 330));
-    Label23 = createUnit(Frame1, "Label23", paintedText("m"), twipsRect(4520, 960, 255, 255));
+    Frame1 = createFrame(placement("Frame1"));
+    Label1 = createLabel(placement("Label1"), paintedText("Force:"));
+    Text1 = createInput(placement("Text1"), initialText(Field::Text1));
+    Label15 = createLabel(placement("Label15"), paintedText("N"));
+    Label2 = createLabel(placement("Label2"), paintedText("Rest Mass:"));
+    Text2 = createInput(placement("Text2"), initialText(Field::Text2));
+    Label14 = createLabel(placement("Label14"), paintedText("Kg"));
+    Label22 = createLabel(placement("Label22"), paintedText("Length:"));
+    Text8 = createInput(placement("Text8"), initialText(Field::Text8));
+    Label23 = createLabel(placement("Label23"), paintedText("m"));
 }
 
-void Form1::createMotionFrame(QWidget* client)
+void Form1::createMotionFrame()
 {
-    Frame3 = createFrame(client, "Frame3", twipsRect(120, 2250, 5025, 1320));
-    Label3 = createCaption(Frame3, "Label3", paintedText("Accelaration:"), twipsRect(120, 240, 1335, 255));
-    Label17 = createDisplay(Frame3, "Label17", initialText(Field::Label17), twipsRect(1440, 240, 2415, 255));
-    SpinButton2 = createSpin(Frame3, "SpinButton2", twipsRect(3870, 240, 180, 255), decimalsToolTip());
-    Label11 = createCaption(Frame3, "Label11", paintedText("Km/sec^2"), twipsRect(4080, 240, 855, 255));
-    Label4 = createCaption(Frame3, "Label4", paintedText("Velocity:"), twipsRect(480, 600, 855, 255));
-    Label18 = createDisplay(Frame3, "Label18", initialText(Field::Label18), twipsRect(1440, 600, 2415, 255));
-    Label7 = createCaption(Frame3, "Label7", paintedText("Km/sec"), twipsRect(4080, 600, 735, 255));
-    Label5 = createCaption(Frame3, "Label5", paintedText("Inertial Mass:"), twipsRect(120, 960, 1455, 255));
-    Label19 = createDisplay(Frame3, "Label19", initialText(Field::Label19), twipsRect(1440, 960, 2415, 255));
-    SpinButton3 = createSpin(Frame3, "SpinButton3", twipsRect(3840, 960, 180, 255), decimalsToolTip());
-    Label16 = createUnit(Frame3, "Label16", paintedText("Kg"), twipsRect(4080, 960, 375, 255));
+    Frame3 = createFrame(placement("Frame3"));
+    Label3 = createLabel(placement("Label3"), paintedText("Accelaration:"));
+    Label17 = createDisplay(placement("Label17"), initialText(Field::Label17));
+    SpinButton2 = createSpin(placement("SpinButton2"), decimalsToolTip());
+    Label11 = createLabel(placement("Label11"), paintedText("Km/sec^2"));
+    Label4 = createLabel(placement("Label4"), paintedText("Velocity:"));
+    Label18 = createDisplay(placement("Label18"), initialText(Field::Label18));
+    Label7 = createLabel(placement("Label7"), paintedText("Km/sec"));
+    Label5 = createLabel(placement("Label5"), paintedText("Inertial Mass:"));
+    Label19 = createDisplay(placement("Label19"), initialText(Field::Label19));
+    SpinButton3 = createSpin(placement("SpinButton3"), decimalsToolTip());
+    Label16 = createLabel(placement("Label16"), paintedText("Kg"));
 }
 
-void Form1::createLengthFrame(QWidget* client)
+void Form1::createLengthFrame()
 {
-    Frame5 =
-        createCaptionedFrame(client, "Frame5", paintedText("length measurement from a stationary system"),
-                             lengthFrameCaption, twipsRect(120, 3650, 5025, 615));
-    Label24 = createDisplay(Frame5, "Label24", initialText(Field::Label24), twipsRect(1440, 240, 2415, 255));
-    SpinButton4 = createSpin(Frame5, "SpinButton4", twipsRect(3840, 240, 180, 255), decimalsToolTip());
-    Label25 = createUnit(Frame5, "Label25", paintedText("m"), twipsRect(4050, 240, 855, 255));
+    Frame5 = createCaptionedFrame(
+        placement("Frame5"), paintedText("length measurement from a stationary system"), lengthFrameCaption);
+    Label24 = createDisplay(placement("Label24"), initialText(Field::Label24));
+    SpinButton4 = createSpin(placement("SpinButton4"), decimalsToolTip());
+    Label25 = createLabel(placement("Label25"), paintedText("m"));
 }
 
-void Form1::createTimeFrame(QWidget* client)
+void Form1::createTimeFrame()
 {
-    Frame4 = createCaptionedFrame(client, "Frame4", paintedText("Elapsed Time"), timeFrameCaption,
-                                  twipsRect(120, 4320, 5025, 855));
-    Label8 =
-        createCaption(Frame4, "Label8", paintedText("Stationary system:"), twipsRect(240, 225, 1935, 255));
-    Label20 = createDisplay(Frame4, "Label20", initialText(Field::Label20), twipsRect(2040, 195, 2295, 255));
-    Label12 = createCaption(Frame4, "Label12", paintedText("sec"), twipsRect(4560, 225, 375, 255));
-    Label10 =
-        createCaption(Frame4, "Label10", paintedText("Accelarated system:"), twipsRect(120, 525, 2775, 255));
-    Label21 = createDisplay(Frame4, "Label21", initialText(Field::Label21), twipsRect(2040, 525, 2295, 255));
-    SpinButton5 = createSpin(Frame4, "SpinButton5", twipsRect(4350, 520, 180, 255), decimalsToolTip());
-    Label13 = createCaption(Frame4, "Label13", paintedText("sec"), twipsRect(4560, 525, 375, 255));
+    Frame4 = createCaptionedFrame(placement("Frame4"), paintedText("Elapsed Time"), timeFrameCaption);
+    Label8 = createLabel(placement("Label8"), paintedText("Stationary system:"));
+    Label20 = createDisplay(placement("Label20"), initialText(Field::Label20));
+    Label12 = createLabel(placement("Label12"), paintedText("sec"));
+    Label10 = createLabel(placement("Label10"), paintedText("Accelarated system:"));
+    Label21 = createDisplay(placement("Label21"), initialText(Field::Label21));
+    SpinButton5 = createSpin(placement("SpinButton5"), decimalsToolTip());
+    Label13 = createLabel(placement("Label13"), paintedText("sec"));
 }
 
-void Form1::createSpeedFrame(QWidget* client)
+void Form1::createSpeedFrame()
 {
-    Frame2 = createFrame(client, "Frame2", twipsRect(120, 5040, 5025, 585));
-    Label6 =
-        createCaption(Frame2, "Label6", paintedText("time ffwd factor:"), twipsRect(960, 240, 1695, 255));
-    SpinButton1 = createSpin(Frame2, "SpinButton1", twipsRect(2640, 195, 195, 345), QString());
-
-    Text6 = createInput(Frame2, "Text6", initialText(Field::Text6), twipsRect(2850, 200, 615, 330));
-    Text6->setStyleSheet(fieldStyle(factorColours, focusOnLight));
-    Text6->setFont(valueFont(factorWidth));
+    Frame2 = createFrame(placement("Frame2"));
+    Label6 = createLabel(placement("Label6"), paintedText("time ffwd factor:"));
+    SpinButton1 = createSpin(placement("SpinButton1"), QString());
+    Text6 = createInput(placement("Text6"), initialText(Field::Text6));
     Text6->setReadOnly(true);
     // The factor is read and set at its spin button, whose value it is:
     // the field only shows it, and is no second stop of the Tab key.
     Text6->setFocusPolicy(Qt::NoFocus);
-
-    Label9 = new QLabel(paintedText("X"), Frame2);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setGeometry(twipsRect(3510, 210, 135, 255));
-    // The sign is a little wider than its box; centred, its strokes fit.
-    Label9->setFont(fittedFont(digitalFont(timesSignPixels, true), Label9->text(), Label9->width(), true));
-    Label9->setAlignment(Qt::AlignCenter);
-    setColours(Label9, displayText, formBackground);
+    Label9 = createLabel(placement("Label9"), paintedText("X"));
 }
 
-void Form1::createButtons(QWidget* client)
+void Form1::createButtons()
 {
-    CommandButton1 = createButton(client, "CommandButton1", paintedText("Axlarate to Warp#1 Zarnik !"),
-                                  buttonStyle(accelerateColours), twipsRect(240, 5760, 2655, 375));
-    CommandButton3 = createButton(client, "CommandButton3", paintedText("Initaliz"),
-                                  buttonStyle(initializeColours), twipsRect(3120, 5760, 855, 375));
+    CommandButton1 = createButton(placement("CommandButton1"), paintedText("Axlarate to Warp#1 Zarnik !"),
+                                  buttonStyle(accelerateColours));
+    CommandButton3 =
+        createButton(placement("CommandButton3"), paintedText("Initaliz"), buttonStyle(initializeColours));
     CommandButton3->setEnabled(false);
-    CommandButton2 = createButton(client, "CommandButton2", paintedText("Stop !"), buttonStyle(stopColours),
-                                  twipsRect(4200, 5760, 735, 375));
+    CommandButton2 =
+        createButton(placement("CommandButton2"), paintedText("Stop !"), buttonStyle(stopColours));
     CommandButton2->setEnabled(false);
 }
 
@@ -432,31 +413,53 @@ void Form1::setUpTabOrder()
         setTabOrder(order.at(i - 1), order.at(i));
 }
 
-QLabel* Form1::createCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+QWidget* Form1::containerOf(const Placement& place) const
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(fittedFont(digitalFont(captionPixels, true, captionWidth), text, geometry.width()));
-    setColours(label, captionText, formBackground);
+    QWidget* client = centralWidget();
+    if (place.container == clientName)
+        return client;
+    auto* frame = client->findChild<QWidget*>(qtext(place.container), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(frame, "Form1", "a frame is made before the controls in it");
+    return frame;
+}
+
+void Form1::put(QWidget* control, const Placement& place)
+{
+    control->setObjectName(qtext(place.name));
+    control->setGeometry(place.twips.toPixels());
+}
+
+QLabel* Form1::createLabel(const Placement& place, const QString& text)
+{
+    auto* label = new QLabel(text, containerOf(place));
+    put(label, place);
+    const int width = label->width();
+    switch (place.look) {
+    case Look::Caption:
+        label->setFont(fittedFont(digitalFont(captionPixels, true, captionWidth), text, width));
+        setColours(label, captionText, formBackground);
+        break;
+    case Look::Unit:
+        label->setFont(fittedFont(unitFont(captionPixels, true), text, width));
+        setColours(label, captionText, formBackground);
+        break;
+    case Look::TimesSign:
+        // The sign is a little wider than its box; centred, its strokes fit.
+        label->setFont(fittedFont(digitalFont(timesSignPixels, true), text, width, true));
+        label->setAlignment(Qt::AlignCenter);
+        setColours(label, displayText, formBackground);
+        break;
+    default:
+        Q_ASSERT_X(false, "Form1", "a label is a caption, a unit or the times sign");
+    }
     return label;
 }
 
-QLabel* Form1::createUnit(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+QLineEdit* Form1::createInput(const Placement& place, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(fittedFont(unitFont(captionPixels, true), text, geometry.width()));
-    setColours(label, captionText, formBackground);
-    return label;
-}
-
-QLineEdit* Form1::createInput(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
+    Q_ASSERT(place.look == Look::Input || place.look == Look::Factor);
+    auto* edit = new QLineEdit(text, containerOf(place));
+    put(edit, place);
     // Qt 6.4's line edit cuts a text longer than its maxLength, 32767 by
     // default, without a word, whether typed, pasted or set: the window
     // would run with another text than the user gave. Any length is taken
@@ -464,38 +467,41 @@ QLineEdit* Form1::createInput(QWidget* parent, const char* name, const QString& 
     // (30 ms at 100,000 characters, bench_displaylabel).
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAlignment(Qt::AlignCenter);
-    edit->setStyleSheet(fieldStyle(inputColours, focusOnDark));
-    edit->setFont(valueFont(valueWidth));
+    if (place.look == Look::Factor) {
+        edit->setStyleSheet(fieldStyle(factorColours, focusOnLight));
+        edit->setFont(valueFont(factorWidth));
+    } else {
+        edit->setStyleSheet(fieldStyle(inputColours, focusOnDark));
+        edit->setFont(valueFont(valueWidth));
+    }
     return edit;
 }
 
-DisplayLabel* Form1::createDisplay(QWidget* parent, const char* name, const QString& text,
-                                   const QRect& geometry)
+DisplayLabel* Form1::createDisplay(const Placement& place, const QString& text)
 {
-    auto* display = new DisplayLabel(parent);
-    display->setObjectName(QLatin1String(name));
-    display->setGeometry(geometry);
+    Q_ASSERT(place.look == Look::Display);
+    auto* display = new DisplayLabel(containerOf(place));
+    put(display, place);
     display->setFont(valueFont(valueWidth));
     setColours(display, displayText, displayBackground);
     display->setText(text);
     return display;
 }
 
-SpinButton* Form1::createSpin(QWidget* parent, const char* name, const QRect& geometry,
-                              const QString& toolTip)
+SpinButton* Form1::createSpin(const Placement& place, const QString& toolTip)
 {
-    auto* spin = new SpinButton(parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setGeometry(geometry);
+    Q_ASSERT(place.look == Look::Spin);
+    auto* spin = new SpinButton(containerOf(place));
+    put(spin, place);
     spin->setToolTip(toolTip);
     return spin;
 }
 
-QWidget* Form1::createFrame(QWidget* parent, const char* name, const QRect& geometry)
+QWidget* Form1::createFrame(const Placement& place)
 {
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
+    Q_ASSERT(place.look == Look::Frame);
+    auto* frame = new QWidget(containerOf(place));
+    put(frame, place);
     // Black like the form, but drawn by the form, so where frames overlap
     // nothing is painted over.
     QPalette palette = frame->palette();
@@ -505,29 +511,28 @@ QWidget* Form1::createFrame(QWidget* parent, const char* name, const QRect& geom
     return frame;
 }
 
-QGroupBox* Form1::createCaptionedFrame(QWidget* parent, const char* name, const QString& caption,
-                                       const QColor& captionColor, const QRect& geometry)
+QGroupBox* Form1::createCaptionedFrame(const Placement& place, const QString& caption,
+                                       const QColor& captionColor)
 {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
+    Q_ASSERT(place.look == Look::CaptionedFrame);
+    auto* frame = new QGroupBox(caption, containerOf(place));
+    put(frame, place);
     frame->setFont(fittedFont(digitalFont(framePixels, false, frameCaptionWidth), caption,
-                              geometry.width() - 2 * frameTitleInset));
+                              frame->width() - 2 * frameTitleInset));
     frame->setStyleSheet(QString::fromLatin1(frameStyle).arg(captionColor.name()));
     frame->setAutoFillBackground(false);
     return frame;
 }
 
-QPushButton* Form1::createButton(QWidget* parent, const char* name, const QString& text,
-                                 const QString& styleSheet, const QRect& geometry)
+QPushButton* Form1::createButton(const Placement& place, const QString& text, const QString& styleSheet)
 {
-    auto* button = new CommandButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+    Q_ASSERT(place.look == Look::Button);
+    auto* button = new CommandButton(text, containerOf(place));
+    put(button, place);
     button->setStyleSheet(styleSheet);
     QFont font = unitFont(buttonPixels, true);
     font.setStretch(QFont::SemiCondensed);
-    button->setFont(fittedFont(font, text, geometry.width() - 2 * buttonTextInset, true));
+    button->setFont(fittedFont(font, text, button->width() - 2 * buttonTextInset, true));
     button->setAutoDefault(false);
     return button;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "window/form/FormLayout.h"
+
 #include <QMainWindow>
-#include <QRect>
 
 class QAction;
 class QGroupBox;
@@ -15,26 +16,15 @@ namespace tessivarne {
 class DisplayLabel;
 class SpinButton;
 
-// The form was drawn in twips; 15 twips make one logical pixel.
-constexpr int twipsToPixels(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
-QRect twipsRect(int left, int top, int width, int height);
-
 // The program's one window: the inputs, the read-outs and the commands.
-// This class only builds the window and gives it its look; the controls are
+// This class only builds the window and gives it its look, each control
+// where the window's layout (FormLayout.h) places it; the controls are
 // public so the code that drives them can connect to them.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget* parent = nullptr);
-
-    // Size of the area below the menu bar, in twips.
-    static constexpr int clientWidthTwips = 5265;
-    static constexpr int clientHeightTwips = 6315;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuInitialize = nullptr;
@@ -107,28 +97,29 @@ private slots:
 
 private:
     void createMenus();
-    void createInputFrame(QWidget* client);
-    void createMotionFrame(QWidget* client);
-    void createLengthFrame(QWidget* client);
-    void createTimeFrame(QWidget* client);
-    void createSpeedFrame(QWidget* client);
-    void createButtons(QWidget* client);
+    void createInputFrame();
+    void createMotionFrame();
+    void createLengthFrame();
+    void createTimeFrame();
+    void createSpeedFrame();
+    void createButtons();
     void leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom);
     void setUpAccessibility();
     void setUpTabOrder();
 
-    QLabel* createCaption(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
-    QLabel* createUnit(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
-    QLineEdit* createInput(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
-    DisplayLabel* createDisplay(QWidget* parent, const char* name, const QString& text,
-                                const QRect& geometry);
-    SpinButton* createSpin(QWidget* parent, const char* name, const QRect& geometry, const QString& toolTip);
+    // Each control is made in the container its placement names, where it
+    // places it, and given the look it names.
+    QWidget* containerOf(const Placement& place) const;
+    static void put(QWidget* control, const Placement& place);
+    QLabel* createLabel(const Placement& place, const QString& text);
+    QLineEdit* createInput(const Placement& place, const QString& text);
+    DisplayLabel* createDisplay(const Placement& place, const QString& text);
+    SpinButton* createSpin(const Placement& place, const QString& toolTip);
     static QString decimalsToolTip();
-    QWidget* createFrame(QWidget* parent, const char* name, const QRect& geometry);
-    QGroupBox* createCaptionedFrame(QWidget* parent, const char* name, const QString& caption,
-                                    const QColor& captionColor, const QRect& geometry);
-    QPushButton* createButton(QWidget* parent, const char* name, const QString& text,
-                              const QString& styleSheet, const QRect& geometry);
+    QWidget* createFrame(const Placement& place);
+    QGroupBox* createCaptionedFrame(const Placement& place, const QString& caption,
+                                    const QColor& captionColor);
+    QPushButton* createButton(const Placement& place, const QString& text, const QString& styleSheet);
 
     bool m_screenWatched = false;
 };
