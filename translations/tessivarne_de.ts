@@ -820,7 +820,7 @@ Möchten Sie unter %2 speichern? Die Verknüpfung bleibt, wie sie ist.</translat
     </message>
     <message>
         <source>v, special relativity (km/s)</source>
-        <translation>v, Relativitätstheorie (km/s)</translation>
+        <translation>v, spezielle Relativitätstheorie (km/s)</translation>
     </message>
     <message>
         <source>v, Newton (km/s)</source>
