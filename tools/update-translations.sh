@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refreshes the translation files, translations/tessivarne_LANGUAGE.ts, from
 # the sources of both programs: a text new in a tr() comes in unfinished,
-# for its translator; a text that changed comes in unfinished, beside its
-# old translation; a text gone from the sources goes. The files keep no line
+# for its translator; a text that changed comes in unfinished (with the
+# old translation of a text much like it, where lupdate finds one); a text
+# gone from the sources goes. The files keep no line
 # numbers, so that a source edited elsewhere changes nothing in them.
 #
 #   tools/update-translations.sh              refresh every .ts file
@@ -24,7 +25,7 @@ new=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --into) into=${2:?--into needs a folder}; shift 2 ;;
-    -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,${/^#/!q;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
     -*) echo "update-translations: unknown option $1" >&2; exit 2 ;;
     *) new+=("$1"); shift ;;
     esac
