@@ -198,8 +198,11 @@ else
         grep -Eq "(^|, )$needed( |,|\$)" <<<"$depends" || problem "Depends lacks $needed: $depends"
     done
     grep -Eq "(^|, )qt6-qpa-plugins( |,|\$)" <<<"$depends" && problem "Depends names qt6-qpa-plugins: $depends"
-    [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
-        problem "the package does not recommend qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for wanted in qt6-wayland qt6-translations-l10n; do
+        grep -Eq "(^|, )$wanted( |,|\$)" <<<"$recommends" ||
+            problem "the package does not recommend $wanted: $recommends"
+    done
     # Each package once: the libraries come from dpkg-shlibdeps alone.
     twice=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | sort | uniq -d)
     [ -z "$twice" ] || problem "Depends names $(echo $twice) more than once: $depends"

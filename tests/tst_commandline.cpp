@@ -246,15 +246,13 @@ void TestCommandLine::helpListsEveryKey()
     const qsizetype keys = r.out.indexOf("\nKeys:\n");
     QVERIFY2(keys > 0, qPrintable(r.out));
     for (const KeyEntry& e : Keys::table()) {
-        const QString line =
-            Keys::portableKeysText(e.key).leftJustified(28) + "  " + QString::fromUtf8(e.what);
+        const QString line = Keys::ownKeysText(e.key).leftJustified(28) + "  " + Keys::what(e.key);
         const qsizetype at = r.out.indexOf("\n    " + line + "\n", keys);
-        const qsizetype heading =
-            r.out.lastIndexOf("\n  " + QLatin1String(Keys::portablePlaceName(e.place)) + ":\n", at);
+        const qsizetype heading = r.out.lastIndexOf("\n  " + Keys::placeName(e.place) + ":\n", at);
         QVERIFY2(at > keys && heading > keys, qPrintable(line));
         QVERIFY2(r.out.indexOf(QRegularExpression("\n  \\S"), heading + 1) > at
                      || r.out.indexOf(QRegularExpression("\n  \\S"), heading + 1) < 0,
-                 qPrintable(line + " is not under " + Keys::portablePlaceName(e.place)));
+                 qPrintable(line + " is not under " + Keys::placeName(e.place)));
     }
 }
 

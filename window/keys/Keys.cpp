@@ -9,10 +9,6 @@ namespace {
 constexpr QKeySequence::StandardKey none = QKeySequence::UnknownKey;
 constexpr QKeyCombination noKey = Qt::Key_unknown;
 
-#define FORM1(text) "tessivarne::Form1", QT_TRANSLATE_NOOP("tessivarne::Form1", text)
-#define CHART(text) "tessivarne::ChartWindow", QT_TRANSLATE_NOOP("tessivarne::ChartWindow", text)
-#define DIALOG(text) "tessivarne::SaveFileDialog", QT_TRANSLATE_NOOP("tessivarne::SaveFileDialog", text)
-#define WHAT(text) QT_TRANSLATE_NOOP("tessivarne::Keys", text)
 #define NO_LABEL nullptr, nullptr
 
 using enum Key;
@@ -20,55 +16,89 @@ using enum KeyPlace;
 using enum KeyKind;
 
 // In the order the Keyboard Shortcuts window lists them, each place apart.
+// Each text in a QT_TRANSLATE_NOOP of its own (lupdate expands no macro):
+// a control's text in the context of the class that showed it before the
+// table, so that its translations stay; what a key does in Keys'.
 const KeyEntry keyTable[] = {
-    {fileMenu, mainWindow, menu, FORM1("&File"), WHAT("Opens the File menu"), fileMenu, none, {}},
+    {fileMenu,
+     mainWindow,
+     menu,
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&File"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Opens the File menu"),
+     fileMenu,
+     none,
+     {}},
     {initialize,
      mainWindow,
      menuItem,
-     FORM1("&Initialize"),
-     WHAT("Starts afresh, as Initaliz does: the displays and clocks back at their start"),
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&Initialize"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys",
+                       "Starts afresh, as Initaliz does: the displays and clocks back at their start"),
      fileMenu,
      none,
      {}},
     {exit,
      everyWindow,
      menuItem,
-     FORM1("E&xit"),
-     WHAT("Ends the program, from any of its windows"),
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "E&xit"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Ends the program, from any of its windows"),
      fileMenu,
      QKeySequence::Quit,
      {Qt::CTRL | Qt::Key_Q}},
-    {viewMenu, mainWindow, menu, FORM1("&View"), WHAT("Opens the View menu"), viewMenu, none, {}},
-    {chart,
+    {viewMenu,
      mainWindow,
-     menuItem,
-     FORM1("&Chart of the run"),
-     WHAT("Opens the chart of the run"),
+     menu,
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&View"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Opens the View menu"),
      viewMenu,
      none,
      {}},
-    {helpMenu, mainWindow, menu, FORM1("&Help"), WHAT("Opens the Help menu"), helpMenu, none, {}},
+    {chart,
+     mainWindow,
+     menuItem,
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&Chart of the run"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Opens the chart of the run"),
+     viewMenu,
+     none,
+     {}},
+    {helpMenu,
+     mainWindow,
+     menu,
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&Help"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Opens the Help menu"),
+     helpMenu,
+     none,
+     {}},
     {manual,
      everyWindow,
      menuItem,
-     FORM1("&Manual"),
-     WHAT("Opens the manual, from any of the windows at what it shows"),
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&Manual"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Opens the manual, from any of the windows at what it shows"),
      helpMenu,
      QKeySequence::HelpContents,
      {Qt::Key_F1}},
     {shortcuts,
      mainWindow,
      menuItem,
-     FORM1("&Keyboard Shortcuts"),
-     WHAT("Lists the program's keys"),
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&Keyboard Shortcuts"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Lists the program's keys"),
      helpMenu,
      none,
      {}},
     {about,
      mainWindow,
      menuItem,
-     FORM1("&About"),
-     WHAT("Types the credits into the window"),
+     "tessivarne::Form1",
+     QT_TRANSLATE_NOOP("tessivarne::Form1", "&About"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Types the credits into the window"),
      helpMenu,
      none,
      {}},
@@ -76,7 +106,7 @@ const KeyEntry keyTable[] = {
      mainWindow,
      control,
      NO_LABEL,
-     WHAT("Clicks the button with the focus"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Clicks the button with the focus"),
      clickButton,
      none,
      {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}},
@@ -84,18 +114,36 @@ const KeyEntry keyTable[] = {
      mainWindow,
      control,
      NO_LABEL,
-     WHAT("Steps the spin button with the focus: the time factor, or a display's decimal places"),
+     QT_TRANSLATE_NOOP(
+         "tessivarne::Keys",
+         "Steps the spin button with the focus: the time factor, or a display's decimal places"),
      spinStep,
      none,
      {Qt::Key_Up, Qt::Key_Down}},
 
-    {chartPage, chartWindow, mnemonic, CHART("&Chart"), WHAT("Shows the chart"), chartPage, none, {}},
-    {tablePage, chartWindow, mnemonic, CHART("&Table"), WHAT("Shows the table"), tablePage, none, {}},
+    {chartPage,
+     chartWindow,
+     mnemonic,
+     "tessivarne::ChartWindow",
+     QT_TRANSLATE_NOOP("tessivarne::ChartWindow", "&Chart"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Shows the chart"),
+     chartPage,
+     none,
+     {}},
+    {tablePage,
+     chartWindow,
+     mnemonic,
+     "tessivarne::ChartWindow",
+     QT_TRANSLATE_NOOP("tessivarne::ChartWindow", "&Table"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Shows the table"),
+     tablePage,
+     none,
+     {}},
     {nextPage,
      chartWindow,
      shortcut,
      NO_LABEL,
-     WHAT("Turns to the next page"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Turns to the next page"),
      nextPage,
      none,
      {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}},
@@ -104,23 +152,26 @@ const KeyEntry keyTable[] = {
      chartWindow,
      shortcut,
      NO_LABEL,
-     WHAT("Turns to the page before"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Turns to the page before"),
      previousPage,
      none,
      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp}},
     {savePicture,
      chartWindow,
      mnemonic,
-     CHART("Save &picture…"),
-     WHAT("Saves the chart as a PNG picture"),
+     "tessivarne::ChartWindow",
+     QT_TRANSLATE_NOOP("tessivarne::ChartWindow", "Save &picture…"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Saves the chart as a PNG picture"),
      savePicture,
      none,
      {}},
     {saveTable,
      chartWindow,
      mnemonic,
-     CHART("&Save table…"),
-     WHAT("Saves the table as tab-separated text, as tessivarne-run writes it"),
+     "tessivarne::ChartWindow",
+     QT_TRANSLATE_NOOP("tessivarne::ChartWindow", "&Save table…"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys",
+                       "Saves the table as tab-separated text, as tessivarne-run writes it"),
      saveTable,
      none,
      {}},
@@ -128,7 +179,7 @@ const KeyEntry keyTable[] = {
      chartWindow,
      shortcut,
      NO_LABEL,
-     WHAT("Closes the chart's window"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Closes the chart's window"),
      closeChart,
      QKeySequence::Close,
      {Qt::CTRL | Qt::Key_W, Qt::Key_Escape}},
@@ -136,7 +187,7 @@ const KeyEntry keyTable[] = {
      chartWindow,
      control,
      NO_LABEL,
-     WHAT("Moves from cell to cell in the table"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Moves from cell to cell in the table"),
      moveInTable,
      none,
      {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}},
@@ -144,7 +195,7 @@ const KeyEntry keyTable[] = {
      chartWindow,
      control,
      NO_LABEL,
-     WHAT("Goes to the latest row of the table"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Goes to the latest row of the table"),
      latestRow,
      none,
      {Qt::CTRL | Qt::Key_End}},
@@ -152,7 +203,7 @@ const KeyEntry keyTable[] = {
      chartWindow,
      control,
      NO_LABEL,
-     WHAT("Selects every row of the table"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Selects every row of the table"),
      selectAllRows,
      QKeySequence::SelectAll,
      {Qt::CTRL | Qt::Key_A}},
@@ -160,33 +211,45 @@ const KeyEntry keyTable[] = {
      chartWindow,
      control,
      NO_LABEL,
-     WHAT("Copies the selected rows, under a header line, for a spreadsheet"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys",
+                       "Copies the selected rows, under a header line, for a spreadsheet"),
      copyRows,
      QKeySequence::Copy,
      {Qt::CTRL | Qt::Key_C}},
 
-    {lookIn, saveDialog, mnemonic, DIALOG("Look &in:"), WHAT("Goes to the folder's name"), lookIn, none, {}},
+    {lookIn,
+     saveDialog,
+     mnemonic,
+     "tessivarne::SaveFileDialog",
+     QT_TRANSLATE_NOOP("tessivarne::SaveFileDialog", "Look &in:"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Goes to the folder's name"),
+     lookIn,
+     none,
+     {}},
     {fileName,
      saveDialog,
      mnemonic,
-     DIALOG("File &name:"),
-     WHAT("Goes to the file's name"),
+     "tessivarne::SaveFileDialog",
+     QT_TRANSLATE_NOOP("tessivarne::SaveFileDialog", "File &name:"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Goes to the file's name"),
      fileName,
      none,
      {}},
     {fileType,
      saveDialog,
      mnemonic,
-     DIALOG("Files of &type:"),
-     WHAT("Goes to the file's type"),
+     "tessivarne::SaveFileDialog",
+     QT_TRANSLATE_NOOP("tessivarne::SaveFileDialog", "Files of &type:"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Goes to the file's type"),
      fileType,
      none,
      {}},
     {hiddenFiles,
      saveDialog,
      shortcut,
-     DIALOG("Show &hidden files"),
-     WHAT("Shows hidden files, or hides them"),
+     "tessivarne::SaveFileDialog",
+     QT_TRANSLATE_NOOP("tessivarne::SaveFileDialog", "Show &hidden files"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Shows hidden files, or hides them"),
      hiddenFiles,
      none,
      {Qt::CTRL | Qt::Key_H}},
@@ -194,7 +257,7 @@ const KeyEntry keyTable[] = {
      saveDialog,
      control,
      NO_LABEL,
-     WHAT("Opens the folder chosen in the list"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Opens the folder chosen in the list"),
      openFolder,
      none,
      {Qt::Key_Return, Qt::Key_Enter}},
@@ -202,7 +265,7 @@ const KeyEntry keyTable[] = {
      saveDialog,
      control,
      NO_LABEL,
-     WHAT("Goes up to the folder around it, from the list"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Goes up to the folder around it, from the list"),
      parentFolder,
      none,
      {Qt::Key_Backspace}},
@@ -210,7 +273,7 @@ const KeyEntry keyTable[] = {
      saveDialog,
      control,
      NO_LABEL,
-     WHAT("Closes the dialog without saving"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Closes the dialog without saving"),
      cancelSaving,
      none,
      {Qt::Key_Escape}},
@@ -219,7 +282,7 @@ const KeyEntry keyTable[] = {
      helpWindows,
      shortcut,
      NO_LABEL,
-     WHAT("Closes the help window"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Closes the help window"),
      closeHelp,
      QKeySequence::Close,
      {Qt::CTRL | Qt::Key_W, Qt::Key_Escape}},
@@ -228,16 +291,12 @@ const KeyEntry keyTable[] = {
      everyWindow,
      control,
      NO_LABEL,
-     WHAT("Moves to the next control, or back"),
+     QT_TRANSLATE_NOOP("tessivarne::Keys", "Moves to the next control, or back"),
      nextControl,
      none,
      {Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}},
 };
 
-#undef FORM1
-#undef CHART
-#undef DIALOG
-#undef WHAT
 #undef NO_LABEL
 
 // The program's own keys of an entry, in its order.
@@ -315,62 +374,63 @@ bool Keys::matches(Key key, const QKeyEvent* event)
     return shortcuts(key).contains(QKeySequence(event->keyCombination()));
 }
 
-QString Keys::keysText(Key key)
+namespace {
+
+// The ways to a command, joined: "Ctrl+W or Esc".
+QString eitherOf(const QStringList& ways)
 {
-    const KeyEntry& e = entry(key);
-    QStringList ways;
-    if (e.kind == KeyKind::menu || e.kind == KeyKind::mnemonic)
-        ways << QKeySequence::mnemonic(label(key)).toString(QKeySequence::NativeText);
-    if (e.kind == KeyKind::menuItem)
-        //: A menu's item by keys: first the menu's (Alt+F), then the item's letter (X).
-        ways << tr("%1, then %2")
-                    .arg(QKeySequence::mnemonic(label(e.menu)).toString(QKeySequence::NativeText),
-                         mnemonicLetter(label(key), QKeySequence::NativeText));
-    ways << readable(shortcuts(key), QKeySequence::NativeText);
     QString text = ways.value(0);
     for (qsizetype i = 1; i < ways.size(); ++i)
         //: Two keys that do the same: "Ctrl+W or Esc".
-        text = tr("%1 or %2").arg(text, ways.at(i));
+        text = Keys::tr("%1 or %2").arg(text, ways.at(i));
     return text;
 }
 
-QString Keys::portableKeysText(Key key)
+// The mnemonic ways to a command, in `format`: Alt and the letter of its
+// menu or control; for a menu's item, its menu's keys, then its letter.
+QStringList mnemonicWays(const KeyEntry& e, QKeySequence::SequenceFormat format)
+{
+    if (e.kind == KeyKind::menu || e.kind == KeyKind::mnemonic)
+        return {QKeySequence::mnemonic(Keys::label(e.key)).toString(format)};
+    if (e.kind == KeyKind::menuItem)
+        //: A menu's item by keys: first the menu's (Alt+F), then the item's letter (X).
+        return {Keys::tr("%1, then %2")
+                    .arg(QKeySequence::mnemonic(Keys::label(e.menu)).toString(format),
+                         mnemonicLetter(Keys::label(e.key), format))};
+    return {};
+}
+
+}  // namespace
+
+QString Keys::keysText(Key key)
 {
     const KeyEntry& e = entry(key);
-    const auto altOf = [](const char* label) {
-        return QKeySequence::mnemonic(QString::fromUtf8(label)).toString(QKeySequence::PortableText);
-    };
-    QStringList ways;
-    if (e.kind == KeyKind::menu || e.kind == KeyKind::mnemonic)
-        ways << altOf(e.label);
-    if (e.kind == KeyKind::menuItem)
-        ways << QStringLiteral("%1, then %2")
-                    .arg(altOf(entry(e.menu).label),
-                         mnemonicLetter(QString::fromUtf8(e.label), QKeySequence::PortableText));
-    ways << readable(ownKeys(e), QKeySequence::PortableText);
-    return ways.join(QLatin1String(" or "));
+    return eitherOf(mnemonicWays(e, QKeySequence::NativeText)
+                    + readable(shortcuts(key), QKeySequence::NativeText));
+}
+
+QString Keys::ownKeysText(Key key)
+{
+    const KeyEntry& e = entry(key);
+    return eitherOf(mnemonicWays(e, QKeySequence::PortableText)
+                    + readable(ownKeys(e), QKeySequence::PortableText));
 }
 
 QString Keys::placeName(KeyPlace place)
 {
-    return tr(portablePlaceName(place));
-}
-
-const char* Keys::portablePlaceName(KeyPlace place)
-{
     switch (place) {
     case KeyPlace::mainWindow:
-        return QT_TR_NOOP("The main window");
+        return tr("The main window");
     case KeyPlace::chartWindow:
-        return QT_TR_NOOP("The chart's window");
+        return tr("The chart's window");
     case KeyPlace::saveDialog:
-        return QT_TR_NOOP("The save dialog");
+        return tr("The save dialog");
     case KeyPlace::helpWindows:
-        return QT_TR_NOOP("The help windows");
+        return tr("The help windows");
     case KeyPlace::everyWindow:
-        return QT_TR_NOOP("Every window");
+        return tr("Every window");
     }
-    return "";
+    return {};
 }
 
 QString Keys::toolTip(const QString& what, Key key)

@@ -102,12 +102,11 @@ public:
     // The keys as a user presses them, in the desktop's words: "Ctrl+Q",
     // "Alt+F", "Alt+F, then X", "Tab or Shift+Tab".
     static QString keysText(Key key);
-    // The same in English and of the program's own keys alone, for --help,
-    // which has no application object.
-    static QString portableKeysText(Key key);
+    // The same of the program's own keys alone, with the keys' portable
+    // names, for --help, which has no desktop theme to ask.
+    static QString ownKeysText(Key key);
     // The heading of the keys of a place.
     static QString placeName(KeyPlace place);
-    static const char* portablePlaceName(KeyPlace place);
     // A control's tooltip: what it is, and, where it has some, its keys.
     static QString toolTip(const QString& what, Key key);
 };
