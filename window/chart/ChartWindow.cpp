@@ -91,6 +91,8 @@ void ChartWindow::addPages(const RunHistory& history, std::function<RunPoint()> 
     };
     m_tableSummary = new QLabel;
     m_tableSummary->setObjectName(QStringLiteral("tableSummary"));
+    // It wraps, rather than keeping the window as wide as its sentence.
+    m_tableSummary->setWordWrap(true);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
