@@ -3,9 +3,11 @@
 // else clear of its buttons, always on the screen; where it was left at the
 // last start, with its size and page; and back on a screen that has become
 // smaller. Started by tests/session.sh --window-manager --screen WxH, at
-// 1920x1080, 1280x1024 and 1024x768; the settings are in a folder of the
-// test's own.
+// 1920x1080, 1280x1024 and 1024x768, and in German (whose longer words must
+// not make the chart's window wider) at 1280x1024; the settings are in a
+// folder of the test's own.
 
+#include "platform/Translations.h"
 #include "tests/support/WindowDriver.h"
 #include "window/chart/ChartPlace.h"
 #include "window/chart/ChartWindow.h"
@@ -83,6 +85,7 @@ private slots:
 
 private:
     QTemporaryDir m_settings;
+    std::unique_ptr<Translations> m_translations;  // the language of LANGUAGE and LANG
 };
 
 void TestChartPlaceX11::initTestCase()
@@ -91,6 +94,8 @@ void TestChartPlaceX11::initTestCase()
         QSKIP("needs an X server (run through tests/session.sh)");
     QVERIFY(m_settings.isValid());
     nameTheProgram();
+    m_translations = std::make_unique<Translations>("tst_chartplace_x11", true);
+    qInfo("in the language %s", qPrintable(m_translations->language()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
 }
 
