@@ -2,11 +2,14 @@
 
 #include "platform/Interruptions.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,8 +141,24 @@ bool finishOutput(const char* program)
     writeHeld();
     if (writeError == 0)
         return true;
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", program, std::strerror(writeError));
+    //: %1 is the system's words for what failed, such as "No space left on device"
+    const QString sentence = QCoreApplication::translate("StandardOutput", "cannot write the output: %1");
+    std::fprintf(stderr, "%s: %s\n", program,
+                 qPrintable(sentence.arg(QString::fromLocal8Bit(std::strerror(writeError)))));
     return false;
+}
+
+void holdClosedStandardStreams()
+{
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() takes the lowest free number, which is this one: those
+        // below it are open, or were opened by this loop.
+        const int held = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (held != -1 && held != stream)
+            close(held);
+    }
 }
 
 }  // namespace tessivarne

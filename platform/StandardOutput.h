@@ -26,4 +26,14 @@ bool outputFailed();
 // returns false.
 bool finishOutput(const char* program);
 
+// Keeps a standard stream that the program was started without (stdin,
+// stdout or stderr closed) closed to the program's writes. The toolkit
+// opens descriptors of its own as its application object starts (the event
+// dispatcher's eventfd), and the lowest free number is taken: a closed
+// stdout would become that descriptor, and the output would go into it.
+// Each closed one gets /dev/null opened for reading in its place, on which
+// a write fails with EBADF, as on a closed descriptor. Call before the
+// application object is made.
+void holdClosedStandardStreams();
+
 }  // namespace tessivarne

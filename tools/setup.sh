@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # the translations: lupdate and lrelease, their CMake functions
+    # (qt_add_translations), and Qt's own words in German and French for its
+    # dialogs and buttons (qtbase_de.qm...)
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libbenchmark-dev
     fonts-dseg fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick

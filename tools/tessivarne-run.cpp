@@ -2,12 +2,17 @@
 // as a tab-separated table, for a plot or a spreadsheet.
 
 #include "numbers/LocaleNumbers.h"
+#include "platform/StandardOutput.h"
+#include "platform/Translations.h"
 #include "platform/UserLocale.h"
 #include "simulation/Accelerate.h"
 #include "simulation/FieldStore.h"
 #include "tools/runner/Messages.h"
 #include "tools/runner/RunOptions.h"
 #include "tools/runner/TableWriter.h"
+#include "tools/runner/Words.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 #include <string>
@@ -35,6 +40,17 @@ void setUp(FieldStore& store, const RunOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Its messages and --help in the user's language, which needs an
+    // application object. It is given none of the arguments, which the
+    // runner reads itself, byte for byte (QCoreApplication would take
+    // -qmljsdebugger away). The table is the same in every language.
+    holdClosedStandardStreams();
+    int applicationArgc = 1;
+    char name[] = "tessivarne-run";
+    char* applicationArgv[] = {argc > 0 ? argv[0] : name, nullptr};
+    const QCoreApplication application(applicationArgc, applicationArgv);
+    const Translations translations("tessivarne-run", false);
+
     RunOptions options;
     const std::optional<int> done = readRunOptions(argc, argv, options);
     if (done)
@@ -42,7 +58,9 @@ int main(int argc, char** argv)
 
     NumberLocale locale = userNumberLocale();
     if (options.localeName && !numberLocaleNamed(*options.localeName, locale))
-        return refuse("--locale: '" + *options.localeName + "' is not a known locale");
+        //: %1 is the value of --locale as typed
+        return refuse(runnerWords(QT_TRANSLATE_NOOP("Runner", "--locale: '%1' is not a known locale"),
+                                  {*options.localeName}));
     NumberLocale::setCurrent(locale);
 
     FieldStore store;

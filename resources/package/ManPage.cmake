@@ -9,9 +9,12 @@ tessivarne_source_date_epoch(${SOURCE_DIR} epoch)
 if(epoch)
     set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()
-# English month names; a sanitizer build's program must not fail on what Qt
-# leaves allocated at exit.
+# English month names, and the programs' English --help (the manual pages
+# are in English, whatever language the builder speaks: LANGUAGE is
+# followed in C.UTF-8); a sanitizer build's program must not fail on what
+# Qt leaves allocated at exit.
 set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
 
 string(REGEX REPLACE "\\.gz$" "" page ${OUTPUT})

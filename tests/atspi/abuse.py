@@ -97,7 +97,7 @@ class Session:
         # here to finish(), which ends it through File > Exit; its stderr is
         # kept for the sanitizers' reports; a sanitizer build is given 30 s
         # to show up, and its absence is a finding.
-        self.program = subprocess.Popen([program], env=locale_environment(locale), stderr=self.err)
+        self.program = subprocess.Popen([program], env=locale_environment(locale, english=True), stderr=self.err)
         self.app = None
         for _ in range(600):
             self.app = safe(lambda: find_application("Tessivarne"))

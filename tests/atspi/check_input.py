@@ -153,7 +153,7 @@ def main():
     args = argument_parser(locale=True).parse_args()
     sep = decimal_separator(args.locale)
 
-    with running(args.program, locale_environment(args.locale)) as program:
+    with running(args.program, locale_environment(args.locale, english=True)) as program:
         app = program_on_the_bus()
         if app is None:
             return 2

@@ -25,12 +25,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from Xlib import X, display as xdisplay  # noqa: E402
 from atspi_client import find, press, pump, safe, states, text_of, wait_until, x_windows  # noqa: E402
 from checks import argument_parser, expect, log, program_on_the_bus, running, verdict  # noqa: E402
+from words import Words  # noqa: E402
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 STOP = "Stop !"
 INITIALIZE = "Initaliz"
-CLOCK = "Stationary system time"
-FACTOR_SPIN = "Time fast-forward factor"
+# Named in the language the program is started in (this process's LANG,
+# LANGUAGE aside: the tests start it in C.UTF-8, a measurement may in another).
+_words = Words(os.environ.get("LANG", "C"))
+CLOCK = _words("Stationary system time")
+FACTOR_SPIN = _words("Time fast-forward factor")
 FACTORS = (1000, 100, 10, 1)  # the factor's settings, from the start down
 
 def decrease(spin):

@@ -7,7 +7,9 @@ OUTPUT entries are what a user would hear.
 
     tests/session.sh --a11y --window-manager --limit 150 /usr/bin/python3 check_speech.py --program PATH [--locale de_DE]
 
-The keys, and what must be heard after them:
+The program speaks the language of --locale (de_DE: German, as a German
+desktop starts it), Orca itself English. The keys, and what must be heard
+after them, in the program's language:
 - the window opens with the focus in the force field: its whole text, 200;
 - in the force field, Home: the character at the caret, 2; Ctrl+Right to
   its end: the word passed, 200 (the window answers the word at the end of
@@ -16,8 +18,9 @@ The keys, and what must be heard after them:
   a decimal-comma locale; 0.8 in a decimal-point one);
 - Down on the time factor's spin button: the new factor, 100; Down on a
   spin button of decimal places: "11 decimal places";
-- a run started at k = 1000 and stopped: the velocity as the display shows
-  it, with its unit, and nothing of the figures while the run went on;
+- a run started at k = 1000 and stopped: that it paused, the velocity as
+  the display shows it, with its unit, and nothing of the figures while the
+  run went on;
 - a run that reaches the speed of light (200000000 N on 4 kg, in its tenth
   tick): that the speed of light is reached, with the velocity shown;
 - View > Chart of the run: the chart's window as a frame;
@@ -57,6 +60,7 @@ from checks import (  # noqa: E402
     argument_parser, decimal_separator, expect, expect_to_fail, failures, locale_environment, log,
     program_on_the_bus, stop, verdict)
 from screen_reader import Orca  # noqa: E402
+from words import Words  # noqa: E402
 
 ACCELERATE = "Axlarate to Warp#1 Zarnik !"
 INITIALIZE = "Initaliz"
@@ -68,6 +72,26 @@ MASS = "Rest mass"
 LENGTH = "Length"
 VELOCITY = "Velocity"
 CHART_TITLE = "Tessivarne Brondimaxel! - Chart"
+# The program's words in the language of --locale (use_language() sets them),
+# with a few written out per language, so that a translation file that is
+# English throughout cannot pass.
+w = Words("en_US")
+LITERALS = {
+    "en": {"paused": "Paused", "velocity unit": "kilometres per second", "second": "second"},
+    "de": {"paused": "Angehalten", "velocity unit": "Kilometer pro Sekunde", "second": "Sekunde"},
+    "fr": {"paused": "En pause", "velocity unit": "kilomètres par seconde", "second": "seconde"},
+}
+literal = LITERALS["en"]
+
+
+def use_language(locale):
+    """The names the program gives its controls in the locale's language."""
+    global w, literal, FACTOR_SPIN, PLACES_SPIN, FORCE, MASS, LENGTH, VELOCITY, CHART_TITLE
+    w = Words(locale)
+    literal = LITERALS[w.language]
+    FACTOR_SPIN, PLACES_SPIN = w(FACTOR_SPIN), w(PLACES_SPIN)
+    FORCE, MASS, LENGTH, VELOCITY = w(FORCE), w(MASS), w(LENGTH), w(VELOCITY)
+    CHART_TITLE = w(CHART_TITLE)
 
 # The chart's window is told to be a frame by work on the chart window; while
 # that was not on this branch, the check was reported and not counted. It is
@@ -235,8 +259,10 @@ def drive(args, orca, keys, shown):
         keys.step("Down on the time factor", "Down", until=r"(?<![\d,.])100(?![\d,.])")
         keys.step("Up on the time factor", "Up", until=r"(?<![\d,.])1000(?![\d,.])")
         tab_to(focus, "spin button", PLACES_SPIN, settle)
-        keys.step("Down on the places of acceleration and velocity", "Down", until=r"\b11 decimal places\b")
-        keys.step("Up on the places of acceleration and velocity", "Up", until=r"\b12 decimal places\b")
+        keys.step("Down on the places of acceleration and velocity", "Down",
+                  until=r"\b" + re.escape(w.plural("%n decimal places", 11)) + r"\b")
+        keys.step("Up on the places of acceleration and velocity", "Up",
+                  until=r"\b" + re.escape(w.plural("%n decimal places", 12)) + r"\b")
 
         # A run at k = 1000, stopped from the keyboard.
         tab_to(focus, "push button", ACCELERATE, settle)
@@ -244,7 +270,7 @@ def drive(args, orca, keys, shown):
         key("Return")
         expect(focus.reaches("push button", STOP), "the run gives Stop the focus")
         pump(1.5)
-        keys.step("Return on Stop: the pause", "Return", until="kilometres per second")
+        keys.step("Return on Stop: the pause", "Return", until=literal["velocity unit"])
         expect(focus.reaches("push button", ACCELERATE), "the pause gives Accelerate the focus")
         shown["paused"] = text_of(velocity)
 
@@ -256,13 +282,15 @@ def drive(args, orca, keys, shown):
         pump(0.5)
         key("ctrl+a", *"200000000")
         tab_to(focus, "push button", ACCELERATE, settle)
-        keys.step("Return on Accelerate: the run to the speed of light", "Return", until="speed of light")
+        keys.step("Return on Accelerate: the run to the speed of light", "Return",
+                  until=re.escape(w("The speed of light is reached.")))
         expect(focus.reaches("push button", INITIALIZE), "the end gives Initaliz the focus")
         shown["ended"] = text_of(velocity)
 
         # The chart, from the menu: its item once the menu is open.
-        keys.step("View > Chart of the run", "alt+v", until="Chart of the run", settle=0.2)
-        key("c")
+        keys.step("View > Chart of the run", "alt+" + w.mnemonic("&View"), until=re.escape(w("&Chart of the run")),
+                  settle=0.2)
+        key(w.mnemonic("&Chart of the run"))
         orca.log.wait_for(re.escape(CHART_TITLE) + " frame", keys.marks[-1][0], args.wait)
         pump(settle)
 
@@ -289,6 +317,7 @@ def main():
     # Where to keep Orca's debug log (it goes with the test's folder).
     parser.add_argument("--keep-log")
     args = parser.parse_args()
+    use_language(args.locale)
     # An answer over the bus takes milliseconds; one that has not come in
     # 10 s will not come.
     Atspi.set_timeout(10000, 10000)
@@ -355,26 +384,29 @@ def main():
     heard("Tab to the length", "Length.*" + number(f"0{sep}8"), f"the length is spoken with its text, 0{sep}8",
           late=False)
     heard("Down on the time factor", r"(?<![\d,.])100(?![\d,.])", "the new factor, 100, is spoken")
-    heard("Down on the places of acceleration and velocity", r"\b11 decimal places\b",
-          "the new setting, 11 decimal places, is spoken")
+    places = w.plural("%n decimal places", 11)
+    heard("Down on the places of acceleration and velocity", r"\b" + re.escape(places) + r"\b",
+          f"the new setting, {places}, is spoken")
 
     run = keys.said_after("Return on Accelerate: the run")
     log(f"     the run: {run}")
-    expect(not [w for w in run if re.search(r"second|\d[,.]\d", w)],
+    expect(not [words for words in run if re.search(literal["second"] + r"|\d[,.]\d", words)],
            "nothing of the figures is spoken while the run goes on")
     expect(len(run) <= 6, f"a few lines while the run goes on: {len(run)}")
 
     paused_velocity, ended_velocity = shown.get("paused"), shown.get("ended")
     if paused_velocity:
+        unit = literal["velocity unit"]
         heard("Return on Stop: the pause",
-              re.escape(ACCELERATE) + r".*" + re.escape(paused_velocity) + r" kilometres per second",
-              f"Accelerate is spoken with the velocity shown, {paused_velocity} kilometres per second")
+              re.escape(ACCELERATE) + r".*" + re.escape(w("Paused.")) + r" .*" + re.escape(paused_velocity) + " "
+              + unit, f"Accelerate is spoken with {literal['paused']!r} and the velocity shown, {paused_velocity} {unit}")
+        expect(w("Paused.").startswith(literal["paused"]), f"the pause is told in {w.language!r}")
     else:
         expect(False, "the velocity display has a text once paused")
     if ended_velocity:
         heard("Return on Accelerate: the run to the speed of light",
-              re.escape(INITIALIZE) + r".*speed of light.*" + re.escape(ended_velocity)
-              + r" kilometres per second",
+              re.escape(INITIALIZE) + r".*" + re.escape(w("The speed of light is reached.")) + ".*"
+              + re.escape(ended_velocity) + " " + literal["velocity unit"],
               f"the end is spoken with the speed of light and the velocity shown, {ended_velocity}")
     else:
         expect(False, "the velocity display has a text once ended")

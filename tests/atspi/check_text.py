@@ -86,7 +86,7 @@ def main():
     args = argument_parser(locale=True).parse_args()
     Atspi.set_timeout(ANSWER_TIMEOUT_MS, ANSWER_TIMEOUT_MS)
 
-    with running(args.program, locale_environment(args.locale)):
+    with running(args.program, locale_environment(args.locale, english=True)):
         app = program_on_the_bus()
         if app is None:
             return 2

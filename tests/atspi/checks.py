@@ -66,16 +66,24 @@ def argument_parser(runner=False, locale=False):
     return parser
 
 
-def locale_environment(locale, **more):
-    """This process's environment with the locale set (de_DE: the program
-    reads and writes numbers as German does), and any more variables."""
-    return dict(os.environ, LC_ALL=f"{locale}.UTF-8", LANG=f"{locale}.UTF-8", **more)
+def locale_environment(locale, english=False, **more):
+    """This process's environment as a desktop sets it for a user of the
+    locale, LANG: the program reads and writes numbers as the locale does
+    (de_DE: 0,8), and speaks its language (German); with english, the user
+    asked for English words (LANGUAGE=en) and keeps the locale's numbers.
+    And any more variables."""
+    environment = dict(os.environ, LANG=f"{locale}.UTF-8", **more)
+    for name in ("LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"):
+        environment.pop(name, None)
+    if english:
+        environment["LANGUAGE"] = "en"
+    return environment
 
 
 def decimal_separator(locale):
     """The separator the program writes decimals with in the locale: the
-    tests run in German and English ones."""
-    return "," if locale.startswith("de") else "."
+    tests run in German, French and English ones."""
+    return "," if locale.startswith(("de", "fr")) else "."
 
 
 def as_decimal(text, sep):

@@ -3,9 +3,11 @@
 #include "platform/StandardOutput.h"
 #include "simulation/Field.h"
 #include "simulation/FieldStore.h"
+#include "tools/runner/Words.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <charconv>
 #include <cstdio>
@@ -19,49 +21,52 @@ namespace tessivarne {
 
 namespace {
 
-constexpr const char* usage =
-    "Usage: tessivarne-run [OPTION]...\n"
-    "Runs a body pushed by a constant force towards the speed of light, without a\n"
-    "window and without pauses, and prints the run as a tab-separated table.\n"
-    "\n"
-    "  --force TEXT    force in N (default 200)\n"
-    "  --mass TEXT     rest mass in kg (default 4)\n"
-    "  --length TEXT   proper length in m (default 0.8, written in the locale)\n"
-    "  --ticks N       stop after N ticks unless the run ends first\n"
-    "                  (default: run until the speed limit)\n"
-    "  --every N       print every Nth tick and always the last one (default 1)\n"
-    "  --locale NAME   read and write numbers as in locale NAME, such as de_DE\n"
-    "                  or en_US (default: the user's locale)\n"
-    "  --displays      add six columns: what the window's displays show\n"
-    "  --places N      decimal places of the displays, %d to %d (default %d)\n"
-    "  --help          show this help and exit\n"
-    "  --version       show the version and exit\n"
-    "\n"
-    "The texts are read as the window reads its input fields. Columns: stationary\n"
-    "time t (s), acceleration a (km/s^2), velocity accumulator v_sum and velocity v\n"
-    "(km/s), inertial mass m (kg), length L (m), accelerated-system time tau (s).\n"
-    "With --displays, then the displays of acceleration (Label17), velocity\n"
-    "(Label18), inertial mass (Label19), length (Label24), stationary time\n"
-    "(Label20) and accelerated-system time (Label21), as the window shows them\n"
-    "after the tick; --places sets the places of all four that have them.\n"
-    "A last line starting with 'end' shows the tick that reached the speed limit,\n"
-    "and the displays as they are at the end; a run that ends otherwise, because\n"
-    "a value no longer fits a double or the velocity sum the exact decimal type,\n"
-    "also says why on stderr.\n"
-    "\n"
-    "Every line is written whole or not at all. Interrupted (Ctrl+C, SIGINT) or\n"
-    "sent SIGTERM or SIGHUP, the runner stops after the tick it is computing,\n"
-    "writes out the lines it has computed and ends by that signal: the output is\n"
-    "the run's first lines, each whole, without the end line. A second such\n"
-    "signal ends it at once. Output that stops fitting (a full disk) also ends\n"
-    "with a whole line.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the run, or the help or version, was written in full\n"
-    "  1  the output could not be written (a full disk, a closed output)\n"
-    "  2  input that cannot be run, or a bad option\n"
-    "  128+N  ended by signal N: 130 interrupted (SIGINT), 143 SIGTERM,\n"
-    "         129 SIGHUP, 141 SIGPIPE (its reader stopped early, as head does)\n";
+//: The runner's --help; lines of at most 80 characters. %1 and %2 are the least and most decimal places,
+//: %3 the places by default. The option names, and Label17 to Label24, stay as they are
+const char* const usage =
+    QT_TRANSLATE_NOOP("Runner",
+                      "Usage: tessivarne-run [OPTION]...\n"
+                      "Runs a body pushed by a constant force towards the speed of light, without a\n"
+                      "window and without pauses, and prints the run as a tab-separated table.\n"
+                      "\n"
+                      "  --force TEXT    force in N (default 200)\n"
+                      "  --mass TEXT     rest mass in kg (default 4)\n"
+                      "  --length TEXT   proper length in m (default 0.8, written in the locale)\n"
+                      "  --ticks N       stop after N ticks unless the run ends first\n"
+                      "                  (default: run until the speed limit)\n"
+                      "  --every N       print every Nth tick and always the last one (default 1)\n"
+                      "  --locale NAME   read and write numbers as in locale NAME, such as de_DE\n"
+                      "                  or en_US (default: the user's locale)\n"
+                      "  --displays      add six columns: what the window's displays show\n"
+                      "  --places N      decimal places of the displays, %1 to %2 (default %3)\n"
+                      "  --help          show this help and exit\n"
+                      "  --version       show the version and exit\n"
+                      "\n"
+                      "The texts are read as the window reads its input fields. Columns: stationary\n"
+                      "time t (s), acceleration a (km/s^2), velocity accumulator v_sum and velocity v\n"
+                      "(km/s), inertial mass m (kg), length L (m), accelerated-system time tau (s).\n"
+                      "With --displays, then the displays of acceleration (Label17), velocity\n"
+                      "(Label18), inertial mass (Label19), length (Label24), stationary time\n"
+                      "(Label20) and accelerated-system time (Label21), as the window shows them\n"
+                      "after the tick; --places sets the places of all four that have them.\n"
+                      "A last line starting with 'end' shows the tick that reached the speed limit,\n"
+                      "and the displays as they are at the end; a run that ends otherwise, because\n"
+                      "a value no longer fits a double or the velocity sum the exact decimal type,\n"
+                      "also says why on stderr.\n"
+                      "\n"
+                      "Every line is written whole or not at all. Interrupted (Ctrl+C, SIGINT) or\n"
+                      "sent SIGTERM or SIGHUP, the runner stops after the tick it is computing,\n"
+                      "writes out the lines it has computed and ends by that signal: the output is\n"
+                      "the run's first lines, each whole, without the end line. A second such\n"
+                      "signal ends it at once. Output that stops fitting (a full disk) also ends\n"
+                      "with a whole line.\n"
+                      "\n"
+                      "Exit status:\n"
+                      "  0  the run, or the help or version, was written in full\n"
+                      "  1  the output could not be written (a full disk, a closed output)\n"
+                      "  2  input that cannot be run, or a bad option\n"
+                      "  128+N  ended by signal N: 130 interrupted (SIGINT), 143 SIGTERM,\n"
+                      "         129 SIGHUP, 141 SIGPIPE (its reader stopped early, as head does)\n");
 
 constexpr const char* version = "tessivarne-run " TESSIVARNE_VERSION "\n";
 
@@ -192,20 +197,23 @@ std::optional<int> takeCount(const std::string& option, const std::string& value
 {
     const Count n = count(value);
     if (n.tooLarge)
-        return refuse(option + ": '" + value + "' is too large: at most "
-                      + std::to_string(std::numeric_limits<long long>::max()));
+        //: %1 is an option, --ticks or --every; %2 its value as typed; %3 the largest count,
+        //: 9223372036854775807
+        return refuse(runnerWords(QT_TRANSLATE_NOOP("Runner", "%1: '%2' is too large: at most %3"),
+                                  {option, value, std::to_string(std::numeric_limits<long long>::max())}));
     if (!n.value || *n.value < least)
-        return refuse(option + ": '" + value + "' is not a whole number of " + std::to_string(least)
-                      + " or more");
+        //: %1 is an option, --ticks or --every; %2 its value as typed; %3 the least count, 0 or 1
+        return refuse(runnerWords(QT_TRANSLATE_NOOP("Runner", "%1: '%2' is not a whole number of %3 or more"),
+                                  {option, value, std::to_string(least)}));
     taken = *n.value;
     return std::nullopt;
 }
 
 int writeHelp()
 {
-    char help[4096];
-    const int length = std::snprintf(help, sizeof help, usage, 0, maxMaskPlaces, initialMaskPlaces);
-    writeOutput(help, static_cast<std::size_t>(length));
+    const std::string help =
+        runnerWords(usage, {"0", std::to_string(maxMaskPlaces), std::to_string(initialMaskPlaces)});
+    writeOutput(help.data(), help.size());
     return finishWriting();
 }
 
@@ -236,8 +244,10 @@ std::optional<int> takeValue(const Parser& p, const QCommandLineOption* option, 
     } else if (option == &p.places) {
         const std::optional<long long> n = count(value).value;
         if (!n || *n > maxMaskPlaces)
-            return refuse("--places: '" + value + "' is not a whole number from 0 to "
-                          + std::to_string(maxMaskPlaces));
+            //: %1 is the value of --places as typed; %2 the most decimal places, 13
+            return refuse(
+                runnerWords(QT_TRANSLATE_NOOP("Runner", "--places: '%1' is not a whole number from 0 to %2"),
+                            {value, std::to_string(maxMaskPlaces)}));
         options.places = static_cast<int>(*n);
     } else {
         return takeCount("--every", value, 1, options.every);
@@ -253,19 +263,23 @@ std::optional<int> take(const Parser& p, const Argument& a, RunOptions& options)
     // the runner's.
     const bool answers = a.option == &p.help || a.option == &p.version;
     if (!a.option || (answers && a.value))
-        return refuse("unknown option '" + bytes(a.text) + "' (see --help)");
+        //: %1 is the argument as typed
+        return refuse(
+            runnerWords(QT_TRANSLATE_NOOP("Runner", "unknown option '%1' (see --help)"), {bytes(a.text)}));
     if (a.option == &p.help)
         return writeHelp();
     if (a.option == &p.version)
         return writeVersion();
     if (a.option == &p.displays) {
         if (a.value)
-            return refuse("--displays: takes no value");
+            return refuse(runnerWords(QT_TRANSLATE_NOOP("Runner", "--displays: takes no value")));
         options.displays = true;
         return std::nullopt;
     }
     if (!a.value)
-        return refuse("--" + bytes(a.option->names().constFirst()) + ": a value is missing");
+        //: %1 is the option, such as --force
+        return refuse(runnerWords(QT_TRANSLATE_NOOP("Runner", "%1: a value is missing"),
+                                  {"--" + bytes(a.option->names().constFirst())}));
     return takeValue(p, a.option, bytes(*a.value), options);
 }
 

@@ -176,28 +176,40 @@ QString ChartCanvas::summary(PlotIndex i) const
         return tr("No run yet.");
     const RunPoint& p = m_shownTick;
     const RunInputs& in = m_history.inputs();
-    const QString at = tr("At %1 s of stationary time: ").arg(spoken(p.t));
+    const QString t = spoken(p.t);
     switch (i) {
     case velocityPlot: {
         const double newtonReaches = newtonianLimitTime(in.force, in.restMass);
-        const QString newton = p.t < newtonReaches
-            ? tr("Newton's %1 km/s").arg(spoken(newtonianVelocity(in.force, in.restMass, p.t)))
-            : tr("Newton's reached the speed of light at %1 s").arg(spoken(newtonReaches));
-        return at
-            + tr("velocity %1 km/s; special relativity's %2 km/s; %3; the speed of light is %4 km/s.")
-                  .arg(spoken(p.v), spoken(relativisticVelocity(in.force, in.restMass, p.t)), newton,
-                       spoken(speedLimit));
+        const QString v = spoken(p.v);
+        const QString relativity = spoken(relativisticVelocity(in.force, in.restMass, p.t));
+        if (p.t < newtonReaches)
+            //: The velocity plot's description: %1 the stationary time in seconds, %2 the run's velocity, %3
+            //: that of special relativity, %4 Newton's, %5 the speed of light, in km/s
+            return tr("At %1 s of stationary time: velocity %2 km/s; special relativity's %3 km/s; Newton's %4 "
+                      "km/s; the speed of light is %5 km/s.")
+                .arg(t, v, relativity, spoken(newtonianVelocity(in.force, in.restMass, p.t)),
+                     spoken(speedLimit));
+        //: The velocity plot's description: %1 the stationary time in seconds, %2 the run's velocity, %3 that
+        //: of special relativity, in km/s; %4 the stationary time in seconds when Newton's velocity reached
+        //: the speed of light, %5 the speed of light in km/s
+        return tr("At %1 s of stationary time: velocity %2 km/s; special relativity's %3 km/s; Newton's reached "
+                  "the speed of light at %4 s; the speed of light is %5 km/s.")
+            .arg(t, v, relativity, spoken(newtonReaches), spoken(speedLimit));
     }
     case massPlot:
-        return at
-            + tr("the inertial mass is %1 times the rest mass, %2 kg.")
-                  .arg(spoken(massRatio(p, in)), spoken(p.m));
+        //: The mass plot's description: %1 the stationary time in seconds, %2 the inertial mass over the rest
+        //: mass, %3 the inertial mass in kilograms
+        return tr("At %1 s of stationary time: the inertial mass is %2 times the rest mass, %3 kg.")
+            .arg(t, spoken(massRatio(p, in)), spoken(p.m));
     case lengthPlot:
-        return at
-            + tr("the length seen from the stationary system is %1 times the proper length, %2 m.")
-                  .arg(spoken(p.L / in.length), spoken(p.L));
+        //: The length plot's description: %1 the stationary time in seconds, %2 the length seen from the
+        //: stationary system over the proper length, %3 that length in metres
+        return tr("At %1 s of stationary time: the length seen from the stationary system is %2 times the "
+                  "proper length, %3 m.")
+            .arg(t, spoken(p.L / in.length), spoken(p.L));
     case timePlot:
-        return at + tr("the time on board is %1 s.").arg(spoken(p.tau));
+        //: The time plot's description: %1 the stationary time, %2 the time on board, in seconds
+        return tr("At %1 s of stationary time: the time on board is %2 s.").arg(t, spoken(p.tau));
     }
     return {};
 }

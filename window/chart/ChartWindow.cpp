@@ -194,9 +194,13 @@ void ChartWindow::followTable(bool inPieces)
     m_table->follow(inPieces);
     const int rows = m_tableModel->rowCount();
     const QString summary = rows == 0 ? tr("No run yet: the table fills as a run goes on.")
+        : rows == 1                   ? tr("1 row, one for each second of stationary time.")
         : m_history.stride() == 1
-        ? tr("%1 rows, one for each second of stationary time.").arg(rows)
-        : tr("%1 rows, one for each %2 s of stationary time.").arg(rows).arg(m_history.stride());
+        //: The line below the table: how many rows it has (2 or more), a row for each tick
+        ? tr("%n rows, one for each second of stationary time.", nullptr, rows)
+        //: The line below the table: how many rows it has (more than 2000); %1 is how many seconds of
+        //: stationary time lie between two rows, 2 or more
+        : tr("%n rows, one for each %1 s of stationary time.", nullptr, rows).arg(m_history.stride());
     if (m_tableSummary->text() != summary)
         m_tableSummary->setText(summary);
 }

@@ -160,6 +160,16 @@ QString initialText(Field field)
     return qtext(FieldStore::initialText(field));
 }
 
+// The window's own painted texts, its caption, the captions of its fields,
+// displays and frames, and the three buttons' captions, are part of its
+// look, and the same in every language (a typo such as "Accelaration:"
+// included): no translator sees them. What a screen reader or speech input
+// is told of them, their controls' names and descriptions, is translated.
+QString paintedText(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
 void setColours(QWidget* widget, const QColor& text, const QColor& background)
 {
     QPalette palette = widget->palette();
@@ -186,7 +196,7 @@ Form1::Form1(QWidget* parent)
     // dialog's name field, is told to assistive tools by our own class.
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Tessivarne Brondimaxel!"));
+    setWindowTitle(paintedText("Tessivarne Brondimaxel!"));
     setWindowIcon(tessivarne::windowIcon());
 
     createMenus();
@@ -268,75 +278,76 @@ void Form1::createMenus()
 void Form1::createInputFrame()
 {
     Frame1 = createFrame(placement("Frame1"));
-    Label1 = createLabel(placement("Label1"), tr("Force:"));
+    Label1 = createLabel(placement("Label1"), paintedText("Force:"));
     Text1 = createInput(placement("Text1"), initialText(Field::Text1));
-    Label15 = createLabel(placement("Label15"), tr("N"));
-    Label2 = createLabel(placement("Label2"), tr("Rest Mass:"));
+    Label15 = createLabel(placement("Label15"), paintedText("N"));
+    Label2 = createLabel(placement("Label2"), paintedText("Rest Mass:"));
     Text2 = createInput(placement("Text2"), initialText(Field::Text2));
-    Label14 = createLabel(placement("Label14"), tr("Kg"));
-    Label22 = createLabel(placement("Label22"), tr("Length:"));
+    Label14 = createLabel(placement("Label14"), paintedText("Kg"));
+    Label22 = createLabel(placement("Label22"), paintedText("Length:"));
     Text8 = createInput(placement("Text8"), initialText(Field::Text8));
-    Label23 = createLabel(placement("Label23"), tr("m"));
+    Label23 = createLabel(placement("Label23"), paintedText("m"));
 }
 
 void Form1::createMotionFrame()
 {
     Frame3 = createFrame(placement("Frame3"));
-    Label3 = createLabel(placement("Label3"), tr("Accelaration:"));
+    Label3 = createLabel(placement("Label3"), paintedText("Accelaration:"));
     Label17 = createDisplay(placement("Label17"), initialText(Field::Label17));
     SpinButton2 = createSpin(placement("SpinButton2"), decimalsToolTip());
-    Label11 = createLabel(placement("Label11"), tr("Km/sec^2"));
-    Label4 = createLabel(placement("Label4"), tr("Velocity:"));
+    Label11 = createLabel(placement("Label11"), paintedText("Km/sec^2"));
+    Label4 = createLabel(placement("Label4"), paintedText("Velocity:"));
     Label18 = createDisplay(placement("Label18"), initialText(Field::Label18));
-    Label7 = createLabel(placement("Label7"), tr("Km/sec"));
-    Label5 = createLabel(placement("Label5"), tr("Inertial Mass:"));
+    Label7 = createLabel(placement("Label7"), paintedText("Km/sec"));
+    Label5 = createLabel(placement("Label5"), paintedText("Inertial Mass:"));
     Label19 = createDisplay(placement("Label19"), initialText(Field::Label19));
     SpinButton3 = createSpin(placement("SpinButton3"), decimalsToolTip());
-    Label16 = createLabel(placement("Label16"), tr("Kg"));
+    Label16 = createLabel(placement("Label16"), paintedText("Kg"));
 }
 
 void Form1::createLengthFrame()
 {
-    Frame5 = createCaptionedFrame(placement("Frame5"), tr("length measurement from a stationary system"),
-                                  lengthFrameCaption);
+    Frame5 = createCaptionedFrame(
+        placement("Frame5"), paintedText("length measurement from a stationary system"), lengthFrameCaption);
     Label24 = createDisplay(placement("Label24"), initialText(Field::Label24));
     SpinButton4 = createSpin(placement("SpinButton4"), decimalsToolTip());
-    Label25 = createLabel(placement("Label25"), tr("m"));
+    Label25 = createLabel(placement("Label25"), paintedText("m"));
 }
 
 void Form1::createTimeFrame()
 {
-    Frame4 = createCaptionedFrame(placement("Frame4"), tr("Elapsed Time"), timeFrameCaption);
-    Label8 = createLabel(placement("Label8"), tr("Stationary system:"));
+    Frame4 = createCaptionedFrame(placement("Frame4"), paintedText("Elapsed Time"), timeFrameCaption);
+    Label8 = createLabel(placement("Label8"), paintedText("Stationary system:"));
     Label20 = createDisplay(placement("Label20"), initialText(Field::Label20));
-    Label12 = createLabel(placement("Label12"), tr("sec"));
-    Label10 = createLabel(placement("Label10"), tr("Accelarated system:"));
+    Label12 = createLabel(placement("Label12"), paintedText("sec"));
+    Label10 = createLabel(placement("Label10"), paintedText("Accelarated system:"));
     Label21 = createDisplay(placement("Label21"), initialText(Field::Label21));
     SpinButton5 = createSpin(placement("SpinButton5"), decimalsToolTip());
-    Label13 = createLabel(placement("Label13"), tr("sec"));
+    Label13 = createLabel(placement("Label13"), paintedText("sec"));
 }
 
 void Form1::createSpeedFrame()
 {
     Frame2 = createFrame(placement("Frame2"));
-    Label6 = createLabel(placement("Label6"), tr("time ffwd factor:"));
+    Label6 = createLabel(placement("Label6"), paintedText("time ffwd factor:"));
     SpinButton1 = createSpin(placement("SpinButton1"), QString());
     Text6 = createInput(placement("Text6"), initialText(Field::Text6));
     Text6->setReadOnly(true);
     // The factor is read and set at its spin button, whose value it is:
     // the field only shows it, and is no second stop of the Tab key.
     Text6->setFocusPolicy(Qt::NoFocus);
-    Label9 = createLabel(placement("Label9"), tr("X"));
+    Label9 = createLabel(placement("Label9"), paintedText("X"));
 }
 
 void Form1::createButtons()
 {
-    CommandButton1 = createButton(placement("CommandButton1"), tr("Axlarate to Warp#1 Zarnik !"),
+    CommandButton1 = createButton(placement("CommandButton1"), paintedText("Axlarate to Warp#1 Zarnik !"),
                                   buttonStyle(accelerateColours));
     CommandButton3 =
-        createButton(placement("CommandButton3"), tr("Initaliz"), buttonStyle(initializeColours));
+        createButton(placement("CommandButton3"), paintedText("Initaliz"), buttonStyle(initializeColours));
     CommandButton3->setEnabled(false);
-    CommandButton2 = createButton(placement("CommandButton2"), tr("Stop !"), buttonStyle(stopColours));
+    CommandButton2 =
+        createButton(placement("CommandButton2"), paintedText("Stop !"), buttonStyle(stopColours));
     CommandButton2->setEnabled(false);
 }
 

@@ -1,9 +1,11 @@
 #include "window/program/CommandLine.h"
 
 #include "platform/StandardOutput.h"
+#include "platform/Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -13,32 +15,43 @@ namespace {
 
 const char programName[] = "tessivarne";
 
-const char description[] =
-    "Opens the window of Tessivarne Brondimaxel!: a body pushed by a constant force as it\n"
-    "nears the speed of light, its velocity, inertial mass, length and clocks shown\n"
-    "second by second.";
+// The help's words, in the user's language once the translations are
+// installed.
+QString helpWords(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
-const char epilogue[] =
-    "\n"
-    "The window also takes the Qt toolkit's own options, such as -platform NAME and\n"
-    "-style NAME; anything else on the command line is ignored, with a line on\n"
-    "stderr. For a run without a window, use tessivarne-run.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the window was closed\n"
-    "  1  no window could be opened: there is no usable display, or the platform\n"
-    "     plugin asked for is unknown\n";
+//: The window program's --help, below its usage line; lines of at most 80 characters
+const char* const description =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Opens the window of Tessivarne Brondimaxel!: a body pushed by a constant force as it\n"
+                      "nears the speed of light, its velocity, inertial mass, length and clocks shown\n"
+                      "second by second.");
+
+//: The end of the window program's --help, after its options; lines of at most 80 characters
+const char* const epilogue =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "\n"
+                      "The window also takes the Qt toolkit's own options, such as -platform NAME and\n"
+                      "-style NAME; anything else on the command line is ignored, with a line on\n"
+                      "stderr. For a run without a window, use tessivarne-run.\n"
+                      "\n"
+                      "Exit status:\n"
+                      "  0  the window was closed\n"
+                      "  1  no window could be opened: there is no usable display, or the platform\n"
+                      "     plugin asked for is unknown\n");
 
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+                            QCoreApplication::translate("CommandLine", "Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+                               QCoreApplication::translate("CommandLine", "Show the version and exit.")};
 
     Parser()
     {
-        parser.setApplicationDescription(QString::fromLatin1(description));
+        parser.setApplicationDescription(helpWords(description));
         // The toolkit's options are single-dash words (-reverse, -style):
         // they must not read as bundles of one-letter options (-r -e -v...).
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -52,8 +65,10 @@ struct Parser {
     {
         const QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        return QStringLiteral("Usage: %1 [options]").arg(QLatin1String(programName)) + text.mid(end)
-            + QLatin1String(epilogue);
+        //: The first line of the window program's --help; %1 is the program's name, tessivarne
+        return QCoreApplication::translate("CommandLine", "Usage: %1 [options]")
+                   .arg(QLatin1String(programName))
+            + text.mid(end) + helpWords(epilogue);
     }
 };
 
@@ -75,8 +90,16 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[])
     // The toolkit's options are unknown here; they are checked once
     // QApplication has taken its own.
     p.parser.parse(arguments);
-    if (p.parser.isSet(p.help))
-        return print(p.helpText());
+    if (p.parser.isSet(p.help)) {
+        // The help in the user's language, which needs an application
+        // object; one that takes no display, and none of the arguments.
+        int applicationArgc = 1;
+        char name[] = "tessivarne";
+        char* applicationArgv[] = {argc > 0 ? argv[0] : name, nullptr};
+        const QCoreApplication application(applicationArgc, applicationArgv);
+        const Translations translations(programName, true);
+        return print(Parser().helpText());
+    }
     if (p.parser.isSet(p.version))
         return print(
             QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TESSIVARNE_VERSION)));

@@ -1,3 +1,5 @@
+#include "platform/StandardOutput.h"
+#include "platform/Translations.h"
 #include "platform/UserLocale.h"
 #include "window/accessibility/AccessibleInterfaces.h"
 #include "window/form/Fonts.h"
@@ -14,6 +16,10 @@
 
 int main(int argc, char* argv[])
 {
+    // A closed stdout or stderr stays closed to the program's lines, and
+    // does not become one of the toolkit's descriptors.
+    tessivarne::holdClosedStandardStreams();
+
     // --help and --version need no window, and no display.
     const std::optional<int> status = tessivarne::answerBeforeWindow(argc, argv);
     if (status)
@@ -30,6 +36,10 @@ int main(int argc, char* argv[])
     tessivarne::warnLeftOver(QApplication::arguments());
     QApplication::setApplicationName(QStringLiteral("Tessivarne"));
     QApplication::setDesktopFileName(QStringLiteral("tessivarne"));
+
+    // The words in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES,
+    // LANG), Qt's own dialogs and buttons too.
+    const tessivarne::Translations translations("tessivarne", true);
 
     // Numbers are read and written in the user's locale.
     tessivarne::NumberLocale::setCurrent(tessivarne::userNumberLocale());
