@@ -4,7 +4,6 @@
 #include "simulation/NumberText.h"
 
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>

@@ -48,9 +48,10 @@ inline constexpr int initialMaskPlaces = 12;
 // Readings and texts not yet written depend on the locale. The store
 // follows one locale, the one current when it was made or when it last
 // found the locale changed (followLocale()): its readings and pending texts
-// are those of that locale. Every member but readingAsFollowed() follows
-// the current locale itself; a change writes the pending texts in the
-// locale they were written in and drops the readings and the kept sums.
+// are those of that locale. Whatever reads or writes a number follows the
+// current locale itself (readingAsFollowed() apart); a change writes the
+// pending texts in the locale they were written in and drops the readings
+// and the kept sums.
 class FieldStore {
 public:
     // A store holding the initial texts.

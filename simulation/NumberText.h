@@ -26,9 +26,9 @@ Reading ReadWrittenNumber(std::string_view text);
 
 // What ReadNumber() gives for the text that WriteNumber() writes of the
 // digits, found without the text where one exact operation of doubles
-// gives it: a coefficient up to 2^53 and a power of ten up to 22 (every
-// number WriteNumber() writes from 1E-22 to below 1E+37). nullopt
-// otherwise: the caller reads the text.
+// gives it: a coefficient up to 2^53 and a last digit at 1E-22 to 1E+22
+// (every magnitude from 1E-08 to below 1E+37, and shorter numbers
+// beyond). nullopt otherwise: the caller reads the text.
 std::optional<Reading> ReadWrittenNumber(const SignificantDigits& rounded);
 
 // At most 15 significant digits, the locale's separator, no trailing zeros;
