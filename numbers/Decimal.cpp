@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -295,6 +296,29 @@ std::optional<Decimal> Decimal::add(const Decimal& a, const Decimal& b)
     if (!fitted)
         return std::nullopt;
     return Decimal(fitted->coefficient, fitted->scale, sum->negative);
+}
+
+std::optional<Decimal> Decimal::fromParts(Coefficient coefficient, int scale, bool negative)
+{
+    if (coefficient >= coefficientEnd || scale < 0 || scale > maxScale)
+        return std::nullopt;
+    return Decimal(coefficient, scale, negative);
+}
+
+double Decimal::toDouble() const
+{
+    // "<digits>e-<scale>": the same value as the text, in the form
+    // std::from_chars reads.
+    char text[48];
+    char* const digitsEnd = text + 40;
+    const char* const begin = writeDigits(m_coefficient, digitsEnd);
+    char* p = digitsEnd;
+    *p++ = 'e';
+    *p++ = '-';
+    p = std::to_chars(p, text + sizeof text, m_scale).ptr;
+    double magnitude = 0;
+    std::from_chars(begin, p, magnitude);
+    return m_negative ? -magnitude : magnitude;
 }
 
 void Decimal::toText(std::string_view decimalSeparator, std::string& out) const

@@ -20,6 +20,7 @@ namespace tessivarne {
 class Decimal {
 public:
     static constexpr int maxScale = 28;
+    __extension__ typedef unsigned __int128 Coefficient;
 
     Decimal() = default;
 
@@ -54,6 +55,18 @@ public:
     static std::optional<Decimal> sumOf(std::string_view a, std::string_view b,
                                         std::string_view decimalSeparator);
 
+    // A value the caller holds as its parts: coefficient / 10^scale, negative
+    // where told (a zero never is). nullopt when the coefficient is 2^96 or
+    // more or the scale is not one of 0 to 28. What parse() gives for the
+    // same value written out, with the scale as given: "0.50" is 50 at scale
+    // 2, and so is fromParts(50, 2, false).
+    static std::optional<Decimal> fromParts(Coefficient coefficient, int scale, bool negative);
+
+    // The double nearest to the value, ties to even: what the text toText()
+    // writes reads as (std::from_chars of its digits). Every value of the
+    // type is within the normal range of doubles.
+    double toDouble() const;
+
     // Plain notation with every significant digit, no exponent, no trailing
     // zeros after the separator, no separator when the value is whole,
     // "-" for negative values, "0" for zero (never "-0").
@@ -70,8 +83,6 @@ public:
     std::uint32_t coefficientHigh() const { return static_cast<std::uint32_t>(m_coefficient >> 64); }
 
     friend bool operator==(const Decimal&, const Decimal&) = default;  // representation equality
-
-    __extension__ typedef unsigned __int128 Coefficient;
 
 private:
     Decimal(Coefficient coefficient, int scale, bool negative);

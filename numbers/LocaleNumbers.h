@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,13 +29,28 @@ struct NumberLocale {
     // that does the conversions (the GUI thread), not while another thread
     // converts.
     static const NumberLocale& current() { return instance(); }
-    static void setCurrent(const NumberLocale& locale) { instance() = locale; }
+    static void setCurrent(const NumberLocale& locale)
+    {
+        instance() = locale;
+        ++generationCount();
+    }
+
+    // A count that changes at every setCurrent(), also one that sets the
+    // same conventions again: whoever keeps something made in the current
+    // locale compares one number to know that it may have changed, and
+    // only then the conventions themselves.
+    static std::uint32_t generation() { return generationCount(); }
 
 private:
     static NumberLocale& instance()
     {
         static NumberLocale locale;
         return locale;
+    }
+    static std::uint32_t& generationCount()
+    {
+        static std::uint32_t count = 0;  // constant-initialized: no guard to check at each read
+        return count;
     }
 };
 
@@ -85,5 +101,28 @@ inline constexpr std::size_t numberTextCapacity = 48;
 // A non-finite x gives "INF", "-INF" or "NAN". Does not allocate when out
 // already has room for the result.
 void formatSignificant(double x, int digits, const NumberLocale& locale, std::string& out);
+
+// A finite double rounded to a number of significant digits, as the digits
+// and the power of ten they stand at: the value is (-1)^negative x
+// coefficient x 10^exponent. The coefficient has no trailing zeros (they
+// are counted in the exponent); zero is 0 x 10^0, never negative.
+struct SignificantDigits {
+    std::uint64_t coefficient = 0;
+    int exponent = 0;
+    bool negative = false;
+
+    friend bool operator==(const SignificantDigits&, const SignificantDigits&) = default;
+};
+
+// x rounded to `digits` significant digits (1 to 17, clamped), ties to
+// even: the digits that formatSignificant() writes, by one std::to_chars,
+// or none for a whole number of at most that many digits, which is its own
+// digits. x must be finite (a NaN or an infinity gives zero).
+SignificantDigits roundSignificant(double x, int digits);
+
+// What formatSignificant() writes for a value that roundSignificant() gave
+// with the same digits, laid out from them without converting again.
+void formatSignificant(const SignificantDigits& rounded, int digits, const NumberLocale& locale,
+                       std::string& out);
 
 }  // namespace tessivarne

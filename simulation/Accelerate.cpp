@@ -4,7 +4,6 @@
 #include "simulation/NumberText.h"
 
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -33,72 +32,81 @@ int pauseFor(const FieldStore& store)
     return k >= 1 ? static_cast<int>(std::lround(1000.0 / k)) : 1000;
 }
 
-// A text a tick writes before it knows whether the run goes on.
-struct HeldText {
-    std::string text;
-    bool written = false;  // in this tick
-    Reading reading;       // what the text reads as, for a number
-};
-
 // The acceleration and the velocity sum of a tick, held here until the
 // tick knows whether it completes: the host hears of an end while the store
 // still shows the last completed tick, with the texts of the tick that
 // ended the run beside it (ControlHost::runEnding), the acceleration's
-// display among them. Each text keeps its room from tick to tick, and
-// trades its storage with the store's text when the store takes it
-// (FieldStore::exchange), so neither copies.
-struct TickTexts {
-    TickTexts()
+// display among them. The store takes them as what their texts are written
+// from; the texts are written here only for a tick that ends the run.
+struct TickValues {
+    TickValues()
     {
-        for (HeldText* held : {&acceleration, &accelerationDisplay, &sum})
-            held->text.reserve(numberTextCapacity);
+        for (std::string* text : {&accelerationText, &accelerationDisplay, &sumText})
+            text->reserve(numberTextCapacity);
     }
 
-    HeldText acceleration;
-    HeldText accelerationDisplay;  // only for a tick that ends the run
-    HeldText sum;
-    // The velocity sum as the decimal type, while the store still holds the
-    // text of it that a tick put there (FieldStore::version()): the next
-    // tick adds to it without reading that text again.
-    std::optional<Decimal> sumValue;
-    std::uint32_t sumVersion = 0;
+    // Written in this tick.
+    bool accelerationWritten = false;
+    bool sumWritten = false;
+    SignificantDigits acceleration;  // rounded as its text is written
+    Decimal sum;
+    Reading sumReading;
+
+    // The texts of a tick that ends the run.
+    std::string accelerationText;
+    std::string accelerationDisplay;
+    std::string sumText;
 };
 
-// The store takes the texts the tick held back.
-void putHeld(FieldStore& s, TickTexts& t)
+// The store takes what the tick held back.
+void putHeld(FieldStore& s, const TickValues& t)
 {
-    if (t.acceleration.written)
-        s.exchange(Field::Acceleration, t.acceleration.text, t.acceleration.reading);
-    if (t.accelerationDisplay.written)
-        s.exchange(Field::AccelerationDisplay, t.accelerationDisplay.text);
-    if (t.sum.written) {
-        s.exchange(Field::VelocitySum, t.sum.text, t.sum.reading);
-        t.sumVersion = s.version(Field::VelocitySum);
-    }
-}
-
-std::string_view heldOr(const HeldText& held, const std::string& stored)
-{
-    return held.written ? std::string_view(held.text) : std::string_view(stored);
+    if (t.accelerationWritten)
+        s.writeNumber(Field::Acceleration, t.acceleration);
+    if (t.sumWritten)
+        s.writeDecimal(Field::VelocitySum, t.sum, t.sumReading);
 }
 
 // The texts of the tick that ends the run: its acceleration's display is
 // formatted here, as the tick's mask has it, from an acceleration it wrote.
-EndingTick endingTick(EndReason reason, const FieldStore& s, TickTexts& t)
+EndingTick endingTick(EndReason reason, const FieldStore& s, TickValues& t)
 {
-    t.accelerationDisplay.written = t.acceleration.written
-        && FormatDisplay(t.acceleration.text, s.text(Field::AccelerationAndVelocityMask),
-                         t.accelerationDisplay.text);
-    return {reason, heldOr(t.acceleration, s.text(Field::Acceleration)),
-            heldOr(t.accelerationDisplay, s.text(Field::AccelerationDisplay)),
-            heldOr(t.sum, s.text(Field::VelocitySum))};
+    const NumberLocale& locale = NumberLocale::current();
+    std::string_view acceleration = s.text(Field::Acceleration);
+    std::string_view display = s.text(Field::AccelerationDisplay);
+    if (t.accelerationWritten) {
+        WriteNumber(t.acceleration, locale, t.accelerationText);
+        FormatDisplay(t.accelerationText, s.text(Field::AccelerationAndVelocityMask), t.accelerationDisplay);
+        acceleration = t.accelerationText;
+        display = t.accelerationDisplay;
+    }
+    std::string_view sum = s.text(Field::VelocitySum);
+    if (t.sumWritten) {
+        t.sum.toText(locale.decimalSeparator, t.sumText);
+        sum = t.sumText;
+    }
+    return {reason, acceleration, display, sum};
+}
+
+// The velocity sum with the tick's acceleration added, as AddDecimal()
+// adds their texts: to the sum the store keeps beside its text where it
+// has one, the acceleration's digits where the decimal type holds them
+// exactly; otherwise the texts themselves.
+std::optional<Decimal> addedToSum(const FieldStore& s, TickValues& t)
+{
+    const Decimal* const kept = s.decimal(Field::VelocitySum);
+    const std::optional<Decimal> addend = kept ? ExactDecimal(t.acceleration) : std::nullopt;
+    if (addend)
+        return Decimal::add(*kept, *addend);
+    WriteNumber(t.acceleration, NumberLocale::current(), t.accelerationText);
+    return AddDecimal(kept, s.text(Field::VelocitySum), t.accelerationText);
 }
 
 // The rest of a tick that completes, after the velocity v and the factor g
 // of the moving body: the store takes what the tick held, and each display
 // is its value rounded by its mask (maskedDisplays in simulation/Field.h),
 // written right after the value, in the order the tick computes them.
-void complete(FieldStore& s, TickTexts& t, double m, double g)
+void complete(FieldStore& s, const TickValues& t, double m, double g)
 {
     putHeld(s, t);
     s.writeDisplay(Field::AccelerationDisplay, Field::Acceleration, Field::AccelerationAndVelocityMask);
@@ -111,7 +119,7 @@ void complete(FieldStore& s, TickTexts& t, double m, double g)
     s.writeNumber(Field::InertialMass, m);
     s.writeDisplay(Field::MassDisplay, Field::InertialMass, Field::MassMask);
 
-    // No tick reads the length back: its text is written when it is read.
+    // No tick reads the length back: it is rounded when it is read.
     s.writeNumberWhenRead(Field::Length, numberIn(s.readingAsFollowed(Field::ProperLength)) * g);
     s.writeDisplay(Field::LengthDisplay, Field::Length, Field::LengthMask);
 
@@ -126,34 +134,32 @@ void complete(FieldStore& s, TickTexts& t, double m, double g)
 // and the store has all it wrote; otherwise why the run ends here, with
 // what the tick wrote held in t. The store's readings are taken in the
 // current locale: the host's calls before the tick could have changed it.
-EndReason tick(FieldStore& s, TickTexts& t)
+EndReason tick(FieldStore& s, TickValues& t)
 {
     s.followLocale();
-    t.acceleration.written = t.accelerationDisplay.written = t.sum.written = false;
+    t.accelerationWritten = t.sumWritten = false;
 
-    // Acceleration, from the force and the current inertial mass.
+    // Acceleration, from the force and the current inertial mass, rounded
+    // to the digits its text has.
     const double a = numberIn(s.readingAsFollowed(Field::Force)) / divisor(s) * unitFactor;
     if (!std::isfinite(a))
         return EndReason::NotComputable;  // nothing of this tick can be written
-    WriteNumber(a, t.acceleration.text);
-    t.acceleration.reading = ReadWrittenNumber(t.acceleration.text);
-    t.acceleration.written = true;
+    t.acceleration = RoundNumber(a);
+    t.accelerationWritten = true;
 
-    // The velocity accumulator adds the acceleration text in exact decimal.
-    // A sum too large for the decimal type ends the run, which keeps the
-    // last sum that fitted.
-    if (s.version(Field::VelocitySum) != t.sumVersion)
-        t.sumValue.reset();  // written by another since the last tick
-    t.sum.written = AddDecimal(t.sumValue, s.text(Field::VelocitySum), t.acceleration.text, t.sum.text);
-    if (!t.sum.written)
+    // The velocity accumulator adds the acceleration's text in exact
+    // decimal. A sum too large for the decimal type ends the run, which
+    // keeps the last sum that fitted.
+    const std::optional<Decimal> sum = addedToSum(s, t);
+    if (!sum)
         return EndReason::SumTooLarge;
+    t.sum = *sum;
+    t.sumReading = Reading{sum->toDouble()};  // what its text reads as
+    t.sumWritten = true;
 
     // The speed limit holds in both directions: a negative force drives the
     // velocity towards -c, where 1 - v^2/c^2 turns negative just the same.
-    t.sum.reading = ReadWrittenNumber(t.sum.text);
-    const double v = numberIn(t.sum.reading);
-    if (std::isnan(v))
-        return EndReason::NotComputable;
+    const double v = t.sumReading.value;
     if (!(std::abs(v) < c))
         return EndReason::SpeedLimit;
 
@@ -267,15 +273,17 @@ RunResult Accelerate(FieldStore& s, ControlHost& host)
     // shows Running.
     s.setText(Field::RunFlag, WriteInteger(0));
     showRunning(host);
-    TickTexts texts;
+    TickValues values;
     for (;;) {
         if (!host.processPendingEvents())
             return {RunOutcome::Quit, {}};
         host.pause(pauseFor(s));
-        const EndReason reason = tick(s, texts);
+        const EndReason reason = tick(s, values);
         if (reason != EndReason::None) {
-            host.runEnding(s, endingTick(reason, s, texts));
-            putHeld(s, texts);
+            host.runEnding(s, endingTick(reason, s, values));
+            putHeld(s, values);
+            if (values.accelerationWritten)
+                s.setText(Field::AccelerationDisplay, values.accelerationDisplay);
             // The run flag goes up, then the window shows Ended.
             s.setText(Field::RunFlag, WriteInteger(1));
             showEnded(host);

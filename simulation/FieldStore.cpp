@@ -6,24 +6,7 @@
 
 namespace tessivarne {
 
-namespace {
-
-// Byte for byte, without a call of memcmp: the locale's texts are a byte or
-// two, and a tick looks at them a few times.
-bool sameText(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-FieldStore::FieldStore() : m_locale(NumberLocale::current())
+FieldStore::FieldStore() : m_locale(NumberLocale::current()), m_generation(NumberLocale::generation())
 {
     for (int i = 0; i < fieldCount; ++i) {
         m_texts[i].reserve(numberTextCapacity);
@@ -60,76 +43,101 @@ void FieldStore::setText(Field f, std::string_view text)
     // assign() keeps the string's capacity, so a tick's writes do not allocate.
     m_texts[index(f)].assign(text);
     wrote(f);
+    if (isMirrored(f))
+        mirror(f);
 }
 
 void FieldStore::writeNumber(Field f, double x)
 {
-    std::string& text = m_texts[index(f)];
-    WriteNumber(x, text);
-    wrote(f);
-    m_readings[index(f)] = ReadWrittenNumber(text);
-    m_read |= bit(f);
+    writeNumber(f, RoundNumber(x));
+}
+
+void FieldStore::writeNumber(Field f, const SignificantDigits& rounded)
+{
+    followLocale();
+    m_rounded[index(f)] = rounded;
+    unwritten(f, Source::Rounded);
+    mirrored(f);
 }
 
 void FieldStore::writeNumberWhenRead(Field f, double x)
 {
-    if (isMirrored(f)) {
-        writeNumber(f, x);  // its mirror shows the text at once
-        return;
-    }
-    wrote(f);
+    followLocale();
     m_numbers[index(f)] = x;
-    m_unwritten |= bit(f);
+    unwritten(f, Source::Number);
+    mirrored(f);
+}
+
+void FieldStore::writeDecimal(Field f, const Decimal& sum, const Reading& reading)
+{
+    followLocale();
+    m_decimals[index(f)] = sum;
+    unwritten(f, Source::Decimal);
+    m_decimal |= bit(f);
+    m_readings[index(f)] = reading;
+    m_read |= bit(f);
+    mirrored(f);
 }
 
 void FieldStore::writeDisplay(Field display, Field value, Field mask)
 {
-    // A number not yet written reads once written, as every written number
+    followLocale();
+    // A text not yet written reads once written, as every written number
     // does; of a text, the reading says whether FormatDisplay() would take
     // it: it does exactly when the text reads as a number.
-    const bool number = m_unwritten & bit(value);
-    if (!number && !readingAsFollowed(value).ok())
+    const bool fromSource = ownSource(value);
+    if (!fromSource && !readingAsFollowed(value).ok())
         return;
-    const double x = m_numbers[index(value)];
     const int places = placesOf(text(mask));
-    if (!number && display != value)
+    if (fromSource)
+        copySource(index(display), index(value));
+    else if (display != value)
         m_texts[index(display)].assign(text(value));
     wrote(display);
     m_pending |= bit(display);
     m_pendingPlaces[index(display)] = static_cast<std::uint8_t>(places);
-    if (number) {
-        m_numbers[index(display)] = x;
+    if (fromSource)
         m_unwritten |= bit(display);
-    }
-    if (isMirrored(display)) {
-        // Its mirror shows what it shows: formatted at once.
-        writePending(display);
-        mirror(display);
-    }
-}
-
-void FieldStore::exchange(Field f, std::string& text)
-{
-    this->text(f);  // the old text handed back is written
-    m_texts[index(f)].swap(text);
-    wrote(f);
-}
-
-void FieldStore::exchange(Field f, std::string& text, const Reading& reading)
-{
-    exchange(f, text);
-    m_readings[index(f)] = reading;
-    m_read |= bit(f);
+    mirrored(display);  // its mirror shows what it shows: formatted at once
 }
 
 void FieldStore::copy(Field f, Field from)
 {
+    followLocale();
+    const bool fromSource = ownSource(from);
+    const bool decimal = m_decimal & bit(from);
     const bool read = m_read & bit(from);
-    m_texts[index(f)].assign(text(from));
+    if (fromSource)
+        copySource(index(f), index(from));
+    else
+        m_texts[index(f)].assign(text(from));
+    if (decimal)
+        m_decimals[index(f)] = m_decimals[index(from)];
     wrote(f);
+    if (fromSource)
+        m_unwritten |= bit(f);
+    if (decimal)
+        m_decimal |= bit(f);
     if (read) {
         m_readings[index(f)] = m_readings[index(from)];
         m_read |= bit(f);
+    }
+    mirrored(f);
+}
+
+void FieldStore::copySource(int to, int from)
+{
+    m_sources[to] = m_sources[from];
+    switch (m_sources[from]) {
+    case Source::Number:
+        m_numbers[to] = m_numbers[from];
+        break;
+    case Source::Rounded:
+        m_rounded[to] = m_rounded[from];
+        break;
+    case Source::Decimal:
+        m_decimals[to] = m_decimals[from];
+        break;
     }
 }
 
@@ -137,17 +145,19 @@ void FieldStore::mirror(Field input)
 {
     const Field display = input == Field::RestMass ? Field::MassDisplay : Field::LengthDisplay;
     m_texts[index(display)].assign(m_texts[index(input)]);
-    m_changed |= bit(display);
-    m_pending &= ~bit(display);
-    m_unwritten &= ~bit(display);
-    m_read &= ~bit(display);
-    ++m_versions[index(display)];
+    wrote(display);
 }
 
 void FieldStore::takeReading(Field f) const
 {
-    // The same as ReadNumber(), and quicker for a text the program wrote.
-    m_readings[index(f)] = ReadWrittenNumber(text(f));
+    // The same as ReadNumber(): from the digits a number was rounded to
+    // where they give it at once, otherwise from the text, quicker for a
+    // text the program wrote.
+    const int i = index(f);
+    std::optional<Reading> reading;
+    if (ownSource(f) && m_sources[i] == Source::Rounded)
+        reading = ReadWrittenNumber(m_rounded[i]);
+    m_readings[i] = reading ? *reading : ReadWrittenNumber(text(f));
     m_read |= bit(f);
 }
 
@@ -160,32 +170,46 @@ void FieldStore::writePending(Field f) const
 void FieldStore::writePendingAsFollowed(int i) const
 {
     std::string& text = m_texts[i];
-    if (m_unwritten & (1u << i))
-        WriteNumber(m_numbers[i], m_locale, text);
+    if (m_unwritten & bit(i)) {
+        switch (m_sources[i]) {
+        case Source::Number:
+            WriteNumber(m_numbers[i], m_locale, text);
+            break;
+        case Source::Rounded:
+            WriteNumber(m_rounded[i], m_locale, text);
+            break;
+        case Source::Decimal:
+            m_decimals[i].toText(m_locale.decimalSeparator, text);
+            break;
+        }
+    }
     // A display holds its value's text, which read as a number when it was
     // written, so formatting it cannot fail; it reads it in full before
     // writing over it.
-    if (m_pending & (1u << i))
+    if (m_pending & bit(i))
         formatPlaces(text, m_pendingPlaces[i], m_locale, text);
-    m_unwritten &= ~(1u << i);
-    m_pending &= ~(1u << i);
+    m_unwritten &= ~bit(i);
+    m_pending &= ~bit(i);
 }
 
 bool FieldStore::sameLocale(const NumberLocale& a, const NumberLocale& b)
 {
-    return sameText(a.decimalSeparator, b.decimalSeparator) && sameText(a.minusSign, b.minusSign)
-        && sameText(a.ownZero, b.ownZero) && sameText(a.otherSeparator, b.otherSeparator);
+    return a.decimalSeparator == b.decimalSeparator && a.minusSign == b.minusSign && a.ownZero == b.ownZero
+        && a.otherSeparator == b.otherSeparator;
 }
 
 void FieldStore::changeLocale() const
 {
+    m_generation = NumberLocale::generation();
+    if (sameLocale(m_locale, NumberLocale::current()))
+        return;  // the same conventions set again
     // The pending texts were written in the locale followed so far, and so
-    // were the readings; what a text reads as may change with the locale.
-    for (int i = 0; i < fieldCount; ++i) {
+    // were the readings; what a text reads as may change with the locale,
+    // and a kept sum is no longer what its text reads as.
+    for (int i = 0; i < fieldCount; ++i)
         writePendingAsFollowed(i);
-        ++m_versions[i];
-    }
     m_read = 0;
+    m_decimal = 0;
     m_locale = NumberLocale::current();
 }
 

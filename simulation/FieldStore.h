@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbers/Decimal.h"
 #include "numbers/LocaleNumbers.h"
 #include "simulation/Field.h"
 #include "simulation/NumberText.h"
@@ -23,30 +24,34 @@ inline constexpr int initialMaskPlaces = 12;
 //
 // Beside each text the store keeps what it reads as (reading()), so that a
 // text is scanned and converted once, not at every read: the reading is
-// taken at the first read after the text changed, or, for a text the
-// program writes (writeNumber(), and the velocity sum the tick hands over),
-// from what was written. It is always what ReadNumber() gives for the text:
-// the same value, bit for bit, and the same refusals.
+// taken at the first read after the text changed, from the text, or, for a
+// number the program wrote, from what it was written from. It is always
+// what ReadNumber() gives for the text: the same value, bit for bit, and
+// the same refusals.
 //
-// A display that a tick writes (writeDisplay()) is formatted only when
-// something reads its text: the window at its frame, the runner when it
-// prints the displays. Until then the display holds a copy of its value's
-// text as the tick wrote it (or the number, for a value not yet written),
-// and the places of its mask then, so that what it shows at last is exactly
-// what formatting it at once would have shown, whatever the value and the
-// mask hold by then. A value that the tick does not read back (the length
-// seen from the stationary system) is likewise written when it is read
-// (writeNumberWhenRead()). text() is const, as before, and writes a pending
-// text in place: the pending texts and the readings are a cache, invisible
-// but for the time they save. Whoever reads a text through text() gets it
-// written; there is no separate step to call.
+// A number the program writes (writeNumber(), writeDecimal()) is kept as
+// what its text is written from, the 15 digits it was rounded to or the
+// decimal sum, and its text is written when something reads it: the window
+// at its frame, the runner when it prints a row. A display that a tick
+// writes (writeDisplay()) is likewise formatted only when read. Until then
+// the display holds a copy of its value's text as the tick wrote it (or of
+// what that text is written from), and the places of its mask then, so that
+// what it shows at last is exactly what formatting it at once would have
+// shown, whatever the value and the mask hold by then. A value that the
+// tick does not read back (the length seen from the stationary system) is
+// not even rounded until it is read (writeNumberWhenRead()). text() is
+// const, as before, and writes a pending text in place: the pending texts
+// and the readings are a cache, invisible but for the time they save.
+// Whoever reads a text through text() gets it written; there is no
+// separate step to call.
 //
-// Readings and display texts depend on the locale. The store follows one
-// locale, the one current when it was made or when it last found the
-// locale changed (followLocale()): its readings and pending displays are
-// those of that locale. storedNumber(), reading() and text() follow the
-// current locale themselves; a change drops the readings and formats the
-// pending displays in the locale they were written in.
+// Readings and texts not yet written depend on the locale. The store
+// follows one locale, the one current when it was made or when it last
+// found the locale changed (followLocale()): its readings and pending texts
+// are those of that locale. Whatever reads or writes a number follows the
+// current locale itself (readingAsFollowed() apart); a change writes the
+// pending texts in the locale they were written in and drops the readings
+// and the kept sums.
 class FieldStore {
 public:
     // A store holding the initial texts.
@@ -60,8 +65,7 @@ public:
     // as 0.8.
     static std::string initialText(Field f);
 
-    // A field's text; a display that a tick wrote is formatted at its first
-    // read.
+    // A field's text; one the program wrote is written at its first read.
     const std::string& text(Field f) const
     {
         if ((m_pending | m_unwritten) & bit(f))
@@ -79,8 +83,7 @@ public:
     // The same in the locale the store follows, without looking whether the
     // current one has changed: for a caller that has just followed it
     // (followLocale()) and reads several fields with nothing in between
-    // that could change the locale, as a tick does. Following the locale
-    // costs more than a kept reading.
+    // that could change the locale, as a tick does.
     const Reading& readingAsFollowed(Field f) const
     {
         if (!(m_read & bit(f)))
@@ -88,43 +91,46 @@ public:
         return m_readings[index(f)];
     }
     // Takes up the current locale if it is not the one the store follows.
+    // Looking costs a comparison while the locale stays as it was.
     void followLocale() const
     {
-        if (!sameLocale(m_locale, NumberLocale::current()))
+        if (m_generation != NumberLocale::generation())
             changeLocale();
     }
 
     // The writes of a tick, which neither copy nor allocate: every text
     // keeps room for a written number. Each writes a field as setText()
-    // does, the input mirrors included, and marks it changed. They write in
-    // the locale the store follows: the tick follows the current one first.
+    // does, the input mirrors included (which get their text at once), and
+    // marks it changed.
     //
-    // x written into f in place, as WriteNumber() writes it. Its reading is
-    // taken from the written text (ReadWrittenNumber()).
+    // x rounded as WriteNumber() rounds it; the text written when read.
     void writeNumber(Field f, double x);
-    // The same, the text written when it is first read, for a value the
-    // tick does not read back; x must be finite.
+    // The same for digits that the caller has rounded (RoundNumber()).
+    void writeNumber(Field f, const SignificantDigits& rounded);
+    // The same, rounded too only when the text is read, for a value the tick
+    // does not read back; x must be finite.
     void writeNumberWhenRead(Field f, double x);
+    // A decimal sum, whose text (Decimal::toText()) is written when read.
+    // The reading is the caller's, who has it already: what the text reads
+    // as (Decimal::toDouble()).
+    void writeDecimal(Field f, const Decimal& sum, const Reading& reading);
     // The display: the value's text rounded by the mask, as FormatDisplay()
     // writes it, which reads them in full first, formatted when the
     // display's text is first read. A display whose value does not read
     // keeps its text.
     void writeDisplay(Field display, Field value, Field mask);
-    // text put into f, and f's old text handed back in `text`: the two
-    // strings trade their storage, so the next text can be written over the
-    // old one. With a reading, the text's own: what ReadNumber() gives for
-    // it, which the caller has taken already.
-    void exchange(Field f, std::string& text);
-    void exchange(Field f, std::string& text, const Reading& reading);
     // f's text, and its reading, copied from another field.
     void copy(Field f, Field from);
 
-    // A count that changes whenever f's text, or what it reads as, may have
-    // changed: at each write of f, and when the store takes up another
-    // locale. Whoever keeps something it made of a text (the tick, the
-    // velocity sum as the decimal type) knows by it that the text is still
-    // the one it made.
-    std::uint32_t version(Field f) const { return m_versions[index(f)]; }
+    // The decimal sum f's text was written from (writeDecimal(), or a copy
+    // of such a field), while f holds that text; null once anything else
+    // wrote f, or the store took up another locale. Whoever adds to the sum
+    // adds to this without reading its text.
+    const Decimal* decimal(Field f) const
+    {
+        followLocale();
+        return m_decimal & bit(f) ? &m_decimals[index(f)] : nullptr;
+    }
 
     // The fields written since the last call (or since the store was made,
     // which writes them all), one bit per field (bit index(f)), and clears
@@ -133,22 +139,46 @@ public:
 
 private:
     static constexpr std::uint32_t bit(Field f) { return 1u << index(f); }
+    static constexpr std::uint32_t bit(int i) { return 1u << i; }
     static bool sameLocale(const NumberLocale& a, const NumberLocale& b);
 
-    // Marks f changed, with a text of its own (no longer a pending display,
-    // its reading not yet taken unless the caller gives it). The input
-    // mirrors: the mass and length displays follow their inputs whoever
-    // writes them.
+    // What a text not yet written is to be written from.
+    enum class Source : std::uint8_t {
+        Number,   // m_numbers, rounded as WriteNumber() rounds it
+        Rounded,  // m_rounded, as WriteNumber() writes the digits
+        Decimal,  // m_decimals, as Decimal::toText() writes it
+    };
+
+    // Marks f changed, with nothing known of its new text yet: no pending
+    // display, no source, no reading, no sum.
     void wrote(Field f)
     {
         m_changed |= bit(f);
-        m_pending &= ~bit(f);
-        m_unwritten &= ~bit(f);
-        m_read &= ~bit(f);
-        ++m_versions[index(f)];
-        if (isMirrored(f))
-            mirror(f);
+        const std::uint32_t cleared = ~bit(f);
+        m_pending &= cleared;
+        m_unwritten &= cleared;
+        m_read &= cleared;
+        m_decimal &= cleared;
     }
+    // After a write of f: an input's mirror shows its text, written at once.
+    void mirrored(Field f)
+    {
+        if (isMirrored(f)) {
+            writePending(f);
+            mirror(f);
+        }
+    }
+    // f is to be written from its source, which the caller has put in place.
+    void unwritten(Field f, Source source)
+    {
+        wrote(f);
+        m_sources[index(f)] = source;
+        m_unwritten |= bit(f);
+    }
+    // f's own text is to be written from its source: a value's, not yet
+    // rounded for a display.
+    bool ownSource(Field f) const { return (m_unwritten & ~m_pending) & bit(f); }
+    void copySource(int to, int from);
     static constexpr bool isMirrored(Field f) { return f == Field::RestMass || f == Field::ProperLength; }
     void mirror(Field input);
     void takeReading(Field f) const;
@@ -156,20 +186,27 @@ private:
     void writePendingAsFollowed(int i) const;
     void changeLocale() const;
 
-    // mutable: the readings and the pending displays are a cache of what
-    // the texts are and read as, filled in when they are read.
+    // mutable: the readings and the pending texts are a cache of what the
+    // texts are and read as, filled in when they are read.
     mutable std::array<std::string, fieldCount> m_texts;
     mutable std::array<Reading, fieldCount> m_readings;
     mutable std::uint32_t m_read = 0;  // the fields whose reading m_readings holds
-    // The fields whose text is m_numbers[f], to be written when read.
+    // The fields whose text, or a display's value text, is to be written
+    // from m_sources when read.
     mutable std::uint32_t m_unwritten = 0;
+    std::array<Source, fieldCount> m_sources{};
     std::array<double, fieldCount> m_numbers{};
+    std::array<SignificantDigits, fieldCount> m_rounded{};
+    std::array<Decimal, fieldCount> m_decimals{};
+    // The fields whose own text is that of m_decimals, written or not.
+    mutable std::uint32_t m_decimal = 0;
     // The displays that hold their value's text (or, where m_unwritten says
-    // so, its number), to be rounded to m_pendingPlaces when read.
+    // so, what it is written from), to be rounded to m_pendingPlaces when
+    // read.
     mutable std::uint32_t m_pending = 0;
     std::array<std::uint8_t, fieldCount> m_pendingPlaces{};
-    mutable std::array<std::uint32_t, fieldCount> m_versions{};
-    mutable NumberLocale m_locale;  // the one the readings and pending displays are in
+    mutable NumberLocale m_locale;           // the one the readings and pending texts are in
+    mutable std::uint32_t m_generation = 0;  // NumberLocale::generation() when it was last followed
     std::uint32_t m_changed = 0;
 };
 

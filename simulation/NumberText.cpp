@@ -180,24 +180,41 @@ Reading ReadWrittenNumber(std::string_view text)
     return {form.negative ? -magnitude : magnitude};
 }
 
-void WriteNumber(double x, const NumberLocale& locale, std::string& out)
+std::optional<Reading> ReadWrittenNumber(const SignificantDigits& rounded)
 {
-    // A whole number below 1e15 is its digits, as "%.15G" writes it: the
-    // stationary clock every tick, the time factor, without the general
-    // conversion.
-    if (std::fabs(x) < 1e15 && static_cast<double>(static_cast<long long>(x)) == x) {
-        char digits[24];
-        const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x));
-        out.assign(digits, result.ptr);
-        return;
-    }
+    if (rounded.coefficient > exactWholeLimit || rounded.exponent < -largestExactPower
+        || rounded.exponent > largestExactPower)
+        return std::nullopt;
+    // As for a text's digits: both are doubles exactly, so one correctly
+    // rounded operation gives what std::from_chars finds; then the sign.
+    const double digits = static_cast<double>(rounded.coefficient);
+    const double magnitude = rounded.exponent < 0 ? digits / exactPowersOf10[-rounded.exponent]
+                                                  : digits * exactPowersOf10[rounded.exponent];
+    return Reading{rounded.negative ? -magnitude : magnitude};
+}
+
+SignificantDigits RoundNumber(double x)
+{
     // Above the largest 15-digit number a double holds, rounding to nearest
     // gives 1.79769313486232E+308, which reads as no double: write those
     // magnitudes rounded towards zero, so every stored text reads back.
     constexpr double largestStored = 1.79769313486231e308;
     if (std::fabs(x) > largestStored)
         x = std::copysign(largestStored, x);
-    formatSignificant(x, storedDigits, locale, out);
+    return roundSignificant(x, storedDigits);
+}
+
+void WriteNumber(const SignificantDigits& rounded, const NumberLocale& locale, std::string& out)
+{
+    formatSignificant(rounded, storedDigits, locale, out);
+}
+
+void WriteNumber(double x, const NumberLocale& locale, std::string& out)
+{
+    if (std::isnan(x))
+        formatSignificant(x, storedDigits, locale, out);  // "NAN", as a mistake shows
+    else
+        WriteNumber(RoundNumber(x), locale, out);
 }
 
 void WriteNumber(double x, std::string& out)
@@ -229,21 +246,26 @@ bool AddDecimal(std::string_view a, std::string_view b, std::string& out)
     return true;
 }
 
-bool AddDecimal(std::optional<Decimal>& sum, std::string_view a, std::string_view b, std::string& out)
+std::optional<Decimal> AddDecimal(const Decimal* kept, std::string_view a, std::string_view b)
 {
     // A text that the type holds exactly is its value, so the sum of the two
     // values, rounded once where it must be, is the sum of the texts; the
     // kept sum may have trailing zeros that its text does not show, which
     // change neither the value nor its rounding.
     const std::string& separator = NumberLocale::current().decimalSeparator;
-    const std::optional<Decimal> addend = sum ? exactly(b, separator) : std::nullopt;
-    const std::optional<Decimal> next =
-        addend ? Decimal::add(*sum, *addend) : Decimal::sumOf(a, b, separator);
-    if (!next)
-        return false;
-    sum = next;
-    sum->toText(separator, out);
-    return true;
+    const std::optional<Decimal> addend = kept ? exactly(b, separator) : std::nullopt;
+    return addend ? Decimal::add(*kept, *addend) : Decimal::sumOf(a, b, separator);
+}
+
+std::optional<Decimal> ExactDecimal(const SignificantDigits& rounded)
+{
+    constexpr int largestWholePower = 13;  // 10^17 x 10^13 stays far below 2^128
+    if (rounded.exponent > largestWholePower)
+        return std::nullopt;
+    Decimal::Coefficient coefficient = rounded.coefficient;
+    for (int power = 0; power < rounded.exponent; ++power)
+        coefficient *= 10;
+    return Decimal::fromParts(coefficient, std::max(-rounded.exponent, 0), rounded.negative);
 }
 
 std::optional<std::string> AddDecimal(std::string_view a, std::string_view b)

@@ -1,8 +1,11 @@
 #include "numbers/Decimal.h"
+#include "numbers/LocaleNumbers.h"
 #include "tests/support/DigitReference.h"
 
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -120,6 +123,12 @@ private slots:
     void largest();
 
     void matchesReference();
+
+    void fromParts_data();
+    void fromParts();
+    void toDouble_data();
+    void toDouble();
+    void toDoubleIsWhatTheTextReads();
 
     void sumOf_data();
     void sumOf();
@@ -642,6 +651,92 @@ void TestDecimal::matchesReference()
             QVERIFY2(reference::of(*actual) == *expected, (what + " = " + actual->toText(".")).c_str());
             QCOMPARE(actual->toText("."), reference::text(*expected));
         }
+    }
+}
+
+void TestDecimal::fromParts_data()
+{
+    QTest::addColumn<QByteArray>("coefficient");  // decimal digits
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<QByteArray>("expected");  // the same value as parse() reads it; empty for none
+
+    QTest::newRow("0.50") << QByteArray("50") << 2 << false << QByteArray("0.50");
+    QTest::newRow("negative") << QByteArray("125") << 1 << true << QByteArray("-12.5");
+    QTest::newRow("zero is never negative") << QByteArray("0") << 3 << true << QByteArray("0.000");
+    QTest::newRow("the largest") << largestText << 0 << false << largestText;
+    QTest::newRow("the finest") << QByteArray("1") << 28 << false << QByteArray("1E-28");
+    QTest::newRow("2^96") << QByteArray("79228162514264337593543950336") << 0 << false << QByteArray();
+    QTest::newRow("scale 29") << QByteArray("1") << 29 << false << QByteArray();
+    QTest::newRow("scale -1") << QByteArray("1") << -1 << false << QByteArray();
+}
+
+// A value built from its parts is the one parse() reads from its text,
+// scale included; parts the type cannot hold give none.
+void TestDecimal::fromParts()
+{
+    QFETCH(QByteArray, coefficient);
+    QFETCH(int, scale);
+    QFETCH(bool, negative);
+    QFETCH(QByteArray, expected);
+    Decimal::Coefficient c = 0;
+    for (const char digit : coefficient)
+        c = c * 10 + Decimal::Coefficient(digit - '0');
+    const std::optional<Decimal> built = Decimal::fromParts(c, scale, negative);
+    QCOMPARE(built.has_value(), !expected.isEmpty());
+    if (built) {
+        QVERIFY(*built == *::parse(expected));
+        QVERIFY(!(built->isNegative() && textOf(*built) == "0"));
+    }
+}
+
+void TestDecimal::toDouble_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("zero") << QByteArray("0") << 0.0;
+    QTest::newRow("negative") << QByteArray("-12.5") << -12.5;
+    QTest::newRow("0.1") << QByteArray("0.1") << 0.1;
+    QTest::newRow("the largest") << largestText << 7.9228162514264337593543950335e28;
+    QTest::newRow("the finest") << QByteArray("1E-28") << 1e-28;
+    QTest::newRow("a velocity") << QByteArray("299995.359041655166111677") << 299995.359041655166111677;
+    // 2^53 + 1 lies halfway between two doubles: the even one; a digit
+    // beyond the halfway point goes up.
+    QTest::newRow("tie to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("above the tie") << QByteArray("9007199254740993.000000000001") << 9007199254740994.0;
+    QTest::newRow("below the tie") << QByteArray("9007199254740992.999999999999") << 9007199254740992.0;
+}
+
+void TestDecimal::toDouble()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    const double x = ::parse(text)->toDouble();
+    QCOMPARE(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(expected));
+}
+
+// The double is what the text the value writes reads as, bit for bit, for
+// every kind of value: whole, with places, up to 29 digits, near the largest.
+void TestDecimal::toDoubleIsWhatTheTextReads()
+{
+    RandomDigits random(1911);
+    tessivarne::NumberLocale comma;
+    comma.decimalSeparator = ",";
+    for (int i = 0; i < 100000; ++i) {
+        std::string digits = random.below(8) == 0 ? largestText.left(random.below(29)).toStdString() : "";
+        digits += random.digits(1 + random.below(29));
+        digits.resize(std::min<std::size_t>(digits.size(), 29));
+        const std::string text =
+            (random.below(2) ? "-" : "") + digits + "E-" + std::to_string(random.below(29));
+        const std::optional<Decimal> d = Decimal::parse(text, ",");
+        if (!d)
+            continue;  // 2^96 or more
+        const std::string written = d->toText(",");
+        const tessivarne::Reading reading = tessivarne::parseNumber(written, comma);
+        QVERIFY2(reading.ok(), written.c_str());
+        QVERIFY2(std::bit_cast<std::uint64_t>(d->toDouble()) == std::bit_cast<std::uint64_t>(reading.value),
+                 written.c_str());
     }
 }
 

@@ -2,6 +2,7 @@
 // readings it keeps beside the texts and the texts it writes when they are
 // read.
 
+#include "numbers/Decimal.h"
 #include "numbers/LocaleNumbers.h"
 #include "platform/UserLocale.h"
 #include "simulation/FieldStore.h"
@@ -13,7 +14,9 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace tessivarne;
 
@@ -27,6 +30,11 @@ QString described(const Reading& r)
         .arg(std::bit_cast<std::uint64_t>(r.value), 16, 16, QChar('0'))
         .arg(int(r.error))
         .arg(r.tiny);
+}
+
+bool sameReading(const Reading& a, const Reading& b)
+{
+    return described(a) == described(b);
 }
 
 // The store's reading of every field is ReadNumber() of its text, bit for
@@ -89,7 +97,9 @@ private slots:
     void pendingDisplayShowsWhatItWasWrittenWith();
     void pendingTextsAreWrittenInTheirLocale();
     void lengthWrittenWhenRead();
-    void versionChangesWithEveryWrite();
+    void numbersWrittenWhenRead_data();
+    void numbersWrittenWhenRead();
+    void keptSumGoesWithAnyOtherWrite();
 };
 
 void TestFieldStore::initialTexts_data()
@@ -169,10 +179,10 @@ void TestFieldStore::changesAreRecorded()
 
 void TestFieldStore::tickWritesKeepTheMirrors_data()
 {
-    QTest::addColumn<QString>("write");  // exchange, number or display
+    QTest::addColumn<QString>("write");  // decimal, number or display
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("mirror");  // the display that follows it, if any
-    for (const char* write : {"exchange", "number", "number when read", "copy", "display"}) {
+    for (const char* write : {"decimal", "number", "rounded number", "number when read", "copy", "display"}) {
         QTest::addRow("%s: a value", write) << write << "Text9" << QString();
         QTest::addRow("%s: a display", write) << write << "Label17" << QString();
         QTest::addRow("%s: the rest mass", write) << write << "Text2"
@@ -183,8 +193,8 @@ void TestFieldStore::tickWritesKeepTheMirrors_data()
 }
 
 // The writes a tick makes in place write a field as setText() does: its
-// mirror follows and the change is recorded. An exchange trades the two
-// strings' storage and hands back the old text.
+// mirror follows, with the text written at once, and the change is
+// recorded.
 void TestFieldStore::tickWritesKeepTheMirrors()
 {
     QFETCH(QString, write);
@@ -197,16 +207,15 @@ void TestFieldStore::tickWritesKeepTheMirrors()
     s.takeChanged();
 
     std::string expected;
-    if (write == "exchange") {
-        std::string text = "12.5";
-        text.reserve(numberTextCapacity);
-        const char* storage = text.data();
-        s.exchange(field, text);
-        QCOMPARE(text, "old");
-        QCOMPARE(static_cast<const void*>(s.text(field).data()), static_cast<const void*>(storage));
+    if (write == "decimal") {
+        const Decimal sum = *Decimal::parse("12.50", ".");
+        s.writeDecimal(field, sum, {12.5});
         expected = "12.5";
     } else if (write == "number") {
         s.writeNumber(field, 12.5);
+        expected = WriteNumber(12.5);
+    } else if (write == "rounded number") {
+        s.writeNumber(field, RoundNumber(12.5));
         expected = WriteNumber(12.5);
     } else if (write == "number when read") {
         s.writeNumberWhenRead(field, 12.5);
@@ -226,6 +235,8 @@ void TestFieldStore::tickWritesKeepTheMirrors()
         changed |= 1u << index(display);
     }
     QCOMPARE(s.takeChanged(), changed);
+    QCOMPARE(s.text(field), expected);  // read again: no change
+    QCOMPARE(s.takeChanged(), 0u);
 }
 
 void TestFieldStore::displayWriteReadsItsTextsFirst()
@@ -250,8 +261,9 @@ void TestFieldStore::readingsAreWhatTheTextsReadAs_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("write");
     for (const char* locale : {"de_DE", "en_US", "fa_IR"}) {
-        for (const char* write : {"setText", "writeNumber", "writeNumberWhenRead", "exchange",
-                                  "exchange with its reading", "copy", "writeDisplay", "mirror"})
+        for (const char* write :
+             {"setText", "writeNumber", "writeNumber rounded", "writeNumberWhenRead", "writeDecimal", "copy",
+              "copy of a written number", "writeDisplay", "writeDisplay of a written number", "mirror"})
             QTest::addRow("%s: %s", locale, write) << locale << write;
     }
 }
@@ -266,12 +278,41 @@ void TestFieldStore::readingsAreWhatTheTextsReadAs()
     QVERIFY(useLocale(locale.toStdString()));
     std::mt19937_64 random(42);
     auto anyDouble = [&random] {
-        // Every kind of double: whole, fractions, tiny, huge, subnormal.
+        // Every kind of double: whole, fractions, tiny, huge, subnormal; half
+        // of them of the magnitudes of a run, whose digits read without their
+        // text.
         const std::uint64_t bits = random();
+        if (bits % 2)
+            return std::ldexp(double(bits >> 11) / double(1ull << 53) + 0.5, int(random() % 80) - 40);
         const double x = std::bit_cast<double>(bits);
         return std::isfinite(x) ? x : double(std::int64_t(bits) % 100000);
     };
+    // A sum with up to 29 digits, at any scale of the decimal type.
+    auto anySum = [&random] {
+        std::optional<Decimal> sum;
+        while (!sum) {
+            const std::string text = (random() % 2 ? "-" : "")
+                + std::to_string(random() % 100000000000000000ull)
+                + std::to_string(random() % 1000000000000ull) + "E-" + std::to_string(random() % 29);
+            sum = Decimal::parse(text, ".");
+        }
+        return sum;
+    };
     FieldStore s;
+    // One of the program's writes of a number, to f.
+    auto anyWrite = [&](Field f) {
+        switch (random() % 3) {
+        case 0:
+            s.writeNumber(f, anyDouble());
+            break;
+        case 1:
+            s.writeNumberWhenRead(f, anyDouble());
+            break;
+        default:
+            const std::optional<Decimal> sum = anySum();
+            s.writeDecimal(f, *sum, Reading{sum->toDouble()});
+        }
+    };
     QCOMPARE(firstWrongReading(s), QString());
     for (int round = 0; round < 300; ++round) {
         const auto f = static_cast<Field>(random() % fieldCount);
@@ -285,18 +326,22 @@ void TestFieldStore::readingsAreWhatTheTextsReadAs()
             s.writeNumber(f, anyDouble());
         } else if (write == "writeNumberWhenRead") {
             s.writeNumberWhenRead(f, anyDouble());
-        } else if (write == "exchange") {
-            std::string held = text;
-            s.exchange(f, held);
-        } else if (write == "exchange with its reading") {
-            std::string held = WriteNumber(anyDouble());
-            const Reading reading = ReadWrittenNumber(held);
-            s.exchange(f, held, reading);
+        } else if (write == "writeNumber rounded") {
+            s.writeNumber(f, RoundNumber(anyDouble()));
+        } else if (write == "writeDecimal") {
+            const std::optional<Decimal> sum = anySum();
+            s.writeDecimal(f, *sum, Reading{sum->toDouble()});
         } else if (write == "copy") {
             s.setText(other, text);
             s.copy(f, other);
+        } else if (write == "copy of a written number") {
+            anyWrite(other);
+            s.copy(f, other);
         } else if (write == "writeDisplay") {
             s.setText(other, text);
+            s.writeDisplay(f, other, maskFields[random() % std::size(maskFields)]);
+        } else if (write == "writeDisplay of a written number") {
+            anyWrite(other);
             s.writeDisplay(f, other, maskFields[random() % std::size(maskFields)]);
         } else {
             s.setText(random() % 2 ? Field::RestMass : Field::ProperLength, text);
@@ -315,11 +360,13 @@ void TestFieldStore::readingsFollowTheLocale()
     QCOMPARE(storedNumber(s, Field::ProperLength), 0.8);
     s.writeNumber(Field::Text12, 0.25);
     QCOMPARE(storedNumber(s, Field::Text12), 0.25);
-    const std::uint32_t version = s.version(Field::Text12);
+    s.writeDecimal(Field::Text15, *Decimal::parse("0,25", ","), {0.25});
+    QVERIFY(s.decimal(Field::Text15));
     QVERIFY(useLocale("en_US"));
     QVERIFY(std::isnan(storedNumber(s, Field::ProperLength)));
     QVERIFY(std::isnan(storedNumber(s, Field::Text12)));
-    QVERIFY(s.version(Field::Text12) != version);
+    QVERIFY(std::isnan(storedNumber(s, Field::Text15)));
+    QVERIFY(!s.decimal(Field::Text15));  // its text "0,25" is no number now
     QCOMPARE(firstWrongReading(s), QString());
     QVERIFY(useLocale("de_DE"));
     QCOMPARE(storedNumber(s, Field::ProperLength), 0.8);
@@ -376,11 +423,18 @@ void TestFieldStore::pendingTextsAreWrittenInTheirLocale()
     s.writeDisplay(Field::Label21, Field::Text13, Field::Text7);
     s.writeNumberWhenRead(Field::Text12, 0.5);
     s.writeDisplay(Field::Label24, Field::Text12, Field::Text14);
+    s.writeDecimal(Field::Text15, *Decimal::parse("0,75", ","), {0.75});
+    s.copy(Field::Text10, Field::Text15);
+    s.writeDisplay(Field::Label18, Field::Text10, Field::Text4);
     s.followLocale();
     QVERIFY(useLocale("en_US"));
     QCOMPARE(s.text(Field::Label21), "1,250000000000");
+    QCOMPARE(s.text(Field::Text13), "1,25");
     QCOMPARE(s.text(Field::Text12), "0,5");
     QCOMPARE(s.text(Field::Label24), "0,500000000000");
+    QCOMPARE(s.text(Field::Text15), "0,75");
+    QCOMPARE(s.text(Field::Text10), "0,75");
+    QCOMPARE(s.text(Field::Label18), "0,750000000000");
     QVERIFY(std::isnan(storedNumber(s, Field::Text12)));  // a comma is no number in en_US
 }
 
@@ -403,34 +457,98 @@ void TestFieldStore::lengthWrittenWhenRead()
     QCOMPARE(s.text(Field::Label19), "2,5");
 }
 
-void TestFieldStore::versionChangesWithEveryWrite()
+void TestFieldStore::numbersWrittenWhenRead_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("read");  // first the text, or first the reading
+    for (const char* locale : {"de_DE", "fa_IR"}) {
+        for (const char* write : {"number", "rounded number", "decimal"}) {
+            for (const char* read : {"text", "reading"})
+                QTest::addRow("%s %s, %s first", locale, write, read) << locale << write << read;
+        }
+    }
+}
+
+// A number the program writes is its text as writing it at once would
+// have written it, on its copy and its display too, whichever is read
+// first; and it reads as that text does.
+void TestFieldStore::numbersWrittenWhenRead()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, write);
+    QFETCH(QString, read);
+    QVERIFY(useLocale(locale.toStdString()));
+    const std::string& separator = NumberLocale::current().decimalSeparator;
+    for (const double x : {0.0, -0.0, 0.05, -12.5, 0.0001, 0.00001, 1.5e-7, 1e-23, 999999999999999.0, 1e15,
+                           1.23456789012345678e37, 4.9406564584124654e-324, 1.7976931348623157e308}) {
+        FieldStore s;
+        s.setText(Field::Text4, "0000");
+        std::string expected = WriteNumber(x);
+        if (write == "number") {
+            s.writeNumber(Field::Text13, x);
+        } else if (write == "rounded number") {
+            s.writeNumber(Field::Text13, RoundNumber(x));
+        } else {
+            const std::optional<Decimal> sum = Decimal::parse(std::to_string(x), ".");
+            if (!sum)
+                continue;  // beyond the decimal type
+            expected = sum->toText(separator);
+            s.writeDecimal(Field::Text13, *sum, {sum->toDouble()});
+        }
+        s.copy(Field::Text10, Field::Text13);
+        s.writeDisplay(Field::Label21, Field::Text13, Field::Text4);
+        const QString what = QString::number(x, 'g', 17);
+        if (read == "reading") {
+            QVERIFY2(sameReading(s.reading(Field::Text13), ReadNumber(expected)), qPrintable(what));
+            QVERIFY2(sameReading(s.reading(Field::Text10), ReadNumber(expected)), qPrintable(what));
+        }
+        QCOMPARE(s.text(Field::Text13), expected);
+        QCOMPARE(s.text(Field::Text10), expected);
+        QCOMPARE(s.text(Field::Label21), *FormatDisplay(expected, "0000"));
+        QVERIFY2(firstWrongReading(s).isEmpty(), qPrintable(what + ": " + firstWrongReading(s)));
+    }
+}
+
+// The sum kept beside the velocity sum's text is there while the field
+// holds the text written from it (a copy takes it along), and gone after
+// any other write of the field, or when the locale changes; reads keep it.
+void TestFieldStore::keptSumGoesWithAnyOtherWrite()
 {
     QVERIFY(useLocale("de_DE"));
     FieldStore s;
+    const Decimal sum = *Decimal::parse("82,44999896299001234567890123", ",");
+    auto writeSum = [&] {
+        s.writeDecimal(Field::Text15, sum, {sum.toDouble()});
+        QVERIFY(s.decimal(Field::Text15) && *s.decimal(Field::Text15) == sum);
+    };
+    QVERIFY(!s.decimal(Field::Text15));  // "0", set as a text
     const std::function<void(Field)> writes[] = {
         [&](Field f) { s.setText(f, "1"); },
         [&](Field f) { s.writeNumber(f, 2); },
+        [&](Field f) { s.writeNumber(f, RoundNumber(2.5)); },
         [&](Field f) { s.writeNumberWhenRead(f, 3); },
-        [&](Field f) {
-            std::string t = "4";
-            s.exchange(f, t);
-        },
         [&](Field f) { s.copy(f, Field::Text1); },
         [&](Field f) { s.writeDisplay(f, Field::Text1, Field::Text4); },
+        [&](Field f) { s.writeDisplay(f, f, Field::Text4); },
+        [&](Field) { QVERIFY(useLocale("en_US")); },
     };
     for (const auto& write : writes) {
-        const std::uint32_t before = s.version(Field::Text15);
-        write(Field::Text15);
-        QVERIFY(s.version(Field::Text15) != before);
-        s.text(Field::Text15);  // a read is no change
-        const std::uint32_t after = s.version(Field::Text15);
+        QVERIFY(useLocale("de_DE"));
+        writeSum();
+        s.text(Field::Text15);  // reads are no change
         s.reading(Field::Text15);
-        QCOMPARE(s.version(Field::Text15), after);
+        QVERIFY(s.decimal(Field::Text15));
+        write(Field::Text15);
+        QVERIFY(!s.decimal(Field::Text15));
     }
-    // A mirror follows its input.
-    const std::uint32_t mirror = s.version(Field::Label19);
-    s.setText(Field::Text2, "5");
-    QVERIFY(s.version(Field::Label19) != mirror);
+    // A copy takes it along, and the same conventions set again keep it.
+    QVERIFY(useLocale("de_DE"));
+    writeSum();
+    s.copy(Field::Text10, Field::Text15);
+    QVERIFY(useLocale("de_DE"));
+    QVERIFY(s.decimal(Field::Text10) && *s.decimal(Field::Text10) == sum);
+    QCOMPARE(s.text(Field::Text10), "82,44999896299001234567890123");
 }
 
 QTEST_APPLESS_MAIN(TestFieldStore)

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <clocale>
@@ -165,6 +166,9 @@ private slots:
     void formatSignificant_data();
     void formatSignificant();
     void formatSignificantMatchesPrintf();
+    void roundSignificant_data();
+    void roundSignificant();
+    void roundSignificantIsPrintfsDigits();
     void roundTrip();
 
     void writesInPlace();
@@ -692,6 +696,98 @@ void TestLocaleNumbers::formatSignificantMatchesPrintf()
         if (out != expected)
             QFAIL(QByteArray(bits(x) + " with " + QByteArray::number(digits) + " digits: got " + out.c_str()
                              + ", expected " + expected.c_str()));
+    }
+}
+
+void TestLocaleNumbers::roundSignificant_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<qulonglong>("coefficient");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<bool>("negative");
+
+    QTest::newRow("zero") << 0.0 << 15 << 0ull << 0 << false;
+    QTest::newRow("negative zero is zero") << -0.0 << 15 << 0ull << 0 << false;
+    QTest::newRow("0.05") << 0.05 << 15 << 5ull << -2 << false;
+    QTest::newRow("negative") << -12.5 << 15 << 125ull << -1 << true;
+    QTest::newRow("16 digits rounded to 15") << 4.000000000123456 << 15 << 400000000012346ull << -14 << false;
+    // Whole numbers of up to `digits` digits are their own digits; beyond,
+    // they are rounded.
+    QTest::newRow("the clock") << 9424770.0 << 15 << 942477ull << 1 << false;
+    QTest::newRow("largest 15-digit whole") << 999999999999999.0 << 15 << 999999999999999ull << 0 << false;
+    QTest::newRow("16-digit whole rounded") << 1234567890123456.0 << 15 << 123456789012346ull << 1 << false;
+    QTest::newRow("rounds up to 1E+15") << 999999999999999.5 << 15 << 1ull << 15 << false;
+    QTest::newRow("17-digit whole") << 1.5e16 << 17 << 15ull << 15 << false;
+    QTest::newRow("whole, one digit") << 7.0 << 1 << 7ull << 0 << false;
+    QTest::newRow("whole, rounded to one digit") << 75.0 << 1 << 8ull << 1 << false;
+    // Ties go to the even digit.
+    QTest::newRow("tie 0.125 down") << 0.125 << 2 << 12ull << -2 << false;
+    QTest::newRow("tie 0.375 up") << 0.375 << 2 << 38ull << -2 << false;
+    QTest::newRow("tie 9.5 carries") << 9.5 << 1 << 1ull << 1 << false;
+    QTest::newRow("tie in the 16th digit") << 1000000000000015.0 << 15 << 100000000000002ull << 1 << false;
+    // Where the written form changes, and at the ends of the doubles.
+    QTest::newRow("0.0001") << 0.0001 << 15 << 1ull << -4 << false;
+    QTest::newRow("0.0001 from below") << 0.0000999999999999999999 << 15 << 1ull << -4 << false;
+    QTest::newRow("1E-05") << 1e-5 << 15 << 1ull << -5 << false;
+    QTest::newRow("largest double") << DBL_MAX << 15 << 179769313486232ull << 294 << false;
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << 15 << 494065645841247ull << -338 << false;
+    QTest::newRow("digits clamped to 17") << 0.1 << 30 << 10000000000000001ull << -17 << false;
+    QTest::newRow("digits clamped to 1") << 0.25 << 0 << 2ull << -1 << false;
+}
+
+// The digits are the rounded value itself, with no trailing zeros: zero
+// has none and no sign.
+void TestLocaleNumbers::roundSignificant()
+{
+    QFETCH(double, x);
+    QFETCH(int, digits);
+    QFETCH(qulonglong, coefficient);
+    QFETCH(int, exponent);
+    QFETCH(bool, negative);
+    const SignificantDigits rounded = tessivarne::roundSignificant(x, digits);
+    QCOMPARE(qulonglong(rounded.coefficient), coefficient);
+    QCOMPARE(rounded.exponent, exponent);
+    QCOMPARE(rounded.negative, negative);
+}
+
+// The digits of C's "%.*E" with `digits` significant digits, for every
+// kind of double and every number of digits, and the text written from
+// them that of "%.*G".
+void TestLocaleNumbers::roundSignificantIsPrintfsDigits()
+{
+    const NumberLocale de = named("de_DE");
+    std::mt19937_64 rng(4711);
+    std::string text;
+    for (int i = 0; i < 100000; ++i) {
+        const double x = randomDouble(rng);
+        const int digits = 1 + i % 17;
+        const SignificantDigits rounded = tessivarne::roundSignificant(x, digits);
+
+        // "-d.dddE+XX": the digits without the point and the trailing zeros.
+        const std::string e = printfText("%.*E", digits - 1, x);
+        const std::size_t at = e.find('E');
+        std::string mantissa = e.substr(0, at);
+        mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+        const bool negative = mantissa.front() == '-';
+        mantissa.erase(0, negative ? 1 : 0);
+        int exponent = std::atoi(e.c_str() + at + 1) - (digits - 1);
+        while (mantissa.size() > 1 && mantissa.back() == '0') {
+            mantissa.pop_back();
+            ++exponent;
+        }
+        const QByteArray what = bits(x) + " with " + QByteArray::number(digits) + " digits, " + e.c_str();
+        if (x == 0) {
+            QVERIFY2(rounded == SignificantDigits{}, what);
+            continue;
+        }
+        QVERIFY2(std::to_string(rounded.coefficient) == mantissa, what);
+        QVERIFY2(rounded.exponent == exponent, what);
+        QVERIFY2(rounded.negative == negative, what);
+
+        tessivarne::formatSignificant(rounded, digits, de, text);
+        QVERIFY2(text == withSeparator(printfText("%.*G", digits, x), de.decimalSeparator), what);
     }
 }
 

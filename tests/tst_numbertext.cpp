@@ -115,6 +115,10 @@ private slots:
     void keptSumAddsAsTheTexts();
     void keptSumAddsTextsTheTypeRounds_data();
     void keptSumAddsTextsTheTypeRounds();
+    void roundedNumberIsItsText_data();
+    void roundedNumberIsItsText();
+    void roundedNumbersAreTheirTexts_data();
+    void roundedNumbersAreTheirTexts();
 };
 
 void TestNumberText::locales_data()
@@ -493,6 +497,35 @@ bool sameReading(const Reading& a, const Reading& b)
 
 const char* const readingLocales[] = {"de_DE", "en_US", "fa_IR"};
 
+// What is wrong with the digits of x against its text (see
+// roundedNumberIsItsText), or an empty string.
+QString unlikeItsText(double x)
+{
+    const std::string& separator = NumberLocale::current().decimalSeparator;
+    const std::string text = WriteNumber(x);
+    const SignificantDigits rounded = RoundNumber(x);
+    const QString what = QString("%1 ('%2')").arg(x, 0, 'g', 17).arg(QString::fromStdString(text));
+    std::string written;
+    WriteNumber(rounded, NumberLocale::current(), written);
+    if (written != text)
+        return what + " is written from its digits as " + QString::fromStdString(written);
+    const std::optional<Reading> reading = ReadWrittenNumber(rounded);
+    if (reading && !sameReading(*reading, ReadNumber(text)))
+        return what + ": its digits read as " + QString::number(reading->value, 'g', 17);
+    const bool readsWithoutText = rounded.exponent >= -22 && rounded.exponent <= 22;
+    if (reading.has_value() != readsWithoutText)
+        return what + ": its digits read " + (reading ? "" : "not ") + "without the text";
+    const std::optional<Decimal> exact = ExactDecimal(rounded);
+    const std::optional<std::string> sum = AddDecimal(text, "0");
+    if (exact && (!sum || exact->toText(separator) != *sum))
+        return what + ": its digits as the decimal type are "
+            + QString::fromStdString(exact->toText(separator));
+    const bool held = rounded.exponent >= -Decimal::maxScale && rounded.exponent <= 13;
+    if (exact.has_value() != held)
+        return what + ": its digits are " + (exact ? "" : "not ") + "taken as the decimal type";
+    return {};
+}
+
 }  // namespace
 
 void TestNumberText::writtenReadingIsTheReading_data()
@@ -571,34 +604,50 @@ void TestNumberText::keptSumAddsAsTheTexts_data()
 // The sum kept as the decimal type beside its text adds as the texts do:
 // the same texts, also where the sum is rounded (past 28 places, or past
 // the type's 29 digits), where an addend has places below the type's last
-// and where the sum no longer fits.
+// and where the sum no longer fits. So does a sum that adds the addend's
+// digits (RoundNumber()) where the type holds them exactly, and its text
+// otherwise, as the tick adds the acceleration.
 void TestNumberText::keptSumAddsAsTheTexts()
 {
     QFETCH(QString, locale);
     QFETCH(int, scale);
     QVERIFY(useLocale(locale.toStdString()));
+    const std::string& separator = NumberLocale::current().decimalSeparator;
     std::mt19937_64 random(std::uint64_t(scale) + 11);
     std::uniform_real_distribution<double> addend(-0.3, 1.0);
-    std::optional<Decimal> kept;
-    std::string keptText = "0";
+    std::optional<Decimal> kept, keptByDigits;
     std::string text = "0";
+    int byDigits = 0;
     for (int i = 0; i < 20000; ++i) {
         const int power = scale == 99 ? int(random() % 29) - 16 : scale + int(random() % 5) - 2;
-        const std::string b = WriteNumber(addend(random) * std::pow(10.0, power));
+        const double x = addend(random) * std::pow(10.0, power);
+        const std::string b = WriteNumber(x);
         std::string sum;
         const bool byTexts = AddDecimal(text, b, sum);
-        std::string keptSum;
-        const bool byKept = AddDecimal(kept, keptText, b, keptSum);
-        QCOMPARE(byKept, byTexts);
+        const std::optional<Decimal> next = AddDecimal(kept ? &*kept : nullptr, text, b);
+        const std::optional<Decimal> exact = keptByDigits ? ExactDecimal(RoundNumber(x)) : std::nullopt;
+        const std::optional<Decimal> nextByDigits = exact
+            ? Decimal::add(*keptByDigits, *exact)
+            : AddDecimal(keptByDigits ? &*keptByDigits : nullptr, text, b);
+        byDigits += exact.has_value();
+        QCOMPARE(next.has_value(), byTexts);
+        QCOMPARE(nextByDigits.has_value(), byTexts);
         if (!byTexts) {
             kept.reset();
-            keptText = text = "0";
+            keptByDigits.reset();
+            text = "0";
             continue;
         }
-        QCOMPARE(keptSum, sum);
-        QCOMPARE(kept->toText(NumberLocale::current().decimalSeparator), sum);
-        keptText = text = sum;
+        QCOMPARE(next->toText(separator), sum);
+        QCOMPARE(nextByDigits->toText(separator), sum);
+        QCOMPARE(std::bit_cast<std::uint64_t>(nextByDigits->toDouble()),
+                 std::bit_cast<std::uint64_t>(ReadNumber(sum).value));
+        kept = next;
+        keptByDigits = nextByDigits;
+        text = sum;
     }
+    if (scale > -Decimal::maxScale + 14)
+        QVERIFY(byDigits > 0);  // where 15 digits have room in 28 places
 }
 
 void TestNumberText::keptSumAddsTextsTheTypeRounds_data()
@@ -634,14 +683,100 @@ void TestNumberText::keptSumAddsTextsTheTypeRounds()
     QFETCH(QString, b);
     QFETCH(QString, next);
     QVERIFY(useLocale("de_DE"));
-    std::optional<Decimal> kept;
-    std::string sum;
-    QVERIFY(AddDecimal(kept, local(a.toStdString()), local(b.toStdString()), sum));
+    const std::string& separator = NumberLocale::current().decimalSeparator;
+    const std::optional<Decimal> kept = AddDecimal(nullptr, local(a.toStdString()), local(b.toStdString()));
+    QVERIFY(kept);
+    const std::string sum = kept->toText(separator);
     const std::optional<std::string> byTexts = AddDecimal(sum, local(next.toStdString()));
-    std::string byKept;
-    QCOMPARE(AddDecimal(kept, sum, local(next.toStdString()), byKept), byTexts.has_value());
+    const std::optional<Decimal> byKept = AddDecimal(&*kept, sum, local(next.toStdString()));
+    QCOMPARE(byKept.has_value(), byTexts.has_value());
     if (byTexts)
-        QCOMPARE(byKept, *byTexts);
+        QCOMPARE(byKept->toText(separator), *byTexts);
+}
+
+void TestNumberText::roundedNumberIsItsText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("x");
+    const std::pair<const char*, double> values[] = {
+        {"zero", 0.0},
+        {"negative zero", -0.0},
+        {"the first acceleration", 0.05},
+        {"negative", -12.5},
+        {"whole", 9424770.0},
+        {"whole with trailing zeros", 1200.0},
+        {"rounded in the 16th digit", 4.0000000012345678},
+        {"a tie in the 16th digit, down", 1000000000000005.0},
+        {"a tie in the 16th digit, up", 1000000000000015.0},
+        {"largest plain", 999999999999999.0},
+        {"rounds up to 1E+15", 999999999999999.5},
+        {"1E+15", 1e15},
+        {"smallest plain", 0.0001},
+        {"rounds up to the smallest plain", 0.000099999999999999995},
+        {"exponent below 1E-04", 0.00001},
+        {"1.5E-07", 1.5e-7},
+        // Where the digits read without their text: a last digit at 1E-22 to
+        // 1E+22.
+        {"last digit at 1E-22", 1.23456789012345e-8},
+        {"last digit at 1E-23", 1.23456789012345e-9},
+        {"last digit at 1E+22", 1.23456789012345e36},
+        {"last digit at 1E+23", 1.23456789012345e37},
+        // Where the decimal type holds the digits: places up to 28, whole
+        // numbers up to 1E+13 apart.
+        {"last digit at 1E-28", 1.23456789012345e-14},
+        {"last digit at 1E-29", 1.23456789012345e-15},
+        {"a whole number of 1E+13s", 1.2e14},
+        {"a whole number of 1E+14s", 1.2e15},
+        {"beyond the decimal type", 8e28},
+        {"subnormal", 4.9406564584124654e-324},
+        {"largest double", std::numeric_limits<double>::max()},
+        {"a long velocity", 299999.99612931319562791},
+    };
+    for (const char* locale : readingLocales) {
+        for (const auto& [name, x] : values) {
+            QTest::addRow("%s %s", locale, name) << locale << x;
+            if (x != 0)
+                QTest::addRow("%s %s, negative", locale, name) << locale << -x;
+        }
+    }
+}
+
+// The digits RoundNumber() gives stand for the text WriteNumber() writes:
+// written out, they are that text; where they read without it, they read as
+// it does; where the decimal type holds them exactly, they are its value,
+// which the text adds as.
+void TestNumberText::roundedNumberIsItsText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, x);
+    QVERIFY(useLocale(locale.toStdString()));
+    const QString failure = unlikeItsText(x);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestNumberText::roundedNumbersAreTheirTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : readingLocales)
+        QTest::newRow(locale) << locale;
+}
+
+// The same for every kind of double, and the magnitudes of a run.
+void TestNumberText::roundedNumbersAreTheirTexts()
+{
+    QFETCH(QString, locale);
+    QVERIFY(useLocale(locale.toStdString()));
+    std::mt19937_64 random(1789);
+    for (int i = 0; i < 200000; ++i) {
+        double x = std::bit_cast<double>(random());
+        if (!std::isfinite(x))
+            continue;
+        if (i % 2)
+            x = std::ldexp(std::fmod(std::fabs(x), 1.0) + 0.5, int(random() % 200) - 100);
+        const QString failure = unlikeItsText(x);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

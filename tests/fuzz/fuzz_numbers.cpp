@@ -6,7 +6,8 @@
 // the quick reader of written numbers, the reading written back, added to
 // zero in decimal and shown on displays of 0 to 13 places; neighbouring
 // texts are added to each other, also to a sum kept as the decimal type;
-// the first eight bytes are also taken as a double's bits and written. Each result is checked
+// the first eight bytes are also taken as a double's bits and written, also
+// from its rounded digits. Each result is checked
 // against what the conversions promise, the written numbers against the C
 // library's "%.15G", and the displays and sums of plain texts against
 // digit-string references. A broken promise traps.
@@ -180,6 +181,8 @@ std::optional<std::string> sumOfPlain(bool aNegative, const std::string& aDigits
     return reference::text(*sum, locale->decimalSeparator);
 }
 
+void checkRounded(double x, std::string_view written);
+
 // A finite double written, read back and written again.
 void checkWritten(double x)
 {
@@ -199,6 +202,7 @@ void checkWritten(double x)
     // The text reads back, and writes again as itself: a stored field keeps
     // its text however often it is read and written.
     CHECK(readsAlike(written));
+    checkRounded(x, written);
     const Reading again = ReadNumber(written);
     CHECK(again.ok());
     CHECK_SAME(WriteNumber(again.value), written);
@@ -293,19 +297,57 @@ void checkSum(std::string_view a, std::string_view b)
     CHECK(AddDecimal(b, a) == sum);
     CHECK(AddDecimal(*sum, "0") == sum);
 
-    // The sum kept as the decimal type adds a text as the sum's text does.
-    std::optional<Decimal> kept;
-    std::string keptText;
-    CHECK(AddDecimal(kept, a, b, keptText));
+    // The sum kept as the decimal type adds a text as the sum's text does,
+    // and reads as its text.
+    std::optional<Decimal> kept = AddDecimal(nullptr, a, b);
+    CHECK(kept.has_value());
+    std::string keptText = kept->toText(locale->decimalSeparator);
     CHECK_SAME(keptText, *sum);
     for (std::string_view next : {a, b}) {
+        CHECK(std::bit_cast<std::uint64_t>(kept->toDouble())
+              == std::bit_cast<std::uint64_t>(ReadNumber(keptText).value));
         const std::optional<std::string> byTexts = AddDecimal(keptText, next);
-        std::string byKept;
-        CHECK(AddDecimal(kept, keptText, next, byKept) == byTexts.has_value());
+        const std::optional<Decimal> byKept = AddDecimal(&*kept, keptText, next);
+        CHECK(byKept.has_value() == byTexts.has_value());
         if (!byTexts)
             break;
-        CHECK_SAME(byKept, *byTexts);
-        keptText = byKept;
+        kept = byKept;
+        keptText = kept->toText(locale->decimalSeparator);
+        CHECK_SAME(keptText, *byTexts);
+    }
+}
+
+// The digits a double is rounded to stand for its written text: written
+// out they are the text, they read as it, and as the decimal type they are
+// its value; a sum kept beside its text adds them as it adds the text.
+void checkRounded(double x, std::string_view written)
+{
+    const SignificantDigits rounded = RoundNumber(x);
+    std::string text;
+    WriteNumber(rounded, *locale, text);
+    CHECK_SAME(text, written);
+    const std::optional<Reading> reading = ReadWrittenNumber(rounded);
+    if (reading) {
+        const Reading read = ReadNumber(written);
+        CHECK(std::bit_cast<std::uint64_t>(reading->value) == std::bit_cast<std::uint64_t>(read.value));
+        CHECK(reading->error == read.error && reading->tiny == read.tiny);
+    }
+    const std::optional<Decimal> exact = ExactDecimal(rounded);
+    if (!exact)
+        return;
+    const std::optional<std::string> alone = AddDecimal(written, "0");
+    CHECK(alone.has_value());
+    CHECK_SAME(exact->toText(locale->decimalSeparator), *alone);
+    for (std::string_view start : {"0", "299999.99612931319562791", "-0.0000000000000000000000000001"}) {
+        std::string a(start);
+        if (const auto dot = a.find('.'); dot != std::string::npos)
+            a.replace(dot, 1, locale->decimalSeparator);
+        const std::optional<Decimal> kept = AddDecimal(nullptr, a, "0");
+        const std::optional<std::string> byTexts = AddDecimal(a, written);
+        const std::optional<Decimal> byDigits = Decimal::add(*kept, *exact);
+        CHECK(byDigits.has_value() == byTexts.has_value());
+        if (byTexts)
+            CHECK_SAME(byDigits->toText(locale->decimalSeparator), *byTexts);
     }
 }
 
