@@ -157,12 +157,20 @@ build_clone_deb() {
     generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")
     jobs=$(nproc)
     [ "$jobs" -le 6 ] || jobs=6
+    # Built as tools/run.sh builds it, the target of what installs alone:
+    # the README's install section follows tools/run.sh.
     if ! cmake -S "$clone" -B "$clone/build" -G "$generator" "${settings[@]}" -DTESSIVARNE_BUILD_TESTS=OFF \
         -DTESSIVARNE_BUILD_BENCH=OFF >"$scratch/clone-build.log" 2>&1 \
-        || ! cmake --build "$clone/build" -j "$jobs" >>"$scratch/clone-build.log" 2>&1; then
+        || ! cmake --build "$clone/build" -j "$jobs" --target tessivarne_installed >>"$scratch/clone-build.log" 2>&1; then
         tail -n 40 "$scratch/clone-build.log" >&2
         problem "the second clone does not build"
         return
+    fi
+    if ! DESTDIR=$scratch/clone-root cmake --install "$clone/build" --prefix /usr >"$scratch/clone-install.log" 2>&1; then
+        cat "$scratch/clone-install.log" >&2
+        problem "what tools/run.sh builds does not install"
+    elif [ "$(cd "$scratch/clone-root" && find . ! -type d | sort)" != "$(cd "$root" && find . ! -type d | sort)" ]; then
+        problem "what tools/run.sh builds installs other files than a whole build"
     fi
     build_deb clone-deb "$clone/build" " in the second clone"
     cloned=$built
@@ -183,9 +191,17 @@ else
     [ "$(dpkg-deb -f "$deb" Section)" = science ] || problem "the package section is not science"
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || problem "the package has no maintainer"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-dseg fonts-dejavu-core; do
+    # libqt6gui6 holds Qt's X11 platform plugin; qt6-qpa-plugins (VNC and
+    # tuio alone) is not needed, and Qt's Wayland plugin is recommended.
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dseg fonts-dejavu-core; do
         # a whole package name: followed by a version, a comma or the end
         grep -Eq "(^|, )$needed( |,|\$)" <<<"$depends" || problem "Depends lacks $needed: $depends"
+    done
+    grep -Eq "(^|, )qt6-qpa-plugins( |,|\$)" <<<"$depends" && problem "Depends names qt6-qpa-plugins: $depends"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for wanted in qt6-wayland qt6-translations-l10n; do
+        grep -Eq "(^|, )$wanted( |,|\$)" <<<"$recommends" ||
+            problem "the package does not recommend $wanted: $recommends"
     done
     # Each package once: the libraries come from dpkg-shlibdeps alone.
     twice=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | sort | uniq -d)

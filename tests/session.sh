@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command on a private desktop: an X server (Xvfb) on a display of
-# its own, a private runtime folder, and on request a window manager and the
-# accessibility bus as a screen reader finds one. Qt programs the command
-# starts show their windows there (QT_QPA_PLATFORM=xcb). Everything started
-# here is stopped when the command ends, whatever its outcome. The tests and
-# the benchmarks that need a display all run through this script.
+# its own, or with --wayland a Wayland compositor, a private runtime folder,
+# and on request a window manager and the accessibility bus as a screen
+# reader finds one. Qt programs the command starts show their windows there
+# (QT_QPA_PLATFORM=xcb, or wayland). Everything started here is stopped when
+# the command ends, whatever its outcome. The tests and the benchmarks that
+# need a display all run through this script.
 #
-#   tests/session.sh [--a11y] [--listen FILE] [--window-manager] [--limit SECONDS] [--screen WxH]
-#                    [--] COMMAND [ARG...]
+#   tests/session.sh [--wayland] [--a11y] [--listen FILE] [--window-manager] [--limit SECONDS]
+#                    [--screen WxH] [--] COMMAND [ARG...]
 #
+#   --wayland         a Wayland desktop in place of the X server: weston with
+#                     its headless backend (no screen, no input devices) and
+#                     its desktop shell, which manages the windows itself;
+#                     Qt programs use Qt's Wayland plugin (qt6-wayland).
+#                     No --window-manager with it
 #   --a11y            also a D-Bus session bus, the accessibility bus
 #                     (at-spi-bus-launcher, with accessibility switched on)
 #                     and its registry (at-spi2-registryd): Qt programs turn
@@ -21,8 +27,8 @@
 #                     the keyboard focus as a desktop does
 #   --limit SECONDS   stop the command after this long (default 120; 0: no
 #                     limit)
-#   --screen WxH      the X server's screen size (default 1024x768): room for
-#                     windows shown at twice their size
+#   --screen WxH      the screen's size (default 1024x768): room for windows
+#                     shown at twice their size
 #
 # Without --a11y the command reaches no D-Bus session bus: the desktop's own,
 # if there is one, is no part of the private one.
@@ -32,14 +38,15 @@
 # user's settings (the window manager's, Qt's, fontconfig's, the locale).
 #
 # The command finds the process ids of what was started for it in
-# TESSIVARNE_SESSION_PIDS, as NAME:PID words (xserver, window-manager,
-# session-bus, a11y-launcher, a11y-bus, registry, listener), e.g. to read
-# their CPU time from /proc/PID/stat.
+# TESSIVARNE_SESSION_PIDS, as NAME:PID words (xserver or compositor,
+# window-manager, session-bus, a11y-launcher, a11y-bus, registry, listener),
+# e.g. to read their CPU time from /proc/PID/stat.
 #
 # Exit status: the command's; 124 when it ran out of time; 3 when the desktop
 # could not be started; 77 (a skipped test, to CTest) when a program it needs
-# is missing, said in one line. Needs xvfb, and for the options dbus,
-# at-spi2-core and openbox (tools/setup.sh installs them).
+# is missing, said in one line. Needs xvfb (or weston and qt6-wayland), and
+# for the options dbus, at-spi2-core and openbox (tools/setup.sh installs
+# them).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -55,6 +62,7 @@ if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
     exec setsid --wait "$0" "$@"
 fi
 
+with_wayland=""
 with_a11y=""
 listen=""
 with_window_manager=""
@@ -62,6 +70,7 @@ limit=120
 screen=1024x768
 while [ $# -gt 0 ]; do
     case "$1" in
+    --wayland) with_wayland=1; shift ;;
     --a11y) with_a11y=1; shift ;;
     --listen) listen=$2; with_a11y=1; shift 2 ;;
     --window-manager) with_window_manager=1; shift ;;
@@ -72,9 +81,20 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ $# -gt 0 ] || { echo "session.sh: no command given" >&2; exit 2; }
+if [ -n "$with_wayland" ] && [ -n "$with_window_manager" ]; then
+    echo "session.sh: --window-manager is for X: on Wayland the compositor manages the windows" >&2
+    exit 2
+fi
 
 launcher=/usr/libexec/at-spi-bus-launcher
-needed=(Xvfb)
+if [ -n "$with_wayland" ]; then
+    needed=(weston)
+    # Qt's Wayland platform plugin, without which a Qt program does not start.
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+        { echo "session.sh: Qt's Wayland plugin is missing (tools/setup.sh installs qt6-wayland)" >&2; exit 77; }
+else
+    needed=(Xvfb)
+fi
 [ -n "$with_a11y" ] && needed+=(dbus-daemon dbus-send "$launcher")
 [ -n "$with_window_manager" ] && needed+=(openbox xprop)
 for program in "${needed[@]}"; do
@@ -113,7 +133,8 @@ stop_all() {
     set +e
     trap - EXIT INT TERM
     # Newest first: the command, the listener, the registry, the
-    # accessibility bus, the session bus, the window manager, the X server.
+    # accessibility bus, the session bus, the window manager, the X server
+    # or the compositor.
     local i pid
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do
         kill -TERM "${started[i]}" 2>/dev/null
@@ -171,12 +192,25 @@ export XDG_RUNTIME_DIR=$runtime
 export GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
 
-# The X server picks a free display itself and tells which.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started+=($!)
-named+=("xserver:$!")
-until_ready 10 "${started[-1]}" test -s "$work/display" || { note "Xvfb did not start"; exit 3; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+if [ -n "$with_wayland" ]; then
+    # The compositor listens on a socket of its own in the private runtime
+    # folder; it reads no weston.ini, and never blanks or locks its screen.
+    unset DISPLAY
+    export WAYLAND_DISPLAY=wayland-tessivarne
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width="${screen%x*}" \
+        --height="${screen#*x}" --idle-time=0 --no-config --log="$work/weston.log" >"$work/weston.out" 2>&1 &
+    started+=($!)
+    named+=("compositor:$!")
+    until_ready 10 "${started[-1]}" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+        { note "weston did not start"; cat "$work/weston.log" >&2; exit 3; }
+else
+    # The X server picks a free display itself and tells which.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    started+=($!)
+    named+=("xserver:$!")
+    until_ready 10 "${started[-1]}" test -s "$work/display" || { note "Xvfb did not start"; exit 3; }
+    export DISPLAY=":$(head -n 1 "$work/display")"
+fi
 
 # A window manager, once the X server is there.
 if [ -n "$with_window_manager" ]; then
@@ -231,10 +265,14 @@ if [ -n "$with_a11y" ]; then
     [[ $registry =~ ^[0-9]+$ ]] && started+=("$registry") && named+=("registry:$registry")
 fi
 
-# What the command's Qt programs need: the X platform (the accessibility
-# bridge is part of it), and with the accessibility bus the bridge on even
-# where the desktop's setting is not read.
-export QT_QPA_PLATFORM=xcb
+# What the command's Qt programs need: the X platform or Wayland's (the
+# accessibility bridge is part of either), and with the accessibility bus
+# the bridge on even where the desktop's setting is not read.
+if [ -n "$with_wayland" ]; then
+    export QT_QPA_PLATFORM=wayland
+else
+    export QT_QPA_PLATFORM=xcb
+fi
 if [ -n "$with_a11y" ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi

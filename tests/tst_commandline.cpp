@@ -3,6 +3,7 @@
 // of aborting.
 
 #include "tests/support/RunProgram.h"
+#include "window/keys/Keys.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -83,6 +84,7 @@ private slots:
     void unknownPlatform_data();
     void unknownPlatform();
     void helpToAFullDisk();
+    void helpListsEveryKey();
     void startsWithoutAnyFont();
 
 private:
@@ -233,6 +235,25 @@ void TestCommandLine::helpToAFullDisk()
     const ProgramRun r = runProgram(process, windowProgram, {"--help"}, 60000);
     QVERIFY2(!r.crashed && r.exitCode == 1, qPrintable(describe(r)));
     QCOMPARE(r.err, QStringLiteral("tessivarne: cannot write the output: No space left on device\n"));
+}
+
+void TestCommandLine::helpListsEveryKey()
+{
+    // For the manual page help2man writes from it: every key of the table,
+    // under its window, with what it does.
+    const ProgramRun r = run(windowProgram, {"--help"}, withoutDisplay(m_runtime));
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(describe(r)));
+    const qsizetype keys = r.out.indexOf("\nKeys:\n");
+    QVERIFY2(keys > 0, qPrintable(r.out));
+    for (const KeyEntry& e : Keys::table()) {
+        const QString line = Keys::ownKeysText(e.key).leftJustified(28) + "  " + Keys::what(e.key);
+        const qsizetype at = r.out.indexOf("\n    " + line + "\n", keys);
+        const qsizetype heading = r.out.lastIndexOf("\n  " + Keys::placeName(e.place) + ":\n", at);
+        QVERIFY2(at > keys && heading > keys, qPrintable(line));
+        QVERIFY2(r.out.indexOf(QRegularExpression("\n  \\S"), heading + 1) > at
+                     || r.out.indexOf(QRegularExpression("\n  \\S"), heading + 1) < 0,
+                 qPrintable(line + " is not under " + Keys::placeName(e.place)));
+    }
 }
 
 void TestCommandLine::startsWithoutAnyFont()

@@ -376,7 +376,9 @@ void TestForm1Layout::toolTips_data()
 {
     QTest::addColumn<QString>("toolTip");
     const QString decimals = QStringLiteral("Increase/Decrease decimal places");
-    QTest::newRow("SpinButton1") << QString();
+    // The factor's spin button, which had none, says what it sets and its keys.
+    QTest::newRow("SpinButton1") << QStringLiteral(
+        "Sets the time fast-forward factor: 1, 10, 100 or 1000\nKeys: Up or Down");
     QTest::newRow("SpinButton2") << decimals;
     QTest::newRow("SpinButton3") << decimals;
     QTest::newRow("SpinButton4") << decimals;
@@ -640,7 +642,9 @@ void TestForm1Layout::accessibleNames_data()
                                     << "Start afresh" << button;
     QTest::newRow("CommandButton2") << "Stop !"
                                     << "Pause the run" << button;
-    QTest::newRow("SpinButton1") << "Time fast-forward factor" << QString() << spin;
+    QTest::newRow("SpinButton1") << "Time fast-forward factor"
+                                 << "Sets the time fast-forward factor: 1, 10, 100 or 1000\nKeys: Up or Down"
+                                 << spin;
     QTest::newRow("SpinButton2") << "Decimal places of acceleration and velocity" << decimals << spin;
     QTest::newRow("SpinButton3") << "Decimal places of inertial mass" << decimals << spin;
     QTest::newRow("SpinButton4") << "Decimal places of length" << decimals << spin;

@@ -196,6 +196,8 @@ void TestLanguages::windowTexts_data()
         "&View",
         "&Chart of the run",
         "&Help",
+        "&Manual",
+        "&Keyboard Shortcuts",
         "&About",
         "Force",
         "Paused. Stationary time 0 seconds, velocity 0 kilometres per second, inertial mass 4 kilograms, length "
@@ -236,6 +238,8 @@ void TestLanguages::windowTexts_data()
         "&Ansicht",
         "&Diagramm der Simulation",
         "&Hilfe",
+        "&Handbuch",
+        "&Tastenkürzel",
         "Ü&ber",
         "Kraft",
         "Angehalten. Nach 0 Sekunden im ruhenden System: Geschwindigkeit 0 Kilometer pro Sekunde, träge Masse 4 "
@@ -265,7 +269,7 @@ void TestLanguages::windowTexts_data()
                            << "de_AT.UTF-8" << german;
     const QString nbsp(QChar(0xA0));
     const QStringList french = {
-        "&Fichier", "&Réinitialiser", "&Quitter", "&Affichage", "&Graphique de la simulation", "Aid&e", "À &propos",
+        "&Fichier", "&Réinitialiser", "&Quitter", "&Affichage", "&Graphique de la simulation", "Aid&e", "&Manuel", "&Raccourcis clavier", "À &propos",
         "Force",
         "En pause. Après 0 seconde dans le référentiel fixe" + nbsp + ": vitesse 0 kilomètre par seconde, masse "
             "inerte 4 kilogrammes, longueur 0.8 mètre, temps à bord 0 seconde.",

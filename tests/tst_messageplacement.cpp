@@ -1,7 +1,9 @@
 // Where the message box goes beside the window it tells of, on screens with
-// room on either side, below, above, and none at all.
+// room on either side, below, above, and none at all; and the chart's
+// window, which may be shrunk to the room beside the window, and else keeps
+// clear of its buttons.
 
-#include "window/presentation/MessagePlacement.h"
+#include "window/placing/BesidePlacement.h"
 
 #include <QtTest>
 
@@ -13,6 +15,8 @@ class TestMessagePlacement : public QObject {
 private slots:
     void place_data();
     void place();
+    void shrunkOrClearOfTheButtons_data();
+    void shrunkOrClearOfTheButtons();
 };
 
 void TestMessagePlacement::place_data()
@@ -68,6 +72,51 @@ void TestMessagePlacement::place()
     const QPoint at = messagePlace(window, controls, box, screen);
     QCOMPARE(at, expected);
     QVERIFY(screen.contains(QRect(at, box)));
+}
+
+void TestMessagePlacement::shrunkOrClearOfTheButtons_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    // The main window's frame as a window manager frames it, 353 x 461,
+    // in the middle of the screen or in a corner; its buttons, in a row
+    // 407 pixels below its top. The chart's frame is 902 x 665, and at
+    // least 442 x 405.
+    const auto windowAt = [](int x, int y) { return QRect(x, y, 353, 461); };
+    QTest::newRow("1920 x 1080: right, shrunk")
+        << windowAt(783, 309) << QRect(0, 0, 1920, 1080) << QRect(1144, 309, 776, 665);
+    QTest::newRow("1280 x 1024: right, shrunk to the least but 14 pixels")
+        << windowAt(463, 281) << QRect(0, 0, 1280, 1024) << QRect(824, 281, 456, 665);
+    QTest::newRow("2560 x 1440: right, whole")
+        << windowAt(1103, 489) << QRect(0, 0, 2560, 1440) << QRect(1464, 489, 902, 665);
+    QTest::newRow("the window at the right edge: left")
+        << windowAt(1567, 309) << QRect(0, 0, 1920, 1080) << QRect(657, 309, 902, 665);
+    QTest::newRow("the window in a corner of 1024 x 768: right")
+        << windowAt(0, 0) << QRect(0, 0, 1024, 768) << QRect(361, 0, 663, 665);
+    QTest::newRow("a tall narrow screen: below")
+        << windowAt(100, 0) << QRect(0, 0, 800, 1280) << QRect(0, 469, 800, 665);
+    // No room beside the window: above its buttons, as wide as it wants.
+    QTest::newRow("1024 x 768: clear of the buttons")
+        << windowAt(335, 153) << QRect(0, 0, 1024, 768) << QRect(122, 0, 902, 552);
+}
+
+void TestMessagePlacement::shrunkOrClearOfTheButtons()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    const QRect buttons(window.x() + 16, window.y() + 407, 321, 26);
+    const QRect placed = placeBeside({.window = window,
+                                      .keep = {buttons},
+                                      .controls = {window.adjusted(8, 20, -8, -8)},
+                                      .wanted = QSize(902, 665),
+                                      .smallest = QSize(442, 405),
+                                      .screen = screen,
+                                      .sides = {Side::right, Side::left, Side::below}});
+    QCOMPARE(placed, expected);
+    QVERIFY(screen.contains(placed));
+    QVERIFY(!placed.intersects(buttons));
 }
 
 QTEST_MAIN(TestMessagePlacement)

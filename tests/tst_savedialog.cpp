@@ -1,5 +1,6 @@
 // The chart window's file dialogs, as a user meets them: the names they save
-// to, the folders they open, the question before a file is replaced (the
+// to, the folders they open (the last one saved to of each kind, kept
+// between starts, else the user's Pictures or Documents), the question before a file is replaced (the
 // file a link leads to, when the name is one), the refusal of a name that
 // is or leads to a FIFO, a socket, a device or a folder, the messages about
 // a name too long and about a file that cannot be written (a full disk, a
@@ -26,6 +27,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -156,6 +159,7 @@ private slots:
     void listAndCompletionsReadNoFile();
     void nothingWaitsInALoopOfItsOwn();
     void foldersAreOpenedNotSaved();
+    void opensInTheFolderLastSavedTo();
     void onlyAFileIsReplaced_data();
     void onlyAFileIsReplaced();
     void linkedFileIsReplacedAndTheLinkKept_data();
@@ -435,6 +439,53 @@ void TestSaveDialog::nothingWaitsInALoopOfItsOwn()
     menu->actions().first()->trigger();
     QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
     menu->close();
+}
+
+void TestSaveDialog::opensInTheFolderLastSavedTo()
+{
+    // The test's own home (tests/environment.sh), with the desktop's
+    // folders for pictures and documents; started in another folder.
+    QSettings().clear();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(pictures != documents);
+    QVERIFY(QDir().mkpath(pictures));
+    QVERIFY(QDir().mkpath(documents));
+    QTemporaryDir elsewhere;
+    QTemporaryDir savedTo;
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const auto opensIn = [](SaveFileDialog* dialog) {
+        const QString folder = dialog ? dialog->directory() : QStringLiteral("(no dialog)");
+        delete dialog;  // gone at once, for the next to be found by its name
+        return folder;
+    };
+    {
+        ChartFixture first;
+        QCOMPARE(opensIn(first.askForPicture()), pictures);
+        QCOMPARE(opensIn(first.askForTable()), documents);
+        SaveFileDialog* dialog = first.askForPicture();
+        QVERIFY(dialog);
+        dialog->setDirectory(savedTo.path());
+        typeName(dialog, "chart");
+        bool waited = false;
+        acceptWithoutWaiting(dialog, waited);
+        QVERIFY(QFile::exists(savedTo.filePath("chart.png")));
+    }
+    // A window of the next start: the picture's folder kept, the table's
+    // its own.
+    {
+        ChartFixture next;
+        QCOMPARE(opensIn(next.askForPicture()), savedTo.path());
+        QCOMPARE(opensIn(next.askForTable()), documents);
+    }
+    // That folder gone, and then the desktop's too: the desktop's, then home.
+    QVERIFY(savedTo.remove());
+    ChartFixture later;
+    QCOMPARE(opensIn(later.askForPicture()), pictures);
+    QVERIFY(QDir(pictures).removeRecursively());
+    QCOMPARE(opensIn(later.askForPicture()), QDir::homePath());
+    QVERIFY(QDir::setCurrent(started));
 }
 
 void TestSaveDialog::foldersAreOpenedNotSaved()

@@ -45,6 +45,8 @@ ControlState stateNamed(const QString& name)
 // A window with its controller, as the program opens it, and what a test
 // reads off it.
 struct Window : WindowDriver {
+    using WindowDriver::WindowDriver;
+
     QString shown(DisplayLabel* label) const { return label->text(); }
 
     QMessageBox* message() const { return form.findChild<QMessageBox*>("message"); }
@@ -143,6 +145,7 @@ private slots:
     void exitDuringTheCreditsEndsPromptly();
     void spinButtonsRedrawAPausedRun();
     void displaysShowTheirValueToScreenReaders();
+    void inputsPlacesAndFactorStartAfresh();
 
     void commandsQueuedBehindStopAreIgnored_data();
     void commandsQueuedBehindStopAreIgnored();
@@ -171,6 +174,40 @@ void TestWindow::idleAtStart()
     for (SpinButton* s :
          {w.form.SpinButton1, w.form.SpinButton2, w.form.SpinButton3, w.form.SpinButton4, w.form.SpinButton5})
         QVERIFY(s->isEnabled());
+}
+
+void TestWindow::inputsPlacesAndFactorStartAfresh()
+{
+    // Every field, the inputs, the places and the time factor among them,
+    // starts from its initial text at every start: nothing of them is kept
+    // with the chart window's place and the save dialogs' folders.
+    {
+        Window first;
+        first.form.mnuChart->trigger();
+        for (QLineEdit* input : {first.form.Text1, first.form.Text2, first.form.Text8}) {
+            input->selectAll();
+            QTest::keyClicks(input, "7");
+        }
+        for (SpinButton* spin : {first.form.SpinButton1, first.form.SpinButton2, first.form.SpinButton3,
+                                 first.form.SpinButton4, first.form.SpinButton5})
+            emit spin->spinDown();
+        first.controller.refresh();
+        QCOMPARE(first.form.Text1->text(), "7");
+        QCOMPARE(first.form.Text6->text(), "100");
+        QVERIFY(first.controller.store().text(Field::MassMask) != FieldStore::initialText(Field::MassMask));
+        QVERIFY(programEnds([&first] { first.form.mnuExit->trigger(); }));
+    }
+    QVERIFY(QSettings().contains("ChartWindow/geometry"));
+    for (const QString& key : QSettings().allKeys())
+        QVERIFY2(key.startsWith("ChartWindow/") || key.startsWith("SaveDialog/"), qPrintable(key));
+
+    Window next(WindowDriver::laterStart);
+    for (int f = 0; f < fieldCount; ++f)
+        QCOMPARE(next.controller.store().text(Field(f)), FieldStore::initialText(Field(f)));
+    QCOMPARE(next.form.Text1->text(), "200");
+    QCOMPARE(next.form.Text2->text(), "4");
+    QCOMPARE(next.form.Text8->text(), "0,8");
+    QCOMPARE(next.form.Text6->text(), "1000");
 }
 
 void TestWindow::transitions_data()

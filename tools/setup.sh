@@ -37,6 +37,10 @@ packages=(
     # stops speaking. The Orca test routes a server of its own to libao's
     # null driver; installed here, every run shows that it does
     speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng libao4
+    # the window on Wayland: a compositor without a screen of its own (weston
+    # with its headless backend, tests/session.sh --wayland) and Qt's
+    # platform plugin for it, which the package recommends
+    weston qt6-wayland
 )
 
 missing=()

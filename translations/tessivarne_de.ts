@@ -49,6 +49,11 @@ Exit-Status:
         <extracomment>The first line of the window program&apos;s --help; %1 is the program&apos;s name, tessivarne</extracomment>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <extracomment>The heading of the keys in the window program&apos;s --help</extracomment>
+        <translation>Tasten:</translation>
+    </message>
 </context>
 <context>
     <name>RunSummary</name>
@@ -656,6 +661,26 @@ Möchten Sie unter %2 speichern? Die Verknüpfung bleibt, wie sie ist.</translat
             <numerusform>%n Zeilen, eine alle %1 s im ruhenden System.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The chart: velocity, inertial mass, length and time on board against the stationary time</source>
+        <translation>Das Diagramm: Geschwindigkeit, träge Masse, Länge und Zeit an Bord über der Zeit im ruhenden System</translation>
+    </message>
+    <message>
+        <source>The table: the figures of the points the chart keeps</source>
+        <translation>Die Tabelle: die Zahlen der Punkte, die das Diagramm behält</translation>
+    </message>
+    <message>
+        <source>Velocity (km/s), inertial mass over rest mass, length over proper length and time on board (s), against the stationary time t (s)</source>
+        <translation>Geschwindigkeit (km/s), träge Masse durch Ruhemasse, Länge durch Eigenlänge und Zeit an Bord (s) über der Zeit t im ruhenden System (s)</translation>
+    </message>
+    <message>
+        <source>A row a point of the run: t (s), a (km/s²), v (km/s), m (kg), L (m), τ (s), and the velocities of special relativity and Newton (km/s)</source>
+        <translation>Eine Zeile je Punkt der Simulation: t (s), a (km/s²), v (km/s), m (kg), L (m), τ (s) und die Geschwindigkeiten der speziellen Relativitätstheorie und nach Newton (km/s)</translation>
+    </message>
+    <message>
+        <source>How many rows the table has, and how far apart they are</source>
+        <translation>Wie viele Zeilen die Tabelle hat und wie weit sie auseinanderliegen</translation>
+    </message>
 </context>
 <context>
     <name>tessivarne::Form1</name>
@@ -791,6 +816,333 @@ Möchten Sie unter %2 speichern? Die Verknüpfung bleibt, wie sie ist.</translat
         <source>Decimal places of accelerated system time</source>
         <translation>Nachkommastellen der Zeit im beschleunigten System</translation>
     </message>
+    <message>
+        <source>The force that pushes the body, in newtons (N)</source>
+        <translation>Die Kraft, die den Körper schiebt, in Newton (N)</translation>
+    </message>
+    <message>
+        <source>The body&apos;s mass at rest, in kilograms (kg)</source>
+        <translation>Die Masse des Körpers in Ruhe, in Kilogramm (kg)</translation>
+    </message>
+    <message>
+        <source>The body&apos;s length at rest, in metres (m)</source>
+        <translation>Die Länge des Körpers in Ruhe, in Metern (m)</translation>
+    </message>
+    <message>
+        <source>The time fast-forward factor: simulated seconds per real second</source>
+        <translation>Der Zeitrafferfaktor: simulierte Sekunden pro echter Sekunde</translation>
+    </message>
+    <message>
+        <source>The acceleration, in kilometres per second squared (km/s²)</source>
+        <translation>Die Beschleunigung, in Kilometern pro Quadratsekunde (km/s²)</translation>
+    </message>
+    <message>
+        <source>The velocity, in kilometres per second (km/s)</source>
+        <translation>Die Geschwindigkeit, in Kilometern pro Sekunde (km/s)</translation>
+    </message>
+    <message>
+        <source>The inertial mass, in kilograms (kg)</source>
+        <translation>Die träge Masse, in Kilogramm (kg)</translation>
+    </message>
+    <message>
+        <source>The length seen from the stationary system, in metres (m)</source>
+        <translation>Die Länge vom ruhenden System aus gesehen, in Metern (m)</translation>
+    </message>
+    <message>
+        <source>The time elapsed in the stationary system, in seconds (s)</source>
+        <translation>Die im ruhenden System vergangene Zeit, in Sekunden (s)</translation>
+    </message>
+    <message>
+        <source>The time elapsed on board, in the accelerated system, in seconds (s)</source>
+        <translation>Die an Bord, im beschleunigten System, vergangene Zeit, in Sekunden (s)</translation>
+    </message>
+    <message>
+        <source>Sets the time fast-forward factor: 1, 10, 100 or 1000</source>
+        <translation>Stellt den Zeitrafferfaktor ein: 1, 10, 100 oder 1000</translation>
+    </message>
+    <message>
+        <source>Starts the run, or continues it</source>
+        <translation>Startet die Simulation oder setzt sie fort</translation>
+    </message>
+    <message>
+        <source>Starts afresh: the displays and clocks back at their start</source>
+        <translation>Beginnt von vorn: Anzeigen und Uhren wieder auf ihrem Anfang</translation>
+    </message>
+    <message>
+        <source>Pauses the run</source>
+        <translation>Hält die Simulation an</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>tessivarne::Keys</name>
+    <message>
+        <source>Opens the File menu</source>
+        <translation>Öffnet das Menü Datei</translation>
+    </message>
+    <message>
+        <source>Starts afresh, as Initaliz does: the displays and clocks back at their start</source>
+        <translation>Beginnt von vorn, wie Initaliz: Anzeigen und Uhren wieder auf ihrem Anfang</translation>
+    </message>
+    <message>
+        <source>Ends the program, from any of its windows</source>
+        <translation>Beendet das Programm, aus jedem seiner Fenster</translation>
+    </message>
+    <message>
+        <source>Opens the View menu</source>
+        <translation>Öffnet das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>Opens the chart of the run</source>
+        <translation>Öffnet das Diagramm der Simulation</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu</source>
+        <translation>Öffnet das Menü Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the manual, from any of the windows at what it shows</source>
+        <translation>Öffnet das Handbuch, aus jedem Fenster bei dem, was es zeigt</translation>
+    </message>
+    <message>
+        <source>Lists the program&apos;s keys</source>
+        <translation>Listet die Tasten des Programms auf</translation>
+    </message>
+    <message>
+        <source>Types the credits into the window</source>
+        <translation>Schreibt den Abspann ins Fenster</translation>
+    </message>
+    <message>
+        <source>Clicks the button with the focus</source>
+        <translation>Klickt die Schaltfläche mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Steps the spin button with the focus: the time factor, or a display&apos;s decimal places</source>
+        <translation>Verstellt das Drehfeld mit dem Fokus: den Zeitrafferfaktor oder die Nachkommastellen einer Anzeige</translation>
+    </message>
+    <message>
+        <source>Shows the chart</source>
+        <translation>Zeigt das Diagramm</translation>
+    </message>
+    <message>
+        <source>Shows the table</source>
+        <translation>Zeigt die Tabelle</translation>
+    </message>
+    <message>
+        <source>Turns to the next page</source>
+        <translation>Blättert zur nächsten Seite</translation>
+    </message>
+    <message>
+        <source>Turns to the page before</source>
+        <translation>Blättert zur vorigen Seite</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PNG picture</source>
+        <translation>Speichert das Diagramm als PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Saves the table as tab-separated text, as tessivarne-run writes it</source>
+        <translation>Speichert die Tabelle als tabulatorgetrennten Text, wie tessivarne-run ihn schreibt</translation>
+    </message>
+    <message>
+        <source>Closes the chart&apos;s window</source>
+        <translation>Schließt das Fenster des Diagramms</translation>
+    </message>
+    <message>
+        <source>Moves from cell to cell in the table</source>
+        <translation>Geht in der Tabelle von Zelle zu Zelle</translation>
+    </message>
+    <message>
+        <source>Goes to the latest row of the table</source>
+        <translation>Geht zur neuesten Zeile der Tabelle</translation>
+    </message>
+    <message>
+        <source>Selects every row of the table</source>
+        <translation>Wählt alle Zeilen der Tabelle aus</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, under a header line, for a spreadsheet</source>
+        <translation>Kopiert die ausgewählten Zeilen unter einer Kopfzeile, für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Goes to the folder&apos;s name</source>
+        <translation>Geht zum Namen des Ordners</translation>
+    </message>
+    <message>
+        <source>Goes to the file&apos;s name</source>
+        <translation>Geht zum Namen der Datei</translation>
+    </message>
+    <message>
+        <source>Goes to the file&apos;s type</source>
+        <translation>Geht zum Typ der Datei</translation>
+    </message>
+    <message>
+        <source>Shows hidden files, or hides them</source>
+        <translation>Zeigt versteckte Dateien oder blendet sie aus</translation>
+    </message>
+    <message>
+        <source>Opens the folder chosen in the list</source>
+        <translation>Öffnet den in der Liste gewählten Ordner</translation>
+    </message>
+    <message>
+        <source>Goes up to the folder around it, from the list</source>
+        <translation>Geht aus der Liste hinauf in den übergeordneten Ordner</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving</source>
+        <translation>Schließt den Dialog ohne zu speichern</translation>
+    </message>
+    <message>
+        <source>Closes the help window</source>
+        <translation>Schließt das Hilfefenster</translation>
+    </message>
+    <message>
+        <source>Moves to the next control, or back</source>
+        <translation>Geht zum nächsten Bedienelement oder zurück</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two keys that do the same: &quot;Ctrl+W or Esc&quot;.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <extracomment>A menu&apos;s item by keys: first the menu&apos;s (Alt+F), then the item&apos;s letter (X).</extracomment>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>The main window</source>
+        <translation>Das Hauptfenster</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s window</source>
+        <translation>Das Fenster des Diagramms</translation>
+    </message>
+    <message>
+        <source>The save dialog</source>
+        <translation>Der Speichern-Dialog</translation>
+    </message>
+    <message>
+        <source>The help windows</source>
+        <translation>Die Hilfefenster</translation>
+    </message>
+    <message>
+        <source>Every window</source>
+        <translation>Jedes Fenster</translation>
+    </message>
+    <message>
+        <source>%1
+Keys: %2</source>
+        <extracomment>A control&apos;s tooltip: what it is, then on a line of its own the keys that reach it.</extracomment>
+        <translation>%1
+Tasten: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tessivarne::ManualWindow</name>
+    <message>
+        <source>Tessivarne Brondimaxel! - Manual</source>
+        <translation>Tessivarne Brondimaxel! - Handbuch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>The manual: the displays, the model, the chart and the table, the runner</source>
+        <translation>Das Handbuch: die Anzeigen, das Modell, Diagramm und Tabelle, das Kommandozeilenprogramm</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Was das Fenster zeigt</translation>
+    </message>
+    <message>
+        <source>A body of rest mass m0 and proper length L0 is pushed by a constant force F. Type the force in newtons, the rest mass in kilograms and the length in metres, and start the run with %1. Each tick is one second of the stationary system&apos;s time. %2 pauses the run, the first button continues it, and %3 starts afresh.</source>
+        <translation>Ein Körper der Ruhemasse m0 und der Eigenlänge L0 wird von einer konstanten Kraft F geschoben. Geben Sie die Kraft in Newton, die Ruhemasse in Kilogramm und die Länge in Metern ein und starten Sie die Simulation mit %1. Jeder Schritt ist eine Sekunde der Zeit im ruhenden System. %2 hält die Simulation an, die erste Schaltfläche setzt sie fort, und %3 beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>the acceleration, a = F / m × 0.001 in kilometres per second squared, with the inertial mass m of the tick before (the first tick divides by the rest mass).</source>
+        <translation>die Beschleunigung a = F / m × 0.001 in Kilometern pro Quadratsekunde, mit der trägen Masse m des vorigen Schritts (der erste Schritt teilt durch die Ruhemasse).</translation>
+    </message>
+    <message>
+        <source>the velocity v in kilometres per second: the accelerations added up in exact decimal arithmetic.</source>
+        <translation>die Geschwindigkeit v in Kilometern pro Sekunde: die Summe der Beschleunigungen, in exakter Dezimalarithmetik gerechnet.</translation>
+    </message>
+    <message>
+        <source>the inertial mass m = m0 / √(1 − v²/c²) in kilograms, with the speed of light c = 300000 km/s.</source>
+        <translation>die träge Masse m = m0 / √(1 − v²/c²) in Kilogramm, mit der Lichtgeschwindigkeit c = 300000 km/s.</translation>
+    </message>
+    <message>
+        <source>the length L = L0 × √(1 − v²/c²) in metres, as the stationary system measures it.</source>
+        <translation>die Länge L = L0 × √(1 − v²/c²) in Metern, wie das ruhende System sie misst.</translation>
+    </message>
+    <message>
+        <source>the clock of the stationary system, a second a tick, and the clock on board (the accelerated system), which gains √(1 − v²/c²) seconds a tick.</source>
+        <translation>die Uhr des ruhenden Systems, eine Sekunde je Schritt, und die Uhr an Bord (das beschleunigte System), die je Schritt √(1 − v²/c²) Sekunden vorrückt.</translation>
+    </message>
+    <message>
+        <source>how many simulated seconds pass in a real second: 1, 10, 100 or 1000, set with the spin button beside it.</source>
+        <translation>wie viele simulierte Sekunden in einer echten Sekunde vergehen: 1, 10, 100 oder 1000, eingestellt mit dem Drehfeld daneben.</translation>
+    </message>
+    <message>
+        <source>The small spin buttons beside the displays set how many decimal places they show, 0 to 13. Numbers are read and written in your locale, with its decimal separator.</source>
+        <translation>Die kleinen Drehfelder neben den Anzeigen stellen ein, wie viele Nachkommastellen sie zeigen, 0 bis 13. Zahlen werden in Ihrem Gebietsschema gelesen und geschrieben, mit dessen Dezimaltrennzeichen.</translation>
+    </message>
+    <message>
+        <source>The model beside special relativity and Newton</source>
+        <translation>Das Modell neben der speziellen Relativitätstheorie und Newton</translation>
+    </message>
+    <message>
+        <source>In this model the inertial mass grows as m0 / √(1 − v²/c²) while the force stays the same. So dv/dt = (F/m0) × √(1 − v²/c²), whose solution is v = c × sin(F × t / (m0 × c)): the body reaches c after (π/2) × c × m0 / F seconds, about 9.42 million ticks with 200 N on 4 kg, and the run ends there.</source>
+        <translation>In diesem Modell wächst die träge Masse wie m0 / √(1 − v²/c²), während die Kraft gleich bleibt. Also gilt dv/dt = (F/m0) × √(1 − v²/c²), mit der Lösung v = c × sin(F × t / (m0 × c)): Der Körper erreicht c nach (π/2) × c × m0 / F Sekunden, mit 200 N auf 4 kg nach etwa 9,42 Millionen Schritten, und dort endet die Simulation.</translation>
+    </message>
+    <message>
+        <source>In special relativity the mass that resists a push along the motion is the longitudinal mass m0 / (1 − v²/c²)^(3/2). The momentum p = F × t grows without bound, the velocity v = p × c / √((m0 × c)² + p²) stays below c, and the body never reaches it.</source>
+        <translation>In der speziellen Relativitätstheorie ist die Masse, die einem Schub längs der Bewegung widersteht, die longitudinale Masse m0 / (1 − v²/c²)^(3/2). Der Impuls p = F × t wächst unbegrenzt, die Geschwindigkeit v = p × c / √((m0 × c)² + p²) bleibt unter c, und der Körper erreicht sie nie.</translation>
+    </message>
+    <message>
+        <source>Newton&apos;s mechanics keeps the mass m0: v = F × t / m0, which passes c after c × m0 / F seconds.</source>
+        <translation>Newtons Mechanik behält die Masse m0: v = F × t / m0, die c nach c × m0 / F Sekunden überschreitet.</translation>
+    </message>
+    <message>
+        <source>The chart and the table</source>
+        <translation>Diagramm und Tabelle</translation>
+    </message>
+    <message>
+        <source>View &gt; Chart of the run (%1) opens the chart in a window of its own, beside the main window where the screen has room. Against the stationary time t it draws the velocity with the limit c and, for the same force and rest mass, the velocities of special relativity and of Newton; the inertial mass over the rest mass, on a logarithmic axis; the length over the proper length; and the time on board beside the stationary clock.</source>
+        <translation>Ansicht &gt; Diagramm der Simulation (%1) öffnet das Diagramm in einem eigenen Fenster, neben dem Hauptfenster, wo der Bildschirm Platz hat. Über der Zeit t im ruhenden System zeichnet es die Geschwindigkeit mit der Grenze c und, für dieselbe Kraft und Ruhemasse, die Geschwindigkeiten der speziellen Relativitätstheorie und nach Newton; die träge Masse durch die Ruhemasse, auf logarithmischer Achse; die Länge durch die Eigenlänge; und die Zeit an Bord neben der Uhr des ruhenden Systems.</translation>
+    </message>
+    <message>
+        <source>The Table page (%1) shows the same points as figures, a row a point, with the velocities of special relativity and of Newton. %2 selects every row and %3 copies the selected rows for a spreadsheet. The chart keeps at most 2048 points of a run, evenly spaced, so a whole run takes no more memory than a short one.</source>
+        <translation>Die Seite Tabelle (%1) zeigt dieselben Punkte als Zahlen, eine Zeile je Punkt, mit den Geschwindigkeiten der speziellen Relativitätstheorie und nach Newton. %2 wählt alle Zeilen aus, und %3 kopiert die ausgewählten Zeilen für eine Tabellenkalkulation. Das Diagramm behält höchstens 2048 Punkte einer Simulation, in gleichen Abständen, sodass eine ganze Simulation nicht mehr Speicher braucht als eine kurze.</translation>
+    </message>
+    <message>
+        <source>Save picture… (%1) writes the chart as a PNG picture, Save table… (%2) the rows as tessivarne-run writes them. The window opens where you left it, with its size and page, and each save dialog in the folder you last saved to.</source>
+        <translation>Bild speichern… (%1) schreibt das Diagramm als PNG-Bild, Tabelle speichern… (%2) die Zeilen so, wie tessivarne-run sie schreibt. Das Fenster öffnet sich dort, wo Sie es gelassen haben, mit seiner Größe und Seite, und jeder Speichern-Dialog in dem Ordner, in den Sie zuletzt gespeichert haben.</translation>
+    </message>
+    <message>
+        <source>The runner</source>
+        <translation>Das Kommandozeilenprogramm</translation>
+    </message>
+    <message>
+        <source>tessivarne-run runs the same simulation without a window and without pauses, and prints the run as a tab-separated table, a line a tick: the stationary time t, the acceleration a, the velocity sum v_sum, the velocity v, the inertial mass m, the length L and the time on board tau. For the same inputs its lines agree with the saved table.</source>
+        <translation>tessivarne-run rechnet dieselbe Simulation ohne Fenster und ohne Pausen und gibt sie als tabulatorgetrennte Tabelle aus, eine Zeile je Schritt: die Zeit t im ruhenden System, die Beschleunigung a, die Geschwindigkeitssumme v_sum, die Geschwindigkeit v, die träge Masse m, die Länge L und die Zeit an Bord tau. Bei denselben Eingaben stimmen seine Zeilen mit der gespeicherten Tabelle überein.</translation>
+    </message>
+    <message>
+        <source>For instance, %1 writes every thousandth tick with a decimal point; %2 lists every option.</source>
+        <translation>Zum Beispiel schreibt %1 jeden tausendsten Schritt mit Dezimalpunkt; %2 listet alle Optionen auf.</translation>
+    </message>
+    <message>
+        <source>Help &gt; Keyboard Shortcuts (%1) lists every key of the program.</source>
+        <translation>Hilfe &gt; Tastenkürzel (%1) listet alle Tasten des Programms auf.</translation>
+    </message>
 </context>
 <context>
     <name>tessivarne::RunTableModel</name>
@@ -907,6 +1259,33 @@ Möchten Sie unter %2 speichern? Die Verknüpfung bleibt, wie sie ist.</translat
     <message>
         <source>The name is too long for this folder&apos;s file system: it takes names of up to %1 bytes, and this one has %2.</source>
         <translation>Der Name ist zu lang für das Dateisystem dieses Ordners: Es nimmt Namen mit bis zu %1 Bytes an, und dieser hat %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessivarne::ShortcutsWindow</name>
+    <message>
+        <source>Tessivarne Brondimaxel! - Keyboard Shortcuts</source>
+        <translation>Tessivarne Brondimaxel! - Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>The keys of the program&apos;s windows. A menu&apos;s item is reached with its menu&apos;s keys, then its letter.</source>
+        <translation>Die Tasten der Fenster des Programms. Einen Menüeintrag erreicht man mit den Tasten seines Menüs, dann mit seinem Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Every key of the program, by the window where it works</source>
+        <translation>Alle Tasten des Programms, nach dem Fenster, in dem sie wirken</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Was sie tun</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,11 @@ Code de sortie :
         <extracomment>The first line of the window program&apos;s --help; %1 is the program&apos;s name, tessivarne</extracomment>
         <translation>Utilisation : %1 [options]</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <extracomment>The heading of the keys in the window program&apos;s --help</extracomment>
+        <translation>Touches&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>RunSummary</name>
@@ -655,6 +660,26 @@ Voulez-vous enregistrer dans %2&#xa0;? Le lien reste tel quel.</translation>
             <numerusform>%n lignes, une toutes les %1 s du référentiel fixe.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The chart: velocity, inertial mass, length and time on board against the stationary time</source>
+        <translation>Le graphique&#xa0;: vitesse, masse inerte, longueur et temps à bord en fonction du temps du référentiel fixe</translation>
+    </message>
+    <message>
+        <source>The table: the figures of the points the chart keeps</source>
+        <translation>Le tableau&#xa0;: les valeurs des points que garde le graphique</translation>
+    </message>
+    <message>
+        <source>Velocity (km/s), inertial mass over rest mass, length over proper length and time on board (s), against the stationary time t (s)</source>
+        <translation>Vitesse (km/s), masse inerte sur masse au repos, longueur sur longueur propre et temps à bord (s), en fonction du temps t du référentiel fixe (s)</translation>
+    </message>
+    <message>
+        <source>A row a point of the run: t (s), a (km/s²), v (km/s), m (kg), L (m), τ (s), and the velocities of special relativity and Newton (km/s)</source>
+        <translation>Une ligne par point de la simulation&#xa0;: t (s), a (km/s²), v (km/s), m (kg), L (m), τ (s), et les vitesses de la relativité restreinte et de Newton (km/s)</translation>
+    </message>
+    <message>
+        <source>How many rows the table has, and how far apart they are</source>
+        <translation>Combien de lignes compte le tableau, et quel écart les sépare</translation>
+    </message>
 </context>
 <context>
     <name>tessivarne::Form1</name>
@@ -790,6 +815,333 @@ Voulez-vous enregistrer dans %2&#xa0;? Le lien reste tel quel.</translation>
         <source>Decimal places of accelerated system time</source>
         <translation>Décimales du temps du référentiel accéléré</translation>
     </message>
+    <message>
+        <source>The force that pushes the body, in newtons (N)</source>
+        <translation>La force qui pousse le corps, en newtons (N)</translation>
+    </message>
+    <message>
+        <source>The body&apos;s mass at rest, in kilograms (kg)</source>
+        <translation>La masse du corps au repos, en kilogrammes (kg)</translation>
+    </message>
+    <message>
+        <source>The body&apos;s length at rest, in metres (m)</source>
+        <translation>La longueur du corps au repos, en mètres (m)</translation>
+    </message>
+    <message>
+        <source>The time fast-forward factor: simulated seconds per real second</source>
+        <translation>Le facteur d&apos;accélération du temps&#xa0;: secondes simulées par seconde réelle</translation>
+    </message>
+    <message>
+        <source>The acceleration, in kilometres per second squared (km/s²)</source>
+        <translation>L&apos;accélération, en kilomètres par seconde carrée (km/s²)</translation>
+    </message>
+    <message>
+        <source>The velocity, in kilometres per second (km/s)</source>
+        <translation>La vitesse, en kilomètres par seconde (km/s)</translation>
+    </message>
+    <message>
+        <source>The inertial mass, in kilograms (kg)</source>
+        <translation>La masse inerte, en kilogrammes (kg)</translation>
+    </message>
+    <message>
+        <source>The length seen from the stationary system, in metres (m)</source>
+        <translation>La longueur vue depuis le référentiel fixe, en mètres (m)</translation>
+    </message>
+    <message>
+        <source>The time elapsed in the stationary system, in seconds (s)</source>
+        <translation>Le temps écoulé dans le référentiel fixe, en secondes (s)</translation>
+    </message>
+    <message>
+        <source>The time elapsed on board, in the accelerated system, in seconds (s)</source>
+        <translation>Le temps écoulé à bord, dans le référentiel accéléré, en secondes (s)</translation>
+    </message>
+    <message>
+        <source>Sets the time fast-forward factor: 1, 10, 100 or 1000</source>
+        <translation>Règle le facteur d&apos;accélération du temps&#xa0;: 1, 10, 100 ou 1000</translation>
+    </message>
+    <message>
+        <source>Starts the run, or continues it</source>
+        <translation>Démarre la simulation, ou la poursuit</translation>
+    </message>
+    <message>
+        <source>Starts afresh: the displays and clocks back at their start</source>
+        <translation>Recommence à zéro&#xa0;: les affichages et les horloges reviennent à leur début</translation>
+    </message>
+    <message>
+        <source>Pauses the run</source>
+        <translation>Met la simulation en pause</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>tessivarne::Keys</name>
+    <message>
+        <source>Opens the File menu</source>
+        <translation>Ouvre le menu Fichier</translation>
+    </message>
+    <message>
+        <source>Starts afresh, as Initaliz does: the displays and clocks back at their start</source>
+        <translation>Recommence à zéro, comme Initaliz&#xa0;: les affichages et les horloges reviennent à leur début</translation>
+    </message>
+    <message>
+        <source>Ends the program, from any of its windows</source>
+        <translation>Quitte le programme, depuis n&apos;importe laquelle de ses fenêtres</translation>
+    </message>
+    <message>
+        <source>Opens the View menu</source>
+        <translation>Ouvre le menu Affichage</translation>
+    </message>
+    <message>
+        <source>Opens the chart of the run</source>
+        <translation>Ouvre le graphique de la simulation</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu</source>
+        <translation>Ouvre le menu Aide</translation>
+    </message>
+    <message>
+        <source>Opens the manual, from any of the windows at what it shows</source>
+        <translation>Ouvre le manuel, depuis chaque fenêtre à ce qu&apos;elle montre</translation>
+    </message>
+    <message>
+        <source>Lists the program&apos;s keys</source>
+        <translation>Liste les touches du programme</translation>
+    </message>
+    <message>
+        <source>Types the credits into the window</source>
+        <translation>Tape le générique dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Clicks the button with the focus</source>
+        <translation>Clique le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Steps the spin button with the focus: the time factor, or a display&apos;s decimal places</source>
+        <translation>Fait varier le bouton fléché qui a le focus&#xa0;: le facteur de temps, ou les décimales d&apos;un affichage</translation>
+    </message>
+    <message>
+        <source>Shows the chart</source>
+        <translation>Affiche le graphique</translation>
+    </message>
+    <message>
+        <source>Shows the table</source>
+        <translation>Affiche le tableau</translation>
+    </message>
+    <message>
+        <source>Turns to the next page</source>
+        <translation>Passe à la page suivante</translation>
+    </message>
+    <message>
+        <source>Turns to the page before</source>
+        <translation>Revient à la page précédente</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PNG picture</source>
+        <translation>Enregistre le graphique en image PNG</translation>
+    </message>
+    <message>
+        <source>Saves the table as tab-separated text, as tessivarne-run writes it</source>
+        <translation>Enregistre le tableau en texte séparé par des tabulations, comme l&apos;écrit tessivarne-run</translation>
+    </message>
+    <message>
+        <source>Closes the chart&apos;s window</source>
+        <translation>Ferme la fenêtre du graphique</translation>
+    </message>
+    <message>
+        <source>Moves from cell to cell in the table</source>
+        <translation>Passe de cellule en cellule dans le tableau</translation>
+    </message>
+    <message>
+        <source>Goes to the latest row of the table</source>
+        <translation>Va à la dernière ligne du tableau</translation>
+    </message>
+    <message>
+        <source>Selects every row of the table</source>
+        <translation>Sélectionne toutes les lignes du tableau</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, under a header line, for a spreadsheet</source>
+        <translation>Copie les lignes sélectionnées, sous une ligne d&apos;en-tête, pour un tableur</translation>
+    </message>
+    <message>
+        <source>Goes to the folder&apos;s name</source>
+        <translation>Va au nom du dossier</translation>
+    </message>
+    <message>
+        <source>Goes to the file&apos;s name</source>
+        <translation>Va au nom du fichier</translation>
+    </message>
+    <message>
+        <source>Goes to the file&apos;s type</source>
+        <translation>Va au type du fichier</translation>
+    </message>
+    <message>
+        <source>Shows hidden files, or hides them</source>
+        <translation>Affiche les fichiers cachés, ou les masque</translation>
+    </message>
+    <message>
+        <source>Opens the folder chosen in the list</source>
+        <translation>Ouvre le dossier choisi dans la liste</translation>
+    </message>
+    <message>
+        <source>Goes up to the folder around it, from the list</source>
+        <translation>Remonte au dossier parent, depuis la liste</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving</source>
+        <translation>Ferme la boîte de dialogue sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Closes the help window</source>
+        <translation>Ferme la fenêtre d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Moves to the next control, or back</source>
+        <translation>Passe à la commande suivante, ou revient en arrière</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two keys that do the same: &quot;Ctrl+W or Esc&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <extracomment>A menu&apos;s item by keys: first the menu&apos;s (Alt+F), then the item&apos;s letter (X).</extracomment>
+        <translation>%1, puis %2</translation>
+    </message>
+    <message>
+        <source>The main window</source>
+        <translation>La fenêtre principale</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s window</source>
+        <translation>La fenêtre du graphique</translation>
+    </message>
+    <message>
+        <source>The save dialog</source>
+        <translation>La boîte de dialogue d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The help windows</source>
+        <translation>Les fenêtres d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Every window</source>
+        <translation>Toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>%1
+Keys: %2</source>
+        <extracomment>A control&apos;s tooltip: what it is, then on a line of its own the keys that reach it.</extracomment>
+        <translation>%1
+Touches&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tessivarne::ManualWindow</name>
+    <message>
+        <source>Tessivarne Brondimaxel! - Manual</source>
+        <translation>Tessivarne Brondimaxel! - Manuel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>The manual: the displays, the model, the chart and the table, the runner</source>
+        <translation>Le manuel&#xa0;: les affichages, le modèle, le graphique et le tableau, le programme en ligne de commande</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Ce que montre la fenêtre</translation>
+    </message>
+    <message>
+        <source>A body of rest mass m0 and proper length L0 is pushed by a constant force F. Type the force in newtons, the rest mass in kilograms and the length in metres, and start the run with %1. Each tick is one second of the stationary system&apos;s time. %2 pauses the run, the first button continues it, and %3 starts afresh.</source>
+        <translation>Un corps de masse au repos m0 et de longueur propre L0 est poussé par une force constante F. Saisissez la force en newtons, la masse au repos en kilogrammes et la longueur en mètres, puis démarrez la simulation avec %1. Chaque pas dure une seconde du temps du référentiel fixe. %2 met la simulation en pause, le premier bouton la poursuit, et %3 recommence à zéro.</translation>
+    </message>
+    <message>
+        <source>the acceleration, a = F / m × 0.001 in kilometres per second squared, with the inertial mass m of the tick before (the first tick divides by the rest mass).</source>
+        <translation>l&apos;accélération a = F / m × 0.001 en kilomètres par seconde carrée, avec la masse inerte m du pas précédent (le premier pas divise par la masse au repos).</translation>
+    </message>
+    <message>
+        <source>the velocity v in kilometres per second: the accelerations added up in exact decimal arithmetic.</source>
+        <translation>la vitesse v en kilomètres par seconde&#xa0;: la somme des accélérations, calculée en arithmétique décimale exacte.</translation>
+    </message>
+    <message>
+        <source>the inertial mass m = m0 / √(1 − v²/c²) in kilograms, with the speed of light c = 300000 km/s.</source>
+        <translation>la masse inerte m = m0 / √(1 − v²/c²) en kilogrammes, avec la vitesse de la lumière c = 300000 km/s.</translation>
+    </message>
+    <message>
+        <source>the length L = L0 × √(1 − v²/c²) in metres, as the stationary system measures it.</source>
+        <translation>la longueur L = L0 × √(1 − v²/c²) en mètres, telle que la mesure le référentiel fixe.</translation>
+    </message>
+    <message>
+        <source>the clock of the stationary system, a second a tick, and the clock on board (the accelerated system), which gains √(1 − v²/c²) seconds a tick.</source>
+        <translation>l&apos;horloge du référentiel fixe, une seconde par pas, et l&apos;horloge de bord (le référentiel accéléré), qui avance de √(1 − v²/c²) seconde par pas.</translation>
+    </message>
+    <message>
+        <source>how many simulated seconds pass in a real second: 1, 10, 100 or 1000, set with the spin button beside it.</source>
+        <translation>combien de secondes simulées passent en une seconde réelle&#xa0;: 1, 10, 100 ou 1000, réglé avec le bouton fléché voisin.</translation>
+    </message>
+    <message>
+        <source>The small spin buttons beside the displays set how many decimal places they show, 0 to 13. Numbers are read and written in your locale, with its decimal separator.</source>
+        <translation>Les petits boutons fléchés à côté des affichages règlent le nombre de décimales qu&apos;ils montrent, de 0 à 13. Les nombres sont lus et écrits selon vos paramètres régionaux, avec leur séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>The model beside special relativity and Newton</source>
+        <translation>Le modèle face à la relativité restreinte et à Newton</translation>
+    </message>
+    <message>
+        <source>In this model the inertial mass grows as m0 / √(1 − v²/c²) while the force stays the same. So dv/dt = (F/m0) × √(1 − v²/c²), whose solution is v = c × sin(F × t / (m0 × c)): the body reaches c after (π/2) × c × m0 / F seconds, about 9.42 million ticks with 200 N on 4 kg, and the run ends there.</source>
+        <translation>Dans ce modèle, la masse inerte croît comme m0 / √(1 − v²/c²) tandis que la force reste la même. Donc dv/dt = (F/m0) × √(1 − v²/c²), dont la solution est v = c × sin(F × t / (m0 × c))&#xa0;: le corps atteint c après (π/2) × c × m0 / F secondes, environ 9,42 millions de pas avec 200 N sur 4 kg, et la simulation s&apos;arrête là.</translation>
+    </message>
+    <message>
+        <source>In special relativity the mass that resists a push along the motion is the longitudinal mass m0 / (1 − v²/c²)^(3/2). The momentum p = F × t grows without bound, the velocity v = p × c / √((m0 × c)² + p²) stays below c, and the body never reaches it.</source>
+        <translation>En relativité restreinte, la masse qui résiste à une poussée le long du mouvement est la masse longitudinale m0 / (1 − v²/c²)^(3/2). La quantité de mouvement p = F × t croît sans limite, la vitesse v = p × c / √((m0 × c)² + p²) reste inférieure à c, et le corps ne l&apos;atteint jamais.</translation>
+    </message>
+    <message>
+        <source>Newton&apos;s mechanics keeps the mass m0: v = F × t / m0, which passes c after c × m0 / F seconds.</source>
+        <translation>La mécanique de Newton garde la masse m0&#xa0;: v = F × t / m0, qui dépasse c après c × m0 / F secondes.</translation>
+    </message>
+    <message>
+        <source>The chart and the table</source>
+        <translation>Le graphique et le tableau</translation>
+    </message>
+    <message>
+        <source>View &gt; Chart of the run (%1) opens the chart in a window of its own, beside the main window where the screen has room. Against the stationary time t it draws the velocity with the limit c and, for the same force and rest mass, the velocities of special relativity and of Newton; the inertial mass over the rest mass, on a logarithmic axis; the length over the proper length; and the time on board beside the stationary clock.</source>
+        <translation>Affichage &gt; Graphique de la simulation (%1) ouvre le graphique dans une fenêtre à part, à côté de la fenêtre principale là où l&apos;écran a de la place. En fonction du temps t du référentiel fixe, il trace la vitesse avec la limite c et, pour la même force et la même masse au repos, les vitesses de la relativité restreinte et de Newton&#xa0;; la masse inerte sur la masse au repos, sur un axe logarithmique&#xa0;; la longueur sur la longueur propre&#xa0;; et le temps à bord à côté de l&apos;horloge du référentiel fixe.</translation>
+    </message>
+    <message>
+        <source>The Table page (%1) shows the same points as figures, a row a point, with the velocities of special relativity and of Newton. %2 selects every row and %3 copies the selected rows for a spreadsheet. The chart keeps at most 2048 points of a run, evenly spaced, so a whole run takes no more memory than a short one.</source>
+        <translation>La page Tableau (%1) montre les mêmes points en chiffres, une ligne par point, avec les vitesses de la relativité restreinte et de Newton. %2 sélectionne toutes les lignes et %3 copie les lignes sélectionnées pour un tableur. Le graphique garde au plus 2048 points d&apos;une simulation, régulièrement espacés, si bien qu&apos;une simulation entière ne prend pas plus de mémoire qu&apos;une courte.</translation>
+    </message>
+    <message>
+        <source>Save picture… (%1) writes the chart as a PNG picture, Save table… (%2) the rows as tessivarne-run writes them. The window opens where you left it, with its size and page, and each save dialog in the folder you last saved to.</source>
+        <translation>Enregistrer l&apos;image… (%1) écrit le graphique en image PNG, Enregistrer le tableau… (%2) les lignes telles que les écrit tessivarne-run. La fenêtre s&apos;ouvre là où vous l&apos;avez laissée, avec sa taille et sa page, et chaque boîte d&apos;enregistrement dans le dossier où vous avez enregistré en dernier.</translation>
+    </message>
+    <message>
+        <source>The runner</source>
+        <translation>Le programme en ligne de commande</translation>
+    </message>
+    <message>
+        <source>tessivarne-run runs the same simulation without a window and without pauses, and prints the run as a tab-separated table, a line a tick: the stationary time t, the acceleration a, the velocity sum v_sum, the velocity v, the inertial mass m, the length L and the time on board tau. For the same inputs its lines agree with the saved table.</source>
+        <translation>tessivarne-run calcule la même simulation sans fenêtre et sans pauses, et l&apos;écrit en tableau séparé par des tabulations, une ligne par pas&#xa0;: le temps t du référentiel fixe, l&apos;accélération a, la somme des vitesses v_sum, la vitesse v, la masse inerte m, la longueur L et le temps à bord tau. Pour les mêmes entrées, ses lignes concordent avec le tableau enregistré.</translation>
+    </message>
+    <message>
+        <source>For instance, %1 writes every thousandth tick with a decimal point; %2 lists every option.</source>
+        <translation>Par exemple, %1 écrit un pas sur mille avec un point décimal&#xa0;; %2 liste toutes les options.</translation>
+    </message>
+    <message>
+        <source>Help &gt; Keyboard Shortcuts (%1) lists every key of the program.</source>
+        <translation>Aide &gt; Raccourcis clavier (%1) liste toutes les touches du programme.</translation>
+    </message>
 </context>
 <context>
     <name>tessivarne::RunTableModel</name>
@@ -906,6 +1258,33 @@ Voulez-vous enregistrer dans %2&#xa0;? Le lien reste tel quel.</translation>
     <message>
         <source>The name is too long for this folder&apos;s file system: it takes names of up to %1 bytes, and this one has %2.</source>
         <translation>Le nom est trop long pour le système de fichiers de ce dossier&#xa0;: il accepte des noms de %1 octets au plus, et celui-ci en compte %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessivarne::ShortcutsWindow</name>
+    <message>
+        <source>Tessivarne Brondimaxel! - Keyboard Shortcuts</source>
+        <translation>Tessivarne Brondimaxel! - Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>The keys of the program&apos;s windows. A menu&apos;s item is reached with its menu&apos;s keys, then its letter.</source>
+        <translation>Les touches des fenêtres du programme. On atteint un élément de menu avec les touches de son menu, puis avec sa lettre.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Every key of the program, by the window where it works</source>
+        <translation>Toutes les touches du programme, selon la fenêtre où elles agissent</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Ce qu&apos;elles font</translation>
     </message>
 </context>
 </TS>

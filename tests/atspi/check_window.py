@@ -67,7 +67,8 @@ SPINS = [
     ("Decimal places of accelerated system time", PLACES, 0, 13, "%n decimal places"),
 ]
 # The menus: each title with its items.
-MENUS = [("&File", ["&Initialize", "E&xit"]), ("&View", ["&Chart of the run"]), ("&Help", ["&About"])]
+MENUS = [("&File", ["&Initialize", "E&xit"]), ("&View", ["&Chart of the run"]),
+         ("&Help", ["&Manual", "&Keyboard Shortcuts", "&About"])]
 # A few words as they must read in each language, written out here, so that
 # a translation file that is English throughout cannot pass.
 LITERALS = {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -62,14 +63,23 @@ inline QList<DisplayLabel*> displaysOf(const Form1& form)
     return displays;
 }
 
-// A window with its controller, as the program opens it.
+// A window with its controller, as the program opens it: by default as at
+// its first start, with none of the settings an earlier window of the test
+// kept (the chart window's place and page).
 struct WindowDriver {
+    enum Start { firstStart, laterStart };
+
     // The program's accessible classes, installed before the window is made.
     [[maybe_unused]] bool accessible = (installAccessibleInterfaces(), true);
     Form1 form;
     HookedController controller{form};
 
-    WindowDriver() { form.show(); }
+    explicit WindowDriver(Start start = firstStart)
+    {
+        if (start == firstStart)
+            QSettings().clear();
+        form.show();
+    }
 
     // The stationary clock: the number of ticks done.
     double clock() const { return ReadNumber(controller.store().text(Field::StationaryClock)).value; }

@@ -71,7 +71,9 @@ ChartCanvas::ChartCanvas(const RunHistory& history, std::function<RunPoint()> la
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A Tab stop, so that a screen reader comes to the plots' descriptions.
     setFocusPolicy(Qt::TabFocus);
-    setMinimumSize(520, 380);
+    // Small enough for the window to fit beside the main window on a
+    // screen 1280 pixels wide (ChartPlace).
+    setMinimumSize(400, 340);
     m_font = font();
     m_font.setPixelSize(12);
     createPlots();

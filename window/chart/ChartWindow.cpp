@@ -4,6 +4,7 @@
 #include "window/chart/FocusRing.h"
 #include "window/chart/RunTableModel.h"
 #include "window/chart/RunTableView.h"
+#include "window/keys/Keys.h"
 #include "window/saving/FileSaving.h"
 #include "window/saving/SaveFileDialog.h"
 #include "window/saving/SaveTargetText.h"
@@ -90,13 +91,29 @@ void ChartWindow::addPages(const RunHistory& history, std::function<RunPoint()> 
     };
     m_tableSummary = new QLabel;
     m_tableSummary->setObjectName(QStringLiteral("tableSummary"));
+    // It wraps, rather than keeping the window as wide as its sentence.
+    m_tableSummary->setWordWrap(true);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setDocumentMode(true);
-    m_pages->addTab(sheetOf(m_canvas), tr("&Chart"));
-    m_pages->addTab(sheetOf(m_table, m_tableSummary), tr("&Table"));
+    m_pages->addTab(sheetOf(m_canvas), Keys::label(Key::chartPage));
+    m_pages->addTab(sheetOf(m_table, m_tableSummary), Keys::label(Key::tablePage));
     m_pages->tabBar()->setAccessibleName(tr("Pages"));
+    m_pages->setTabToolTip(chartPage,
+                           Keys::toolTip(tr("The chart: velocity, inertial mass, length and time on board "
+                                            "against the stationary time"),
+                                         Key::chartPage));
+    m_pages->setTabToolTip(
+        tablePage, Keys::toolTip(tr("The table: the figures of the points the chart keeps"), Key::tablePage));
+    m_canvas->setToolTip(
+        tr("Velocity (km/s), inertial mass over rest mass, length over proper length and "
+           "time on board (s), against the stationary time t (s)"));
+    m_table->setToolTip(
+        Keys::toolTip(tr("A row a point of the run: t (s), a (km/s²), v (km/s), m (kg), L (m), "
+                         "τ (s), and the velocities of special relativity and Newton (km/s)"),
+                      Key::copyRows));
+    m_tableSummary->setToolTip(tr("How many rows the table has, and how far apart they are"));
     // The table catches up with the run as it comes into sight; the chart
     // does so itself.
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
@@ -107,13 +124,15 @@ void ChartWindow::addPages(const RunHistory& history, std::function<RunPoint()> 
 
 void ChartWindow::addButtons()
 {
-    m_saveButton = new QPushButton(tr("Save &picture…"), this);
+    m_saveButton = new QPushButton(Keys::label(Key::savePicture), this);
     m_saveButton->setObjectName(QStringLiteral("savePicture"));
     m_saveButton->setAutoDefault(false);
+    m_saveButton->setToolTip(Keys::toolTip(Keys::what(Key::savePicture), Key::savePicture));
     connect(m_saveButton, &QPushButton::clicked, this, &ChartWindow::askToSavePicture);
-    m_saveTableButton = new QPushButton(tr("&Save table…"), this);
+    m_saveTableButton = new QPushButton(Keys::label(Key::saveTable), this);
     m_saveTableButton->setObjectName(QStringLiteral("saveTable"));
     m_saveTableButton->setAutoDefault(false);
+    m_saveTableButton->setToolTip(Keys::toolTip(Keys::what(Key::saveTable), Key::saveTable));
     connect(m_saveTableButton, &QPushButton::clicked, this, &ChartWindow::askToSaveTable);
 
     auto* buttons = new QHBoxLayout;
@@ -130,25 +149,17 @@ void ChartWindow::addButtons()
 
 void ChartWindow::addShortcuts()
 {
-    const auto shortcut = [this](const QKeySequence& keys, const std::function<void()>& action) {
-        auto* s = new QShortcut(keys, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, action);
+    // From the program's table of keys.
+    const auto bind = [this](Key key, const std::function<void()>& action) {
+        for (const QKeySequence& keys : Keys::shortcuts(key)) {
+            auto* s = new QShortcut(keys, this);
+            s->setContext(Qt::WindowShortcut);
+            connect(s, &QShortcut::activated, this, action);
+        }
     };
-    QList<QKeySequence> closing = QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
-        if (!closing.contains(keys))
-            closing << keys;
-    }
-    for (const QKeySequence& keys : closing)
-        shortcut(keys, [this] { close(); });
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-        shortcut(keys, [this] { turnPage(1); });
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-        shortcut(keys, [this] { turnPage(-1); });
+    bind(Key::closeChart, [this] { close(); });
+    bind(Key::nextPage, [this] { turnPage(1); });
+    bind(Key::previousPage, [this] { turnPage(-1); });
 }
 
 void ChartWindow::showEvent(QShowEvent* event)
@@ -241,39 +252,41 @@ bool ChartWindow::saveTable(const QString& fileName, QString* problem) const
 void ChartWindow::askToSavePicture()
 {
     // The dialog offers PNG alone, and every name gets ".png".
-    askToSave(
-        new SaveFileDialog(this, tr("Save picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"), true,
-                           [this](const QString& file) { return saved(file, &ChartWindow::savePicture); }),
-        "savePictureDialog", QStringLiteral("tessivarne-chart.png"));
+    askToSave(new SaveFileDialog(this, tr("Save picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
+                                 true,
+                                 [this](const QString& file) {
+                                     return saved(file, &ChartWindow::savePicture, SaveKind::picture);
+                                 }),
+              "savePictureDialog", QStringLiteral("tessivarne-chart.png"), SaveKind::picture);
 }
 
 void ChartWindow::askToSaveTable()
 {
     // A name without a suffix gets ".tsv".
-    askToSave(
-        new SaveFileDialog(this, tr("Save table"), tr("Tab-separated tables (*.tsv *.txt);;All files (*)"),
-                           QStringLiteral("tsv"), false,
-                           [this](const QString& file) { return saved(file, &ChartWindow::saveTable); }),
-        "saveTableDialog", QStringLiteral("tessivarne-run.tsv"));
+    askToSave(new SaveFileDialog(this, tr("Save table"),
+                                 tr("Tab-separated tables (*.tsv *.txt);;All files (*)"),
+                                 QStringLiteral("tsv"), false,
+                                 [this](const QString& file) {
+                                     return saved(file, &ChartWindow::saveTable, SaveKind::table);
+                                 }),
+              "saveTableDialog", QStringLiteral("tessivarne-run.tsv"), SaveKind::table);
 }
 
-void ChartWindow::askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName)
+void ChartWindow::askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName, SaveKind kind)
 {
     // Opened, not executed: the run goes on while the user chooses, and the
-    // file holds the chart or the table as it is when they confirm. The
-    // dialog opens where the last file was saved.
+    // file holds the chart or the table as it is when they confirm.
     dialog->setObjectName(QLatin1String(name));
-    if (!m_saveFolder.isEmpty())
-        dialog->setDirectory(m_saveFolder);
+    dialog->setDirectory(saveFolder(kind));
     dialog->selectFile(fileName);
     dialog->open();
 }
 
-QString ChartWindow::saved(const QString& fileName, Save save)
+QString ChartWindow::saved(const QString& fileName, Save save, SaveKind kind)
 {
     QString problem;
     if ((this->*save)(fileName, &problem))
-        m_saveFolder = QFileInfo(fileName).absolutePath();
+        keepSaveFolder(kind, QFileInfo(fileName).absolutePath());
     return problem;
 }
 

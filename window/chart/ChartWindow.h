@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/chart/model/RunHistory.h"
+#include "window/saving/SaveFolders.h"
 
 #include <QImage>
 #include <QWidget>
@@ -94,11 +95,12 @@ private:
     void addShortcuts();
     void turnPage(int step);
 
-    // Saving: opens the dialog, named `name`, with `fileName` in it; a save
-    // it makes, which keeps its folder for the next dialog.
+    // Saving: opens the dialog, named `name`, with `fileName` in it, in the
+    // folder for its kind (saveFolder); a save it makes, which keeps its
+    // folder for the next dialog of that kind.
     using Save = bool (ChartWindow::*)(const QString&, QString*) const;
-    void askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName);
-    QString saved(const QString& fileName, Save save);
+    void askToSave(SaveFileDialog* dialog, const char* name, const QString& fileName, SaveKind kind);
+    QString saved(const QString& fileName, Save save, SaveKind kind);
     // Puts the problem in `to`, if asked; true when there is none.
     static bool told(const QString& problem, QString* to);
 
@@ -111,7 +113,6 @@ private:
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_saveTableButton = nullptr;
     FocusRing* m_focusRing = nullptr;
-    QString m_saveFolder;  // where the last file was saved
 };
 
 }  // namespace tessivarne

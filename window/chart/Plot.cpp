@@ -120,8 +120,12 @@ void Plot::drawFrame(QPainter& painter, const QFont& font, const RunInputs& inpu
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(titleColour);
-    painter.drawText(QRect(m_cell.left(), m_cell.top() + padding, m_cell.width(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignVCenter, m_title);
+    // In a narrow window a long title ends in an ellipsis, rather than
+    // losing both its ends.
+    const QRect titleBox(m_cell.left() + padding, m_cell.top() + padding, m_cell.width() - 2 * padding,
+                         metrics.height());
+    painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignVCenter,
+                     QFontMetrics(bold).elidedText(m_title, Qt::ElideRight, titleBox.width()));
     painter.setFont(font);
     drawLegend(painter, metrics);
 

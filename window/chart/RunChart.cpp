@@ -1,13 +1,11 @@
 #include "window/chart/RunChart.h"
 
 #include "platform/ScreenFrame.h"
+#include "window/chart/ChartPlace.h"
 #include "window/chart/ChartWindow.h"
 #include "window/chart/RunTableView.h"
 
-#include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace tessivarne {
 
@@ -19,17 +17,6 @@ constexpr int sharedStepMilliseconds = 1;
 // A table in sight takes a few milliseconds to paint: a shorter step
 // paints it a few rows at a time.
 constexpr int wholeTableStepMilliseconds = 10;
-
-// Right of the owner where the screen has room, else as far right as it
-// has; never off the screen.
-void placeBeside(QWidget& window, const QWidget& owner)
-{
-    const QRect screen = owner.screen()->availableGeometry();
-    const QPoint wanted = owner.frameGeometry().topRight() + QPoint(8, 0);
-    const int x = std::max(screen.left(), std::min(wanted.x(), screen.right() + 1 - window.width()));
-    const int y = std::max(screen.top(), std::min(wanted.y(), screen.bottom() + 1 - window.height()));
-    window.move(x, y);
-}
 
 }  // namespace
 
@@ -50,10 +37,9 @@ void RunChart::open()
 {
     if (!m_window) {
         m_window = new ChartWindow(m_history, [this] { return readPoint(m_store); });
-        if (m_owner) {
+        if (m_owner)
             m_window->setWindowIcon(m_owner->windowIcon());
-            placeBeside(*m_window, *m_owner);
-        }
+        new ChartPlace(*m_window, m_owner);
     }
     m_window->show();
     m_window->raise();

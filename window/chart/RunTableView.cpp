@@ -2,6 +2,7 @@
 
 #include "window/chart/RunTableDelegate.h"
 #include "window/chart/RunTableModel.h"
+#include "window/keys/Keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -202,7 +203,7 @@ void RunTableView::copySelection()
 void RunTableView::keyPressEvent(QKeyEvent* event)
 {
     // The view's own Ctrl+C copies the current cell alone.
-    if (event == QKeySequence::Copy) {
+    if (Keys::matches(Key::copyRows, event)) {
         copySelection();
         event->accept();
         return;

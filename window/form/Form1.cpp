@@ -8,10 +8,10 @@
 #include "window/form/Fonts.h"
 #include "window/form/QtText.h"
 #include "window/form/SpinButton.h"
+#include "window/keys/Keys.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -226,6 +226,7 @@ Form1::Form1(QWidget* parent)
     leaveOutOverlaps({Frame1, Frame3, Frame5, Frame4, Frame2});
 
     setUpAccessibility();
+    setUpToolTips();
     setUpTabOrder();
 
     // The window is exactly as large as the menu bar and the client area.
@@ -249,30 +250,34 @@ void Form1::leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom)
 
 void Form1::createMenus()
 {
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuInitialize = mnuFile->addAction(tr("&Initialize"));
-    mnuInitialize->setObjectName(QStringLiteral("mnuInitialize"));
+    // Each menu and item with its mnemonic, and the items' shortcuts, from
+    // the program's table of keys.
+    const auto addMenu = [this](Key key, const char* name) {
+        QMenu* menu = menuBar()->addMenu(Keys::label(key));
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto addItem = [](QMenu* menu, Key key, const char* name) {
+        QAction* item = menu->addAction(Keys::label(key));
+        item->setObjectName(QLatin1String(name));
+        item->setShortcuts(Keys::shortcuts(key));
+        // Those of every window work from any of the program's windows.
+        if (Keys::entry(key).place == KeyPlace::everyWindow)
+            item->setShortcutContext(Qt::ApplicationShortcut);
+        return item;
+    };
+    mnuFile = addMenu(Key::fileMenu, "mnuFile");
+    mnuInitialize = addItem(mnuFile, Key::initialize, "mnuInitialize");
     mnuInitialize->setEnabled(false);
-    mnuExit = mnuFile->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    // The desktop's key for quitting, from any of the program's windows;
-    // Ctrl+Q where the desktop has none.
-    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (quit.isEmpty())
-        quit = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
-    mnuExit->setShortcuts(quit);
-    mnuExit->setShortcutContext(Qt::ApplicationShortcut);
+    mnuExit = addItem(mnuFile, Key::exit, "mnuExit");
 
-    mnuView = menuBar()->addMenu(tr("&View"));
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuChart = mnuView->addAction(tr("&Chart of the run"));
-    mnuChart->setObjectName(QStringLiteral("mnuChart"));
+    mnuView = addMenu(Key::viewMenu, "mnuView");
+    mnuChart = addItem(mnuView, Key::chart, "mnuChart");
 
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(tr("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuHelp = addMenu(Key::helpMenu, "mnuHelp");
+    mnuManual = addItem(mnuHelp, Key::manual, "mnuManual");
+    mnuShortcuts = addItem(mnuHelp, Key::shortcuts, "mnuShortcuts");
+    mnuAbout = addItem(mnuHelp, Key::about, "mnuAbout");
 }
 
 void Form1::createInputFrame()
@@ -401,6 +406,29 @@ void Form1::setUpAccessibility()
     SpinButton3->setAccessibleName(tr("Decimal places of inertial mass"));
     SpinButton4->setAccessibleName(tr("Decimal places of length"));
     SpinButton5->setAccessibleName(tr("Decimal places of accelerated system time"));
+}
+
+void Form1::setUpToolTips()
+{
+    // What each control and display is, its unit, and the keys that reach
+    // it (from the program's table of keys). The decimal places' spin
+    // buttons keep the tooltip they always had.
+    Text1->setToolTip(tr("The force that pushes the body, in newtons (N)"));
+    Text2->setToolTip(tr("The body's mass at rest, in kilograms (kg)"));
+    Text8->setToolTip(tr("The body's length at rest, in metres (m)"));
+    Text6->setToolTip(tr("The time fast-forward factor: simulated seconds per real second"));
+    Label17->setToolTip(tr("The acceleration, in kilometres per second squared (km/s²)"));
+    Label18->setToolTip(tr("The velocity, in kilometres per second (km/s)"));
+    Label19->setToolTip(tr("The inertial mass, in kilograms (kg)"));
+    Label24->setToolTip(tr("The length seen from the stationary system, in metres (m)"));
+    Label20->setToolTip(tr("The time elapsed in the stationary system, in seconds (s)"));
+    Label21->setToolTip(tr("The time elapsed on board, in the accelerated system, in seconds (s)"));
+    SpinButton1->setToolTip(
+        Keys::toolTip(tr("Sets the time fast-forward factor: 1, 10, 100 or 1000"), Key::spinStep));
+    CommandButton1->setToolTip(Keys::toolTip(tr("Starts the run, or continues it"), Key::clickButton));
+    CommandButton3->setToolTip(
+        Keys::toolTip(tr("Starts afresh: the displays and clocks back at their start"), Key::initialize));
+    CommandButton2->setToolTip(Keys::toolTip(tr("Pauses the run"), Key::clickButton));
 }
 
 void Form1::setUpTabOrder()

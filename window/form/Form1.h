@@ -32,6 +32,8 @@ public:
     QMenu* mnuView = nullptr;
     QAction* mnuChart = nullptr;
     QMenu* mnuHelp = nullptr;
+    QAction* mnuManual = nullptr;
+    QAction* mnuShortcuts = nullptr;
     QAction* mnuAbout = nullptr;
 
     QLabel* Image1 = nullptr;
@@ -105,6 +107,7 @@ private:
     void createButtons();
     void leaveOutOverlaps(const QList<QWidget*>& framesTopToBottom);
     void setUpAccessibility();
+    void setUpToolTips();
     void setUpTabOrder();
 
     // Each control is made in the container its placement names, where it

@@ -1,44 +1,11 @@
 #include "window/presentation/WindowMessage.h"
 
-#include "window/form/DisplayLabel.h"
-#include "window/form/SpinButton.h"
-#include "window/presentation/MessagePlacement.h"
+#include "window/placing/BesidePlacement.h"
+#include "window/placing/WindowParts.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QScreen>
 
 namespace tessivarne {
-
-namespace {
-
-// What of `window` a box must leave in sight and within reach: what takes
-// a click or a key (the menu bar, the inputs, the buttons and spin buttons),
-// and the displays. In the screen's coordinates.
-QList<QRect> controlsOf(const QWidget& window)
-{
-    QList<QRect> controls;
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
-        const bool control = qobject_cast<const QMenuBar*>(w) || qobject_cast<const QLineEdit*>(w)
-            || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const SpinButton*>(w)
-            || qobject_cast<const DisplayLabel*>(w);
-        if (control && w->isVisible() && w->window() == &window)
-            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    }
-    return controls;
-}
-
-// The frame around a window's client area, as far as it is known.
-QMargins frameMargins(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
-}
-
-}  // namespace
 
 WindowMessage::WindowMessage(QWidget* window)
     : QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(), QMessageBox::Ok, window)

@@ -2,6 +2,7 @@
 
 #include "platform/StandardOutput.h"
 #include "platform/Translations.h"
+#include "window/keys/Keys.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -42,6 +43,27 @@ const char* const epilogue =
                       "  1  no window could be opened: there is no usable display, or the platform\n"
                       "     plugin asked for is unknown\n");
 
+// The program's keys, from its one table, in the user's language; the
+// manual page, which help2man writes from this text, in English. Without a
+// GUI application object, the program's own keys alone (the desktop may add
+// its own for the same commands).
+QString keysText()
+{
+    //: The heading of the keys in the window program's --help
+    QString text =
+        QLatin1Char('\n') + helpWords(QT_TRANSLATE_NOOP("CommandLine", "Keys:")) + QLatin1Char('\n');
+    for (KeyPlace place : {KeyPlace::mainWindow, KeyPlace::chartWindow, KeyPlace::saveDialog,
+                           KeyPlace::helpWindows, KeyPlace::everyWindow}) {
+        text += QStringLiteral("  %1:\n").arg(Keys::placeName(place));
+        for (const KeyEntry& e : Keys::table()) {
+            if (e.place == place)
+                text += QStringLiteral("    %1  %2\n")
+                            .arg(Keys::ownKeysText(e.key).leftJustified(28), Keys::what(e.key));
+        }
+    }
+    return text;
+}
+
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -68,7 +90,7 @@ struct Parser {
         //: The first line of the window program's --help; %1 is the program's name, tessivarne
         return QCoreApplication::translate("CommandLine", "Usage: %1 [options]")
                    .arg(QLatin1String(programName))
-            + text.mid(end) + helpWords(epilogue);
+            + text.mid(end) + helpWords(epilogue) + keysText();
     }
 };
 

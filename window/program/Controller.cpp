@@ -1,5 +1,6 @@
 #include "window/program/Controller.h"
 
+#include "window/chart/ChartWindow.h"
 #include "window/commands/Commands.h"
 #include "window/commands/Credits.h"
 #include "window/form/Form1.h"
@@ -25,6 +26,8 @@ Controller::Controller(Form1& form, QObject* parent)
     connect(m_form.mnuExit, &QAction::triggered, this, &Controller::endProgram);
     connect(m_form.mnuAbout, &QAction::triggered, this, &Controller::about);
     connect(m_form.mnuChart, &QAction::triggered, &m_chart, &RunChart::open);
+    connect(m_form.mnuManual, &QAction::triggered, this, &Controller::showManual);
+    connect(m_form.mnuShortcuts, &QAction::triggered, this, [this] { m_help.showShortcuts(&m_form); });
     connect(&m_binding, &StoreBinding::changesShown, &m_presenter, &StatePresenter::changesShown);
 
     m_form.installEventFilter(this);
@@ -112,6 +115,16 @@ void Controller::about()
     const QScopedValueRollback<bool> busy(m_longCommand, true);
     if (Credits(m_store, *this))
         m_binding.refresh();
+}
+
+void Controller::showManual()
+{
+    const bool fromChart =
+        m_chart.window() && QApplication::activeWindow() == static_cast<QWidget*>(m_chart.window());
+    if (fromChart)
+        m_help.showManual(ManualWindow::chart, m_chart.window());
+    else
+        m_help.showManual(ManualWindow::displays, &m_form);
 }
 
 void Controller::endProgram()

@@ -4,6 +4,7 @@
 #include "simulation/FieldStore.h"
 #include "window/binding/StoreBinding.h"
 #include "window/chart/RunChart.h"
+#include "window/help/Help.h"
 #include "window/presentation/StatePresenter.h"
 #include "window/run/RunHost.h"
 
@@ -46,6 +47,7 @@ public:
     // The deadlines that pace a run's ticks.
     const TickDeadline& tickDeadline() const { return m_run.tickDeadline(); }
     RunChart& chart() { return m_chart; }
+    Help& help() { return m_help; }
 
     // Shows every text the store changed since the last refresh.
     void refresh() { m_binding.refresh(); }
@@ -55,6 +57,9 @@ public slots:
     void stop();
     void initialize();
     void about();
+    // The manual, at the chart's section when asked for from the chart's
+    // window.
+    void showManual();
     void endProgram();
 
 protected:
@@ -64,6 +69,7 @@ private:
     Form1& m_form;
     FieldStore m_store;
     RunChart m_chart;
+    Help m_help;
     StoreBinding m_binding;
     StatePresenter m_presenter;
     RunHost m_run;

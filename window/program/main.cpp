@@ -7,6 +7,7 @@
 #include "window/program/CommandLine.h"
 #include "window/program/Controller.h"
 #include "window/program/PlatformWatch.h"
+#include "window/program/ProgramNames.h"
 #include "window/program/SilentBuses.h"
 
 #include <QApplication>
@@ -34,8 +35,7 @@ int main(int argc, char* argv[])
         app = std::make_unique<QApplication>(argc, argv);
     }
     tessivarne::warnLeftOver(QApplication::arguments());
-    QApplication::setApplicationName(QStringLiteral("Tessivarne"));
-    QApplication::setDesktopFileName(QStringLiteral("tessivarne"));
+    tessivarne::nameTheProgram();
 
     // The words in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES,
     // LANG), Qt's own dialogs and buttons too.

@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 #include "platform/SaveTarget.h"
+#include "window/keys/Keys.h"
 #include "window/saving/FileNameCompleter.h"
 #include "window/saving/SaveTargetText.h"
 
@@ -69,7 +70,7 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
     addFolderBar(layout);
     addFileList(layout);
     addNameAndType(layout, filter);
-    setDirectory(QDir::currentPath());
+    setDirectory(QDir::homePath());
     m_name->setFocus();
     resize(760, 500);
 }
@@ -86,7 +87,7 @@ void SaveFileDialog::addFolderBar(QGridLayout* layout)
     m_folderEdit = new QLineEdit;
     m_folderEdit->setObjectName(QStringLiteral("folderEdit"));
     m_folderEdit->installEventFilter(this);
-    auto* label = new QLabel(tr("Look &in:"));
+    auto* label = new QLabel(Keys::label(Key::lookIn));
     label->setBuddy(m_folderEdit);
     m_parentButton = folderButton(QStyle::SP_FileDialogToParent, tr("Parent folder"), "parentFolder");
     connect(m_parentButton, &QToolButton::clicked, this, &SaveFileDialog::goToParent);
@@ -121,10 +122,10 @@ void SaveFileDialog::addFileList(QGridLayout* layout)
     // loop of its own.
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &SaveFileDialog::popUpListMenu);
-    m_showHidden = new QAction(tr("Show &hidden files"), this);
+    m_showHidden = new QAction(Keys::label(Key::hiddenFiles), this);
     m_showHidden->setObjectName(QStringLiteral("showHidden"));
     m_showHidden->setCheckable(true);
-    m_showHidden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_showHidden->setShortcuts(Keys::shortcuts(Key::hiddenFiles));
     m_showHidden->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(m_showHidden);
     connect(m_showHidden, &QAction::toggled, this, [this](bool shown) {
@@ -139,12 +140,12 @@ void SaveFileDialog::addNameAndType(QGridLayout* layout, const QString& filter)
     m_name->setObjectName(QStringLiteral("fileNameEdit"));
     m_completer = new FileNameCompleter(m_files, this);
     m_name->setCompleter(m_completer);
-    auto* nameLabel = new QLabel(tr("File &name:"));
+    auto* nameLabel = new QLabel(Keys::label(Key::fileName));
     nameLabel->setBuddy(m_name);
     m_types = new QComboBox;
     m_types->setObjectName(QStringLiteral("fileType"));
     m_types->addItems(filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
-    auto* typeLabel = new QLabel(tr("Files of &type:"));
+    auto* typeLabel = new QLabel(Keys::label(Key::fileType));
     typeLabel->setBuddy(m_types);
     connect(m_types, &QComboBox::currentIndexChanged, this, &SaveFileDialog::useFileType);
     useFileType(0);
